@@ -1,0 +1,67 @@
+# The launcher: one static library of every stage, and the executable.
+enable_language(RC)
+
+set(LAUNCHER_NAME "pellworth" CACHE STRING "File name of the launcher, without .exe")
+set(LAUNCHER_ICON "" CACHE FILEPATH "Icon file (.ico); empty for the default icon")
+set(LAUNCHER_VERSION "1.0.0.0" CACHE STRING "Version, four numbers")
+set(LAUNCHER_PRODUCT "Pellworth" CACHE STRING "Product name")
+set(LAUNCHER_COMPANY "Pellworth" CACHE STRING "Company name")
+set(LAUNCHER_DESCRIPTION "Pellworth Java application launcher" CACHE STRING "File description")
+set(LAUNCHER_COPYRIGHT "Copyright (C) 2026 The Pellworth developers" CACHE STRING "Copyright")
+
+if(NOT LAUNCHER_VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+$")
+  message(FATAL_ERROR "LAUNCHER_VERSION must be four numbers, like 1.0.0.0 (got '${LAUNCHER_VERSION}')")
+endif()
+string(REPLACE "." "," LAUNCHER_VERSION_COMMAS "${LAUNCHER_VERSION}")
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# Size matters: no exceptions, no RTTI, unused sections dropped.
+set(PELLWORTH_PRODUCT_FLAGS
+  -Os -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-asynchronous-unwind-tables
+  -ffunction-sections -fdata-sections -Wall -Wextra)
+
+file(GLOB PELLWORTH_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/launcher/*.cpp
+  ${CMAKE_SOURCE_DIR}/config/*.cpp
+  ${CMAKE_SOURCE_DIR}/runtime/*.cpp
+  ${CMAKE_SOURCE_DIR}/vm/*.cpp
+  ${CMAKE_SOURCE_DIR}/splash/*.cpp)
+list(FILTER PELLWORTH_SOURCES EXCLUDE REGEX "_posix\\.cpp$")
+list(FILTER PELLWORTH_SOURCES EXCLUDE REGEX "/launcher/(main|heap_win32)\\.cpp$")
+
+add_library(pellworth_stages STATIC ${PELLWORTH_SOURCES})
+target_include_directories(pellworth_stages PUBLIC
+  ${CMAKE_SOURCE_DIR}
+  ${CMAKE_SOURCE_DIR}/vm/win32
+  ${JDK_HOME}/include)
+target_compile_options(pellworth_stages PRIVATE ${PELLWORTH_PRODUCT_FLAGS})
+target_compile_definitions(pellworth_stages PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+target_link_libraries(pellworth_stages PUBLIC comctl32 ole32 user32 gdi32 advapi32 kernel32)
+
+# Resources.
+if(LAUNCHER_ICON)
+  get_filename_component(LAUNCHER_ICON "${LAUNCHER_ICON}" ABSOLUTE)
+else()
+  set(LAUNCHER_ICON ${CMAKE_BINARY_DIR}/res/pellworth.ico)
+  add_custom_command(OUTPUT ${LAUNCHER_ICON}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/res/make_icon.py ${LAUNCHER_ICON}
+    DEPENDS ${CMAKE_SOURCE_DIR}/res/make_icon.py
+    COMMENT "Drawing the default icon")
+endif()
+set(PELLWORTH_MANIFEST ${CMAKE_SOURCE_DIR}/res/pellworth.manifest)
+configure_file(${CMAKE_SOURCE_DIR}/res/pellworth.rc.in ${CMAKE_BINARY_DIR}/res/pellworth.rc @ONLY)
+set_source_files_properties(${CMAKE_BINARY_DIR}/res/pellworth.rc PROPERTIES
+  OBJECT_DEPENDS "${LAUNCHER_ICON};${PELLWORTH_MANIFEST}")
+
+add_executable(pellworth WIN32
+  ${CMAKE_SOURCE_DIR}/launcher/main.cpp
+  ${CMAKE_SOURCE_DIR}/launcher/heap_win32.cpp
+  ${CMAKE_BINARY_DIR}/res/pellworth.rc)
+set_target_properties(pellworth PROPERTIES OUTPUT_NAME ${LAUNCHER_NAME})
+target_compile_options(pellworth PRIVATE ${PELLWORTH_PRODUCT_FLAGS})
+target_link_libraries(pellworth PRIVATE pellworth_stages)
+# The Java main method runs on the primary thread: 1 MiB reserved, 4 KiB committed.
+target_link_options(pellworth PRIVATE
+  -static -s -Wl,--gc-sections -mwindows
+  -Xlinker --stack -Xlinker 0x100000,0x1000)

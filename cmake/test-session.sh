@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs a command inside a private test session: a Wine prefix of the build's own
+# (created quietly once, then reused), a private Xvfb display and a persistent
+# wineserver. Only the processes started here are ended here, by their PID.
+#   cmake/test-session.sh BUILD_DIR COMMAND [ARG...]
+set -u
+build_dir=$(mkdir -p "$1" && cd "$1" && pwd)
+shift
+
+export WINEPREFIX="$build_dir/wineprefix"
+export WINEARCH=win32
+export WINEDEBUG=-all
+# No Mono or Gecko installer prompts while the prefix is made.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset WAYLAND_DISPLAY
+
+xvfb_pid=""
+cleanup() {
+  timeout 20 wineserver -k >/dev/null 2>&1
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+  rm -f "$display_file"
+}
+display_file=$(mktemp)
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# 1024x768 keeps screen metrics the same on every run.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$display_file" ] && break
+  sleep 0.1
+done
+if [ ! -s "$display_file" ]; then
+  echo "test-session: Xvfb did not start" >&2
+  exit 1
+fi
+export DISPLAY=":$(head -n1 "$display_file")"
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "test-session: creating the Wine prefix $WINEPREFIX"
+  timeout -k 5 300 wineboot -i >/dev/null 2>&1
+fi
+# A persistent, warmed wineserver: otherwise Wine's background services keep
+# each test's output pipe open and CTest waits for them.
+wineserver -p
+timeout -k 5 120 wine wineboot >/dev/null 2>&1
+
+"$@"

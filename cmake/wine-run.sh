@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Runs one Windows program under Wine with a time limit, inside the session
+# that test-session.sh set up (prefix, display, persistent wineserver).
+set -u
+if [ -z "${WINEPREFIX:-}" ] || [ -z "${DISPLAY:-}" ]; then
+  echo "wine-run.sh: run inside cmake/test-session.sh (WINEPREFIX and DISPLAY unset)" >&2
+  exit 2
+fi
+export WINEDEBUG=-all WINEARCH=win32
+exec timeout -k 5 "${PW_WINE_TIMEOUT:-300}" wine "$@"

@@ -1,0 +1,50 @@
+#ifndef PELLWORTH_LAUNCHER_MESSAGES_H_
+#define PELLWORTH_LAUNCHER_MESSAGES_H_
+
+// Every text that the launcher shows, in one place. Formats take at most one
+// %s (an ANSI string) and one %d (a signed 32-bit value), for wvsprintfA.
+
+// The Java runtime's public download page; it ends the "JRE not found"
+// message, which is a format, so it must hold no percent sign.
+#define PELLWORTH_JAVA_DOWNLOAD_PAGE "https://www.java.com/download/"
+
+namespace messages {
+
+constexpr char javaDownloadPageAddress[] = PELLWORTH_JAVA_DOWNLOAD_PAGE;
+
+// Messages 1 and 2: start-up (no owner).
+constexpr char kComErrorFormat[] = "COM error: %s (errno = %d).\n";
+constexpr char kComInitializeFailed[] = "failed to initialize";
+constexpr char kModuleInitializeFailed[] = "failed to initialize module";
+
+// "Windows exception" format: messages 3, 9 and 10.
+constexpr char kWindowsExceptionFormat[] = "Windows exception: %s (errno = %d).\n";
+constexpr char kModulePathFailed[] = "failed to get the module path";
+
+// Messages 4 and 5: shown unformatted.
+constexpr char kClassPathMissing[] = "Java Class Path was not specified in INI file.";
+constexpr char kMainClassMissing[] = "Main class was not specified in INI file.";
+
+// Message 6: %s is the version requirement phrase.
+constexpr char kJreNotFoundFormat[] =
+    "Java Runtime Environment (JRE) not found. Please download and install JRE (%s) from: \n"
+    PELLWORTH_JAVA_DOWNLOAD_PAGE;
+// Message 7: %s is the runtime folder with its final backslash.
+constexpr char kJvmNotFoundFormat[] =
+    "Java Virtual Machine (JVM) not found in JRE directory %s. Please reinstall JRE.";
+
+// Messages 8 to 11: loading the VM library and creating the VM.
+constexpr char kVmLibraryLoadFailedFormat[] = "Failed to load Java VM library: %s (errno = %d).\n";
+constexpr char kCreateJavaVmMissing[] = "cannot find CreateJavaVM JNI";
+constexpr char kGetDefaultInitArgsMissing[] = "cannot find GetDefaultJavaVMInitArgs JNI";
+constexpr char kJniExceptionFormat[] = "JNI exception: %s.\n";
+constexpr char kCreateJavaVmFailed[] = "failed to create the Java VM";
+
+// Messages 12 to 14: running the main class.
+constexpr char kMainClassStringFailedFormat[] = "Failed to load Main Class: %s.\n";
+constexpr char kMainClassNotFoundFormat[] = "Could not find the main class %s.\n";
+constexpr char kMainMethodMissing[] = "No main method found in specified class.\n";
+
+}  // namespace messages
+
+#endif  // PELLWORTH_LAUNCHER_MESSAGES_H_

@@ -1,0 +1,19 @@
+#ifndef PELLWORTH_LAUNCHER_PLATFORM_H_
+#define PELLWORTH_LAUNCHER_PLATFORM_H_
+
+#include <stddef.h>
+
+// The few memory and text primitives that the string types rest on: the Win32
+// process heap and lstrlenA/lstrcmpA in the product, the C library in the
+// native build of the VM hosting code.
+
+void* allocateMemory(size_t size);
+// Like realloc: null when the block cannot grow, the old block then intact.
+void* reallocateMemory(void* block, size_t size);
+void freeMemory(void* block);
+
+int textLength(const char* text);
+// lstrcmpA: 0 when equal, case-sensitive.
+int compareText(const char* a, const char* b);
+
+#endif  // PELLWORTH_LAUNCHER_PLATFORM_H_

@@ -1,0 +1,28 @@
+#ifndef PELLWORTH_RUNTIME_JAVA_VERSION_H_
+#define PELLWORTH_RUNTIME_JAVA_VERSION_H_
+
+#include "launcher/ansi_string.h"
+
+// Four signed 32-bit components, most significant first. 0.0.0.0 as a minimum
+// and 65535.65535.65535.65535 as a maximum mean "no limit".
+struct JavaVersion {
+  int components[4] = {0, 0, 0, 0};
+};
+
+const int kOpenVersionComponent = 65535;
+
+// Digit runs are components, anything else separates them; components that
+// the text does not give are set to `fill`. False (and 0.0.0.0) when the text
+// holds no digit.
+bool parseJavaVersion(const char* text, int fill, JavaVersion* version);
+
+// -1, 0 or 1, component by component from the first.
+int compareJavaVersions(const JavaVersion& a, const JavaVersion& b);
+
+// Trailing components of 0 or 65535 are dropped; "0.0.0.0" when all are.
+AnsiString formatJavaVersion(const JavaVersion& version);
+
+// All four components 0, or all four 65535.
+bool isOpenVersionBound(const JavaVersion& version);
+
+#endif  // PELLWORTH_RUNTIME_JAVA_VERSION_H_

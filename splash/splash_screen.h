@@ -1,0 +1,13 @@
+#ifndef PELLWORTH_SPLASH_SPLASH_SCREEN_H_
+#define PELLWORTH_SPLASH_SPLASH_SCREEN_H_
+
+#include "launcher/launch_context.h"
+
+// Reads the "Display" settings and shows the bitmap, if one is configured and
+// loads. False only when the settings file cannot be located.
+bool showSplashScreen(LaunchContext& context);
+
+// Destroys the splash window and its object, if there is one.
+void destroySplashScreen(LaunchContext& context);
+
+#endif  // PELLWORTH_SPLASH_SPLASH_SCREEN_H_

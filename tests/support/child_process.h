@@ -1,0 +1,35 @@
+#ifndef PELLWORTH_TESTS_SUPPORT_CHILD_PROCESS_H_
+#define PELLWORTH_TESTS_SUPPORT_CHILD_PROCESS_H_
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/message_box_watcher.h"
+
+struct ChildResult {
+  bool started = false;
+  DWORD startError = 0;
+  bool timedOut = false;      // ended by us after the time limit
+  DWORD exitCode = 0;         // full 32 bits: -1 is 4294967295
+  std::vector<SeenMessageBox> boxes;  // every box it showed, in order
+};
+
+struct ChildOptions {
+  std::string application;       // path of the exe (CreateProcess's first argument)
+  std::string commandLine;       // exactly as the child sees it
+  std::string currentDirectory;  // empty: ours
+  // Extra environment entries "NAME=value"; the child inherits ours plus these.
+  std::vector<std::string> environment;
+  DWORD timeoutMs = 60000;
+  // Called on the watcher thread for each box while it is open.
+  std::function<void(const SeenMessageBox&)> onBox;
+};
+
+// Starts the program with CreateProcess, closes every message box it shows,
+// waits for it to end and reads its exit code. A child that outlives the time
+// limit is terminated (only the child that this started).
+ChildResult runChild(const ChildOptions& options);
+
+#endif  // PELLWORTH_TESTS_SUPPORT_CHILD_PROCESS_H_

@@ -1,0 +1,23 @@
+#ifndef PELLWORTH_VM_JAVA_MAIN_H_
+#define PELLWORTH_VM_JAVA_MAIN_H_
+
+#include <jni.h>
+
+#include "launcher/ansi_string.h"
+#include "launcher/launch_context.h"
+#include "launcher/string_list.h"
+
+// A java.lang.String made from the ANSI bytes by String(byte[]), so the VM's
+// default charset decodes them; null on failure.
+jstring newJavaString(const LaunchContext& context, const AnsiString& text);
+
+// A String[] of the list, in order; an empty list gives an empty array.
+jobjectArray newJavaStringArray(const LaunchContext& context, const StringList& list);
+
+// Finds mainClass, calls its main with `arguments`, detaches the thread.
+bool invokeMainClass(LaunchContext& context);
+
+// DestroyJavaVM when javaVm is set; waits for the last non-daemon thread.
+void destroyVm(LaunchContext& context);
+
+#endif  // PELLWORTH_VM_JAVA_MAIN_H_
