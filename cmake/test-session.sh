@@ -11,7 +11,7 @@ export WINEPREFIX="$build_dir/wineprefix"
 export WINEARCH=win32
 export WINEDEBUG=-all
 # No Mono or Gecko installer prompts while the prefix is made.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv,wineoss.drv,winecoreaudio.drv=d"
 unset WAYLAND_DISPLAY
 
 xvfb_pid=""
@@ -45,5 +45,11 @@ fi
 # each test's output pipe open and CTest waits for them.
 wineserver -p
 timeout -k 5 120 wine wineboot >/dev/null 2>&1
+if [ ! -f "$WINEPREFIX/.pellworth-configured" ]; then
+  # No window manager runs on the private display: unmanaged windows spare
+  # every destroyed window a two-second wait for one.
+  timeout -k 5 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 &&
+    touch "$WINEPREFIX/.pellworth-configured"
+fi
 
 "$@"

@@ -1,0 +1,63 @@
+#include "config/settings_file.h"
+
+#include <windows.h>
+
+#include "launcher/error_report.h"
+#include "launcher/messages.h"
+
+bool getModulePath(const LaunchContext& context, AnsiString* path) {
+  char buffer[MAX_PATH];
+  DWORD length = GetModuleFileNameA(nullptr, buffer, MAX_PATH);
+  // A full buffer means the path was cut: that names the wrong files.
+  if (length == 0 || length >= MAX_PATH) {
+    DWORD error = length == 0 ? GetLastError() : ERROR_INSUFFICIENT_BUFFER;
+    reportFormattedError(context.ownerWindow, messages::kWindowsExceptionFormat,
+                         messages::kModulePathFailed, static_cast<int>(error));
+    return false;
+  }
+  return path->assign(buffer, static_cast<int>(length));
+}
+
+bool settingsFilePathFor(const char* modulePath, AnsiString* path) {
+  // Only the file name's own full stop counts, never one in a folder name.
+  const char* lastStop = nullptr;
+  for (const char* p = modulePath; *p; p = CharNextA(p)) {
+    if (*p == '\\') {
+      lastStop = nullptr;
+    } else if (*p == '.') {
+      lastStop = p;
+    }
+  }
+  AnsiString result;
+  bool ok = lastStop ? result.assign(modulePath, static_cast<int>(lastStop - modulePath) + 1)
+                     : (result.assign(modulePath) && result.append("."));
+  if (!ok || !result.append("ini"))
+    return false;
+  *path = static_cast<AnsiString&&>(result);
+  return true;
+}
+
+bool getSettingsFilePath(const LaunchContext& context, AnsiString* path) {
+  AnsiString modulePath;
+  if (!getModulePath(context, &modulePath))
+    return false;
+  return settingsFilePathFor(modulePath.c_str(), path);
+}
+
+void readSetting(const char* file, const char* section, const char* key, AnsiString* value) {
+  AnsiString buffer;
+  for (DWORD size = 256;; size *= 2) {
+    char* text = buffer.writableBuffer(static_cast<int>(size));
+    if (!text || size > 0x40000000) {
+      value->clear();
+      return;
+    }
+    DWORD count = GetPrivateProfileStringA(section, key, "", text, size, file);
+    // size - 1 means the value may have been cut off: read again, twice as big.
+    if (count != size - 1) {
+      buffer.adoptLength();
+      *value = static_cast<AnsiString&&>(buffer);
+      return;
+    }
+  }
+}
