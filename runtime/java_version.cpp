@@ -1,0 +1,90 @@
+#include "runtime/java_version.h"
+
+#include <windows.h>
+
+namespace {
+
+const unsigned kLargestComponent = 0x7FFFFFFF;
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The first character at or after `from` that is a digit, or null. Stepping by
+// CharNextA passes a double-byte character over whole.
+const char* findDigit(const char* from) {
+  for (const char* p = from; *p; p = CharNextA(p)) {
+    if (isDigit(*p))
+      return p;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool parseJavaVersion(const char* text, int fill, JavaVersion* version) {
+  for (int& component : version->components)
+    component = 0;
+  const char* p = text ? findDigit(text) : nullptr;
+  if (!p)
+    return false;
+
+  int read = 0;
+  while (p && read < 4) {
+    // A run too long for 32 bits saturates at the largest signed value, so an
+    // absurd version still ranks above every real one and never turns negative.
+    unsigned value = 0;
+    for (; isDigit(*p); p = CharNextA(p)) {
+      unsigned digit = static_cast<unsigned>(*p - '0');
+      value = value > (kLargestComponent - digit) / 10 ? kLargestComponent : value * 10 + digit;
+    }
+    version->components[read++] = static_cast<int>(value);
+    p = findDigit(p);
+  }
+  for (int i = read; i < 4; ++i)
+    version->components[i] = fill;
+  return true;
+}
+
+int compareJavaVersions(const JavaVersion& a, const JavaVersion& b) {
+  for (int i = 0; i < 4; ++i) {
+    if (a.components[i] < b.components[i])
+      return -1;
+    if (a.components[i] > b.components[i])
+      return 1;
+  }
+  return 0;
+}
+
+AnsiString formatJavaVersion(const JavaVersion& version) {
+  int last = 3;
+  while (last >= 0 && (version.components[last] == 0 ||
+                       version.components[last] == kOpenVersionComponent))
+    --last;
+  AnsiString text;
+  if (last < 0) {
+    text.assign("0.0.0.0");
+    return text;
+  }
+  for (int i = 0; i <= last; ++i) {
+    char number[16];
+    int length = wsprintfA(number, ".%d", version.components[i]);
+    // The first component goes without the full stop in front.
+    bool ok = i == 0 ? text.assign(number + 1, length - 1) : text.append(number, length);
+    if (!ok) {
+      text.clear();
+      break;
+    }
+  }
+  return text;
+}
+
+bool isOpenVersionBound(const JavaVersion& version) {
+  bool allZero = true;
+  bool allOpen = true;
+  for (int component : version.components) {
+    allZero = allZero && component == 0;
+    allOpen = allOpen && component == kOpenVersionComponent;
+  }
+  return allZero || allOpen;
+}
