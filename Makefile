@@ -9,47 +9,48 @@ WIN_BUILD  := $(BUILD)/win32
 NATIVE_BUILD := $(BUILD)/native
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-# Branding: make LAUNCHER_NAME=mytool ICON=app.ico VERSION=2.1.0.0 PRODUCT="My Tool"
-LAUNCHER_NAME ?= pellworth
-ICON          ?=
-VERSION       ?= 1.0.0.0
-PRODUCT       ?= Pellworth
-COMPANY       ?= Pellworth
-DESCRIPTION   ?= Pellworth Java application launcher
-COPYRIGHT     ?= Copyright (C) 2026 The Pellworth developers
+# Branding, given on the command line only:
+#   make LAUNCHER_NAME=mytool ICON=app.ico VERSION=2.1.0.0 PRODUCT="My Tool" \
+#        COMPANY="Me" DESCRIPTION="My tool" COPYRIGHT="(C) 2026 Me"
+# builds just that launcher, in a build folder of its own:
+# $(BUILD)/brand/mytool/mytool.exe. Variables left out keep their defaults
+# (cmake/launcher.cmake); the default build in $(WIN_BUILD) is never branded.
+brand_variable = $(if $(filter LAUNCHER_NAME,$(1)),$(1),LAUNCHER_$(1))
+BRANDED := $(strip $(foreach v,LAUNCHER_NAME ICON VERSION PRODUCT COMPANY DESCRIPTION COPYRIGHT,\
+  $(if $(filter command line,$(origin $(v))),$(v))))
+BRANDING := $(foreach v,$(BRANDED),-D$(call brand_variable,$(v))="$($(v))")
+BRAND_BUILD := $(BUILD)/brand/$(or $(LAUNCHER_NAME),pellworth)
 
-BRANDING = -DLAUNCHER_NAME="$(LAUNCHER_NAME)" -DLAUNCHER_ICON="$(abspath $(ICON))" \
-  -DLAUNCHER_VERSION="$(VERSION)" -DLAUNCHER_PRODUCT="$(PRODUCT)" \
-  -DLAUNCHER_COMPANY="$(COMPANY)" -DLAUNCHER_DESCRIPTION="$(DESCRIPTION)" \
-  -DLAUNCHER_COPYRIGHT="$(COPYRIGHT)"
-ifeq ($(strip $(ICON)),)
-BRANDING := $(subst -DLAUNCHER_ICON="$(abspath $(ICON))",-DLAUNCHER_ICON=,$(BRANDING))
-endif
+.PHONY: all setup win32 native branded check demo bench clean
 
-.PHONY: all setup win32 native check demo bench clean
-
-all: win32 native
+all: $(if $(BRANDED),branded,win32 native)
 
 setup:
 	@bash cmake/setup.sh
 
 win32: setup
 	@cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
-	  -DCMAKE_BUILD_TYPE=Release $(BRANDING) >/dev/null
+	  -DCMAKE_BUILD_TYPE=Release -U 'LAUNCHER_*' >/dev/null
 	@cmake --build $(WIN_BUILD) -j $(JOBS)
+
+branded: setup
+	@cmake -S . -B $(BRAND_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -U 'LAUNCHER_*' $(BRANDING) >/dev/null
+	@cmake --build $(BRAND_BUILD) -j $(JOBS) --target pellworth
+	@echo "Built $(BRAND_BUILD)/$(or $(LAUNCHER_NAME),pellworth).exe"
 
 native: setup
 	@cmake -S . -B $(NATIVE_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(NATIVE_BUILD) -j $(JOBS)
 
-check: all
+check: win32 native
 	@ctest --test-dir $(NATIVE_BUILD) --output-on-failure
 	@bash cmake/test-session.sh $(BUILD) ctest --test-dir $(WIN_BUILD) --output-on-failure -j 2
 
 demo: win32
 	@bash cmake/test-session.sh $(BUILD) bash cmake/demo.sh $(WIN_BUILD) "$(JRE)"
 
-bench: all
+bench: win32 native
 	@bash cmake/test-session.sh $(BUILD) bash cmake/bench.sh $(WIN_BUILD) $(NATIVE_BUILD)
 
 clean:

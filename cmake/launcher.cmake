@@ -42,6 +42,9 @@ target_link_libraries(pellworth_stages PUBLIC comctl32 ole32 user32 gdi32 advapi
 # Resources.
 if(LAUNCHER_ICON)
   get_filename_component(LAUNCHER_ICON "${LAUNCHER_ICON}" ABSOLUTE)
+  if(NOT EXISTS "${LAUNCHER_ICON}")
+    message(FATAL_ERROR "LAUNCHER_ICON: no icon file at ${LAUNCHER_ICON}")
+  endif()
 else()
   set(LAUNCHER_ICON ${CMAKE_BINARY_DIR}/res/pellworth.ico)
   add_custom_command(OUTPUT ${LAUNCHER_ICON}
