@@ -1,0 +1,105 @@
+#include "vm/java_main.h"
+
+#include "launcher/error_report.h"
+#include "launcher/messages.h"
+
+namespace {
+
+const char kStringClass[] = "java/lang/String";
+
+}  // namespace
+
+jstring newJavaString(const LaunchContext& context, const AnsiString& text) {
+  JNIEnv* env = context.jniEnv;
+  jclass stringClass = env->FindClass(kStringClass);
+  if (!stringClass)
+    return nullptr;
+  jstring result = nullptr;
+  jmethodID fromBytes = env->GetMethodID(stringClass, "<init>", "([B)V");
+  if (fromBytes) {
+    jbyteArray bytes = env->NewByteArray(text.length());
+    if (bytes) {
+      env->SetByteArrayRegion(bytes, 0, text.length(), reinterpret_cast<const jbyte*>(text.c_str()));
+      if (!env->ExceptionOccurred())
+        result = static_cast<jstring>(env->NewObject(stringClass, fromBytes, bytes));
+      env->DeleteLocalRef(bytes);
+    }
+  }
+  // Made once per argument: it would pile up in the thread's local frame.
+  env->DeleteLocalRef(stringClass);
+  return result;
+}
+
+jobjectArray newJavaStringArray(const LaunchContext& context, const StringList& list) {
+  JNIEnv* env = context.jniEnv;
+  jclass stringClass = env->FindClass(kStringClass);
+  if (!stringClass)
+    return nullptr;
+  jobjectArray array = env->NewObjectArray(list.count(), stringClass, nullptr);
+  if (!array)
+    return nullptr;
+  for (int i = 0; i < list.count(); ++i) {
+    jstring element = newJavaString(context, list.at(i));
+    if (!element)
+      return nullptr;
+    env->SetObjectArrayElement(array, i, element);
+    env->DeleteLocalRef(element);
+  }
+  return array;
+}
+
+bool invokeMainClass(LaunchContext& context) {
+  JNIEnv* env = context.jniEnv;
+  jstring className = newJavaString(context, context.mainClass);
+  if (!className) {
+    reportFormattedError(context.ownerWindow, messages::kMainClassStringFailedFormat,
+                         context.mainClass.c_str());
+    return false;
+  }
+
+  const char* name = env->GetStringUTFChars(className, nullptr);
+  if (!name) {
+    env->ExceptionDescribe();
+    return false;
+  }
+  // Through the invocation interface this is the system class loader, which
+  // searches the class path option.
+  jclass mainClass = env->FindClass(name);
+  if (!mainClass) {
+    env->ExceptionDescribe();
+    reportFormattedError(context.ownerWindow, messages::kMainClassNotFoundFormat, name);
+    env->ReleaseStringUTFChars(className, name);
+    return false;
+  }
+  env->ReleaseStringUTFChars(className, name);
+
+  jmethodID main = env->GetStaticMethodID(mainClass, "main", "([Ljava/lang/String;)V");
+  if (!main) {
+    if (env->ExceptionOccurred()) {
+      env->ExceptionDescribe();
+      return false;
+    }
+    reportError(context.ownerWindow, messages::kMainMethodMissing);
+    return false;
+  }
+
+  jobjectArray arguments = newJavaStringArray(context, context.arguments);
+  if (!arguments) {
+    env->ExceptionDescribe();
+    return false;
+  }
+
+  env->CallStaticVoidMethod(mainClass, main, arguments);
+  // An exception out of main fails the run, yet the thread still leaves the VM.
+  bool threw = env->ExceptionOccurred() != nullptr;
+  if (threw)
+    env->ExceptionDescribe();
+  bool detached = context.javaVm->DetachCurrentThread() == JNI_OK;
+  return detached && !threw;
+}
+
+void destroyVm(LaunchContext& context) {
+  // Returns only when the program's last non-daemon thread has ended.
+  if (context.javaVm)
+    context.javaVm->DestroyJavaVM();
+}
