@@ -15,6 +15,14 @@ bool hasJavaLibrary(const char* folder);
 // path cannot be had (reported there).
 bool getLauncherFolder(const LaunchContext& context, AnsiString* folder);
 
+// The part of `modulePath` up to and including its last backslash; `folder`
+// unchanged when it holds none.
+bool launcherFolderOf(const char* modulePath, AnsiString* folder);
+
+// `launcherFolder` itself, then its jre\ subfolder, when it holds
+// bin\java.dll; `runtimeHome` unchanged when neither does.
+bool findRuntimeUnder(const char* launcherFolder, AnsiString* runtimeHome);
+
 // The launcher folder, then its jre\ subfolder, if it holds bin\java.dll.
 // True with `runtimeHome` empty when neither does.
 bool findPrivateRuntime(const LaunchContext& context, AnsiString* runtimeHome);

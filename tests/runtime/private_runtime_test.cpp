@@ -1,0 +1,109 @@
+#include "runtime/private_runtime.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+// Builds a fixture: names ending in a backslash are folders, others files.
+void makeEntries(const TempFolder& folder, const std::vector<std::string>& entries) {
+  for (const std::string& entry : entries) {
+    if (entry.back() == '\\')
+      folder.makeFolder(entry);
+    else
+      folder.write(entry, "x");
+  }
+}
+
+TEST(PathExists, AnyEntryCountsAndNothingElse) {
+  TempFolder folder;
+  folder.write("bin\\java.dll", "");
+  folder.makeFolder("bin\\client");
+  EXPECT_TRUE(pathExists(folder.file("bin\\java.dll").c_str()));
+  EXPECT_TRUE(pathExists(folder.file("bin\\client").c_str()));
+  EXPECT_FALSE(pathExists(folder.file("bin\\jvm.dll").c_str()));
+  EXPECT_FALSE(pathExists(folder.file("lib\\java.dll").c_str()));
+  EXPECT_FALSE(pathExists(""));
+}
+
+TEST(HasJavaLibrary, JoinsTheFolderAndTheMarkAsTheyStand) {
+  TempFolder folder;
+  folder.write("bin\\java.dll", "");
+  EXPECT_TRUE(hasJavaLibrary(folder.path().c_str()));
+  // No separator is inserted: without its backslash the folder is another path.
+  std::string withoutBackslash = folder.path().substr(0, folder.path().size() - 1);
+  EXPECT_FALSE(hasJavaLibrary(withoutBackslash.c_str()));
+}
+
+struct RuntimeCase {
+  const char* what;
+  std::vector<std::string> entries;
+  const char* home;  // relative to the launcher folder; null: none found
+};
+
+TEST(FindRuntimeUnder, TheLauncherFolderThenItsJreSubfolder) {
+  const RuntimeCase cases[] = {
+      {"both places", {"bin\\java.dll", "jre\\bin\\java.dll"}, ""},
+      {"only jre", {"jre\\bin\\java.dll", "jre\\bin\\client\\jvm.dll"}, "jre\\"},
+      {"mark is a folder", {"bin\\java.dll\\"}, ""},
+      {"mark is a folder under jre", {"jre\\bin\\java.dll\\"}, "jre\\"},
+      {"java.dll not under bin", {"java.dll", "jre\\java.dll", "jre\\lib\\java.dll"}, nullptr},
+      {"VM library without mark", {"jre\\bin\\client\\jvm.dll", "bin\\server\\jvm.dll"}, nullptr},
+      {"mark without VM library", {"bin\\java.dll"}, ""},
+      {"other subfolder", {"jdk\\bin\\java.dll", "jre\\jre\\bin\\java.dll"}, nullptr},
+      {"empty", {}, nullptr},
+  };
+  for (const RuntimeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    makeEntries(folder, c.entries);
+    AnsiString home;
+    EXPECT_TRUE(findRuntimeUnder(folder.path().c_str(), &home));
+    EXPECT_STREQ(home.c_str(), c.home ? folder.file(c.home).c_str() : "");
+  }
+}
+
+TEST(LauncherFolderOf, KeepsThePathUpToItsLastBackslash) {
+  const struct {
+    const char* modulePath;
+    const char* folder;
+  } cases[] = {
+      {"C:\\Apps\\Tool\\tool.exe", "C:\\Apps\\Tool\\"},
+      {"C:\\tool.exe", "C:\\"},
+      {"\\\\server\\share\\tool.exe", "\\\\server\\share\\"},
+      {"C:\\Apps\\Tool\\", "C:\\Apps\\Tool\\"},
+  };
+  for (const auto& c : cases) {
+    AnsiString folder;
+    EXPECT_TRUE(launcherFolderOf(c.modulePath, &folder));
+    EXPECT_STREQ(folder.c_str(), c.folder) << c.modulePath;
+  }
+  AnsiString unchanged("before");
+  EXPECT_TRUE(launcherFolderOf("tool.exe", &unchanged));
+  EXPECT_STREQ(unchanged.c_str(), "before");
+}
+
+TEST(FindPrivateRuntime, ProbesBesideTheRunningExecutable) {
+  char modulePath[MAX_PATH];
+  ASSERT_NE(GetModuleFileNameA(nullptr, modulePath, MAX_PATH), 0u);
+  std::string expectedFolder(modulePath, strrchr(modulePath, '\\') + 1);
+
+  LaunchContext context;
+  AnsiString folder;
+  ASSERT_TRUE(getLauncherFolder(context, &folder));
+  EXPECT_EQ(folder.c_str(), expectedFolder);
+
+  // The test executable's folder holds no runtime.
+  ASSERT_FALSE(pathExists((expectedFolder + "bin\\java.dll").c_str()));
+  ASSERT_FALSE(pathExists((expectedFolder + "jre\\bin\\java.dll").c_str()));
+  AnsiString home;
+  EXPECT_TRUE(findPrivateRuntime(context, &home));
+  EXPECT_TRUE(home.empty());
+}
+
+}  // namespace
