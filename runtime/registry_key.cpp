@@ -1,0 +1,76 @@
+#include "runtime/registry_key.h"
+
+namespace {
+
+// Subkey names are at most 255 characters; this leaves room for the zero.
+const DWORD kSubkeyNameBufferSize = 260;
+
+}  // namespace
+
+RegistryKey& RegistryKey::operator=(RegistryKey&& other) noexcept {
+  if (this != &other) {
+    close();
+    key_ = other.key_;
+    other.key_ = nullptr;
+  }
+  return *this;
+}
+
+void RegistryKey::close() {
+  if (key_) {
+    RegCloseKey(key_);
+    key_ = nullptr;
+  }
+}
+
+RegistryKey openKeyForReading(const char* path) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return RegistryKey();
+  return RegistryKey(key);
+}
+
+RegistryKey openSubkeyForReading(const RegistryKey& parent, const char* name) {
+  HKEY key = nullptr;
+  if (!parent.isOpen() || RegOpenKeyExA(parent.get(), name, 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return RegistryKey();
+  return RegistryKey(key);
+}
+
+StringList listSubkeyNames(const RegistryKey& key) {
+  StringList names;
+  if (!key.isOpen())
+    return names;
+  char name[kSubkeyNameBufferSize];
+  for (DWORD index = 0;; ++index) {
+    DWORD length = kSubkeyNameBufferSize;
+    if (RegEnumKeyExA(key.get(), index, name, &length, nullptr, nullptr, nullptr, nullptr) !=
+        ERROR_SUCCESS)
+      break;
+    names.append(name, static_cast<int>(length));
+  }
+  return names;
+}
+
+bool readStringValue(const RegistryKey& key, const char* valueName, AnsiString* text) {
+  if (!key.isOpen())
+    return false;
+  DWORD size = 0;
+  if (RegQueryValueExA(key.get(), valueName, nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS ||
+      size == 0 || size > 0x7FFFFFFE)
+    return false;
+  // The data need not end in a zero byte (REG_BINARY, a REG_SZ stored without
+  // one): the buffer holds one more byte, which is set here, not by the API.
+  AnsiString value;
+  char* buffer = value.writableBuffer(static_cast<int>(size));
+  if (!buffer)
+    return false;
+  DWORD read = size;
+  if (RegQueryValueExA(key.get(), valueName, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer),
+                       &read) != ERROR_SUCCESS)
+    return false;
+  buffer[read] = '\0';
+  value.adoptLength();
+  *text = static_cast<AnsiString&&>(value);
+  return true;
+}

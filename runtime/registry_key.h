@@ -1,0 +1,49 @@
+#ifndef PELLWORTH_RUNTIME_REGISTRY_KEY_H_
+#define PELLWORTH_RUNTIME_REGISTRY_KEY_H_
+
+#include <windows.h>
+
+#include "launcher/ansi_string.h"
+#include "launcher/string_list.h"
+
+// Owns an open registry key, or none, and closes it with RegCloseKey.
+// Move-only.
+class RegistryKey {
+ public:
+  RegistryKey() = default;
+  explicit RegistryKey(HKEY key) : key_(key) {}
+  ~RegistryKey() { close(); }
+
+  RegistryKey(RegistryKey&& other) noexcept : key_(other.key_) { other.key_ = nullptr; }
+  RegistryKey& operator=(RegistryKey&& other) noexcept;
+  RegistryKey(const RegistryKey&) = delete;
+  RegistryKey& operator=(const RegistryKey&) = delete;
+
+  bool isOpen() const { return key_ != nullptr; }
+  HKEY get() const { return key_; }
+
+ private:
+  void close();
+
+  HKEY key_ = nullptr;
+};
+
+// HKEY_LOCAL_MACHINE\path with KEY_READ and nothing else, so that a 32-bit
+// process sees the 32-bit view; none on any error.
+RegistryKey openKeyForReading(const char* path);
+
+// A subkey of an open key, KEY_READ likewise; none when `parent` is none.
+// Relative to the parent, a name of the longest length (255 characters) opens
+// where the full path from the hive would pass the ANSI functions' limit.
+RegistryKey openSubkeyForReading(const RegistryKey& parent, const char* name);
+
+// The key's direct subkey names in the registry's order of enumeration; empty
+// for none. The first failing enumeration ends the list.
+StringList listSubkeyNames(const RegistryKey& key);
+
+// The value's data as text up to its first zero byte, whatever its type (never
+// expanded). False for none, a missing or empty value or a failed read; `text`
+// is then unchanged.
+bool readStringValue(const RegistryKey& key, const char* valueName, AnsiString* text);
+
+#endif  // PELLWORTH_RUNTIME_REGISTRY_KEY_H_
