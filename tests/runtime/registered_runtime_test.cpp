@@ -1,0 +1,164 @@
+#include "runtime/registered_runtime.h"
+
+#include <string>
+
+#include "gtest/gtest.h"
+#include "runtime/registry_key.h"
+#include "tests/support/test_registry.h"
+
+namespace {
+
+// A bound as the launch settings store it: the minimum filled with 0, the
+// maximum with 65535; "any" gives no limit.
+JavaVersion minimum(const char* text) {
+  JavaVersion version;
+  parseJavaVersion(text, 0, &version);
+  return version;
+}
+
+JavaVersion maximum(const char* text) {
+  JavaVersion version;
+  if (!parseJavaVersion(text, kOpenVersionComponent, &version)) {
+    for (int& component : version.components)
+      component = kOpenVersionComponent;
+  }
+  return version;
+}
+
+std::string homeOf(const char* name) {
+  return std::string("C:\\Java\\jre") + name;
+}
+
+struct RangeCase {
+  const char* minimum;
+  const char* maximum;
+  const char* chosen;  // null: none
+};
+
+TEST(FindRegisteredRuntime, TakesTheHighestNameInsideTheRange) {
+  const RangeCase cases[] = {
+      {"1.6", "any", "1.8.0_291"},
+      {"any", "any", "1.8.0_291"},
+      {"1.6", "1.6", "1.6.0_45"},
+      {"1.6.0_45", "1.6.0_45", "1.6.0_45"},
+      {"1.6", "1.6.0_44", "1.6"},
+      {"1.8", "1.8.0.0", "1.8"},
+      {"1.6.0_46", "1.8.0_290", "1.8"},
+      {"1.8.0_291", "1.8.0_291", "1.8.0_291"},
+      {"1.9", "any", nullptr},
+      {"any", "1.5", nullptr},
+      {"1.8", "1.6", nullptr},
+      {"1.6.0_46", "1.7", nullptr},
+  };
+  TestRuntimeRegistry registry;
+  for (const char* name : {"1.6", "1.6.0_45", "1.8", "1.8.0_291"})
+    registry.addRuntime(name, homeOf(name).c_str());
+
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(std::string(c.minimum) + " to " + c.maximum);
+    LaunchContext context;
+    context.minimumVersion = minimum(c.minimum);
+    context.maximumVersion = maximum(c.maximum);
+    AnsiString home;
+    EXPECT_EQ(findRegisteredRuntime(context, &home), c.chosen != nullptr);
+    EXPECT_EQ(home.c_str(), c.chosen ? homeOf(c.chosen) + "\\" : std::string());
+  }
+}
+
+// Finds the runtime with no lower limit and no upper limit.
+bool findAny(AnsiString* home) {
+  LaunchContext context;
+  context.maximumVersion = maximum("any");
+  return findRegisteredRuntime(context, home);
+}
+
+// Wine enumerates in alphabetical order, so 1.8.0.291 comes before 1.8.0_291
+// whichever was made first.
+TEST(FindRegisteredRuntime, OfEqualVersionsTheFirstEnumeratedWins) {
+  for (bool underscoreFirst : {true, false}) {
+    SCOPED_TRACE(underscoreFirst ? "1.8.0_291 made first" : "1.8.0.291 made first");
+    TestRuntimeRegistry registry;
+    registry.addRuntime("1.8", homeOf("1.8").c_str());
+    registry.addRuntime(underscoreFirst ? "1.8.0_291" : "1.8.0.291", "C:\\first");
+    registry.addRuntime(underscoreFirst ? "1.8.0.291" : "1.8.0_291", "C:\\second");
+    StringList names = listSubkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath));
+    ASSERT_EQ(names.count(), 3);
+    ASSERT_STREQ(names.at(1).c_str(), "1.8.0.291");
+    AnsiString home;
+    EXPECT_TRUE(findAny(&home));
+    EXPECT_STREQ(home.c_str(), underscoreFirst ? "C:\\second\\" : "C:\\first\\");
+  }
+}
+
+TEST(FindRegisteredRuntime, ANameWithoutDigitsIsNeverChosen) {
+  TestRuntimeRegistry registry;
+  registry.addRuntime("Beta", "C:\\beta");
+  registry.addRuntime("0.0", "C:\\zero");
+  AnsiString home("untouched");
+  EXPECT_FALSE(findAny(&home));
+  EXPECT_STREQ(home.c_str(), "untouched");
+
+  registry.addRuntime("0.0.0_1", "C:\\lowest");
+  EXPECT_TRUE(findAny(&home));
+  EXPECT_STREQ(home.c_str(), "C:\\lowest\\");
+}
+
+TEST(FindRegisteredRuntime, TheHomeEndsInOneBackslash) {
+  const struct {
+    const char* javaHome;
+    const char* home;
+  } cases[] = {
+      {"C:\\Program Files\\Java\\jre1.8.0_291", "C:\\Program Files\\Java\\jre1.8.0_291\\"},
+      {"C:\\Program Files\\Java\\jre1.8.0_291\\", "C:\\Program Files\\Java\\jre1.8.0_291\\"},
+      {"", "\\"},
+  };
+  for (const auto& c : cases) {
+    TestRuntimeRegistry registry;
+    registry.addRuntime("1.8.0_291", c.javaHome);
+    AnsiString home;
+    EXPECT_TRUE(findAny(&home)) << c.javaHome;
+    EXPECT_STREQ(home.c_str(), c.home);
+  }
+}
+
+// Only the chosen runtime's home is read: a lower one is not tried instead.
+TEST(FindRegisteredRuntime, FailsWhenTheChosenRuntimeHasNoHome) {
+  TestRuntimeRegistry registry;
+  registry.addRuntime("1.6.0_45", homeOf("1.6.0_45").c_str());
+  registry.addRuntime("1.8.0_291", nullptr);
+  registry.setValue("1.8.0_291", "Home", REG_SZ, std::string("C:\\other\0", 10));
+  registry.setValue("1.8.0_291\\1.9", "JavaHome", REG_SZ, std::string("C:\\deeper\0", 11));
+  AnsiString home;
+  EXPECT_FALSE(findAny(&home));
+  EXPECT_TRUE(home.empty());
+
+  registry.setValue("1.8.0_291", "JavaHome", REG_BINARY, "");
+  EXPECT_FALSE(findAny(&home));
+  EXPECT_TRUE(home.empty());
+}
+
+TEST(FindRegisteredRuntime, FindsNothingWithoutTheRootKeyOrSubkeys) {
+  TestRuntimeRegistry registry;
+  AnsiString home;
+  EXPECT_FALSE(findAny(&home));
+  EXPECT_TRUE(home.empty());
+
+  registry.removeRoot();
+  EXPECT_FALSE(openKeyForReading(TestRuntimeRegistry::kRootPath).isOpen());
+  EXPECT_FALSE(findAny(&home));
+  EXPECT_TRUE(home.empty());
+}
+
+TEST(FindRegisteredRuntime, TakesANameOfTheLongestLengthAmongAThousand) {
+  TestRuntimeRegistry registry;
+  for (int i = 0; i < 1000; ++i)
+    registry.addRuntime("1.6.0_" + std::to_string(i), nullptr);
+  std::string longest = "1.8.0_291" + std::string(246, '-');
+  ASSERT_EQ(longest.size(), 255u);
+  registry.addRuntime(longest, "C:\\Java\\long");
+  AnsiString home;
+  EXPECT_TRUE(findAny(&home));
+  EXPECT_STREQ(home.c_str(), "C:\\Java\\long\\");
+}
+
+}  // namespace
