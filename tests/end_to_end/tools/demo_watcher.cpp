@@ -1,0 +1,256 @@
+// Starts a program, tells in plain words what a user sees of it (its splash
+// window, its message boxes, its other windows, how it ends), captures the
+// screen once while a message box or the program's own window is up, and
+// closes every message box, so that a demo never waits for anyone.
+//
+//   demo_watcher.exe SCREENSHOT.bmp TIME_LIMIT_SECONDS PROGRAM [ARGUMENT...]
+//
+// The program starts in its own folder. The exit code is the program's, or 2
+// when it had to be ended after the time limit.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "tests/support/message_box_watcher.h"
+
+namespace {
+
+std::mutex outputMutex;
+
+void say(const std::string& line) {
+  std::lock_guard<std::mutex> lock(outputMutex);
+  std::printf("  %s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+std::string classOf(HWND window) {
+  char name[128] = {};
+  GetClassNameA(window, name, sizeof(name));
+  return name;
+}
+
+std::string titleOf(HWND window) {
+  char title[256] = {};
+  GetWindowTextA(window, title, sizeof(title));
+  return title;
+}
+
+// Each line of a message, indented under the sentence that announces it.
+void sayQuoted(const std::string& text) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos)
+      end = text.size();
+    say("    | " + text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+std::string quoted(const std::string& argument) {
+  return argument.find_first_of(" \t") == std::string::npos ? argument : '"' + argument + '"';
+}
+
+struct ScreenDc {
+  HDC dc = GetDC(nullptr);
+  ~ScreenDc() { if (dc) ReleaseDC(nullptr, dc); }
+};
+struct MemoryDc {
+  HDC dc;
+  explicit MemoryDc(HDC like) : dc(CreateCompatibleDC(like)) {}
+  ~MemoryDc() { if (dc) DeleteDC(dc); }
+};
+struct Bitmap {
+  HBITMAP bitmap = nullptr;
+  ~Bitmap() { if (bitmap) DeleteObject(bitmap); }
+};
+struct Selection {
+  HDC dc;
+  HGDIOBJ previous;
+  Selection(HDC into, HGDIOBJ object) : dc(into), previous(SelectObject(into, object)) {}
+  ~Selection() { SelectObject(dc, previous); }
+};
+
+// The whole screen as a 24-bit bottom-up BMP file.
+bool captureScreen(const std::string& path) {
+  int width = GetSystemMetrics(SM_CXSCREEN);
+  int height = GetSystemMetrics(SM_CYSCREEN);
+  ScreenDc screen;
+  MemoryDc memory(screen.dc);
+  if (!screen.dc || !memory.dc)
+    return false;
+  BITMAPINFOHEADER info = {};
+  info.biSize = sizeof(info);
+  info.biWidth = width;
+  info.biHeight = height;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  info.biCompression = BI_RGB;
+  void* bits = nullptr;
+  Bitmap bitmap;
+  bitmap.bitmap = CreateDIBSection(screen.dc, reinterpret_cast<BITMAPINFO*>(&info),
+                                   DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bitmap.bitmap)
+    return false;
+  {
+    Selection selection(memory.dc, bitmap.bitmap);
+    if (!BitBlt(memory.dc, 0, 0, width, height, screen.dc, 0, 0, SRCCOPY | CAPTUREBLT))
+      return false;
+  }
+  GdiFlush();
+  DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
+  DWORD imageSize = stride * static_cast<DWORD>(height);
+  BITMAPFILEHEADER file = {};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof(file) + sizeof(info);
+  file.bfSize = file.bfOffBits + imageSize;
+  info.biSizeImage = imageSize;
+  FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out)
+    return false;
+  bool written = std::fwrite(&file, sizeof(file), 1, out) == 1 &&
+                 std::fwrite(&info, sizeof(info), 1, out) == 1 &&
+                 std::fwrite(bits, imageSize, 1, out) == 1;
+  return std::fclose(out) == 0 && written;
+}
+
+class Screenshot {
+ public:
+  explicit Screenshot(std::string path) : path_(std::move(path)) {}
+  // Takes the one screenshot, the first time it is asked for.
+  void take(const std::string& moment) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (taken_)
+      return;
+    taken_ = true;
+    if (captureScreen(path_))
+      say("Screenshot taken " + moment + ".");
+    else
+      say("The screenshot could not be taken (error " + std::to_string(GetLastError()) + ").");
+  }
+  bool taken() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return taken_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::string path_;
+  bool taken_ = false;
+};
+
+struct Windows {
+  DWORD processId;
+  std::vector<HWND> visible;
+};
+
+BOOL CALLBACK collectVisible(HWND window, LPARAM parameter) {
+  Windows* found = reinterpret_cast<Windows*>(parameter);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == found->processId && IsWindowVisible(window))
+    found->visible.push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: demo_watcher SCREENSHOT.bmp TIME_LIMIT_SECONDS PROGRAM [ARGUMENT...]\n");
+    return 64;
+  }
+  Screenshot screenshot(argv[1]);
+  DWORD limitMs = static_cast<DWORD>(std::atoi(argv[2])) * 1000;
+  std::string program = argv[3];
+  std::string commandLine = quoted(program);
+  for (int i = 4; i < argc; ++i)
+    commandLine += " " + quoted(argv[i]);
+  std::string folder = program.substr(0, program.find_last_of('\\') + 1);
+
+  MessageBoxWatcher watcher(static_cast<DWORD>(-1));
+  watcher.setOnBox([&](const SeenMessageBox& box) {
+    std::string owner = "with no owner window";
+    if (box.owner && classOf(box.owner) == "SplashScreenWindow")
+      owner = "in front of the splash window, which owns it";
+    else if (box.owner)
+      owner = "owned by a window of class " + classOf(box.owner);
+    say("A message box titled \"" + box.title + "\" appeared " + owner + ":");
+    sayQuoted(box.text);
+    Sleep(500);  // let it paint before the capture
+    screenshot.take("while the message box was open");
+    say("The message box was closed (its OK button, as a user would).");
+  });
+
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process = {};
+  say("Starting " + commandLine);
+  if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.empty() ? nullptr : folder.c_str(), &startup, &process)) {
+    say("It could not be started (error " + std::to_string(GetLastError()) + ").");
+    return 1;
+  }
+  CloseHandle(process.hThread);
+  watcher.watchProcess(process.dwProcessId);
+
+  std::map<HWND, DWORD> shown;  // visible windows and when they were first seen
+  DWORD start = GetTickCount();
+  bool ended = false;
+  while (!ended) {
+    ended = WaitForSingleObject(process.hProcess, 100) == WAIT_OBJECT_0;
+    Windows windows{process.dwProcessId, {}};
+    EnumWindows(collectVisible, reinterpret_cast<LPARAM>(&windows));
+    DWORD now = GetTickCount();
+    for (HWND window : windows.visible) {
+      std::string kind = classOf(window);
+      if (kind == "#32770" || shown.count(window))
+        continue;
+      shown[window] = now;
+      RECT r = {};
+      GetWindowRect(window, &r);
+      std::string where = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) +
+                          " pixels at " + std::to_string(r.left) + "," + std::to_string(r.top);
+      if (kind == "SplashScreenWindow") {
+        bool topmost = (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        say("The splash window appeared: " + where + (topmost ? ", above all other windows." : "."));
+      } else {
+        say("The program opened a window \"" + titleOf(window) + "\" (" + kind + "), " + where + ".");
+      }
+    }
+    for (auto it = shown.begin(); it != shown.end();) {
+      bool stillShown = IsWindow(it->first) && IsWindowVisible(it->first);
+      if (!stillShown) {
+        say(std::string(ended ? "At the end, " : "") + "a window of the program went away.");
+        it = shown.erase(it);
+        continue;
+      }
+      // The program's own window, settled for a moment: the second moment worth a picture.
+      if (!ended && classOf(it->first) != "SplashScreenWindow" && now - it->second > 1500)
+        screenshot.take("while the program's window was up");
+      ++it;
+    }
+    if (!ended && now - start > limitMs) {
+      say("It was still running after " + std::string(argv[2]) + " seconds and was ended.");
+      TerminateProcess(process.hProcess, 2);
+      WaitForSingleObject(process.hProcess, 5000);
+      CloseHandle(process.hProcess);
+      return 2;
+    }
+  }
+  if (!screenshot.taken())
+    say("It ended before there was anything to take a screenshot of.");
+  DWORD exitCode = 0;
+  GetExitCodeProcess(process.hProcess, &exitCode);
+  CloseHandle(process.hProcess);
+  std::string meaning = exitCode == 0 ? "the Java program ran" :
+                        exitCode == 0xFFFFFFFFu ? "-1: the launch failed" : "unexpected";
+  say("It exited with code " + std::to_string(exitCode) + " (" + meaning + ").");
+  return static_cast<int>(exitCode);
+}
