@@ -11,7 +11,6 @@ win_build=$(cd "$1" && pwd)
 jre=${2:-}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 sample_sources="$source_dir/tests/end_to_end/sample"
-tools="$source_dir/tests/end_to_end/tools"
 sample=$(dirname "$win_build")/sample
 
 say() { printf '%s\n' "$*"; }
@@ -83,17 +82,11 @@ else
   say "   (make demo JRE=/path/to/a/32-bit/windows/jre runs the program for real.)"
 fi
 
-shot_bmp="$sample.screenshot.bmp"
-rm -f "$shot_bmp" "$sample/screenshot.png"
 status=0
 PW_WINE_TIMEOUT=$((limit + 30)) bash "$source_dir/cmake/wine-run.sh" "$watcher" \
-  "$(windows_path "$shot_bmp")" "$limit" "$(windows_path "$sample/hello.exe")" \
+  "$(windows_path "$sample/screenshot.png")" "$limit" "$(windows_path "$sample/hello.exe")" \
   "first argument" second || status=$?
 
-if [ -f "$shot_bmp" ]; then
-  python3 "$tools/bmp_to_png.py" "$shot_bmp" "$sample/screenshot.png"
-  rm -f "$shot_bmp"
-fi
 say ""
 case $status in
   0) say "== The Java program ran and ended; the launcher exited with 0." ;;

@@ -30,7 +30,8 @@ GLYPHS = {
     " ": "." * 35,
 }
 
-WIDTH, HEIGHT = 480, 200
+# Large enough that the text shows above and below a centred message box.
+WIDTH, HEIGHT = 640, 360
 BACKGROUND = (0x2B, 0x4C, 0x6F)
 BORDER = (0xF2, 0xB1, 0x34)
 TEXT = (0xFF, 0xFF, 0xFF)
@@ -59,8 +60,8 @@ def main(path, title, subtitle):
         for x in range(WIDTH):
             if min(x, y, WIDTH - 1 - x, HEIGHT - 1 - y) < 6:
                 pixels[y][x] = BORDER
-    draw_text(pixels, title, 7, 50)
-    draw_text(pixels, subtitle, 3, 130)
+    draw_text(pixels, title, 7, 40)
+    draw_text(pixels, subtitle, 3, 300)
     stride = (WIDTH * 3 + 3) & ~3
     rows = []
     for y in reversed(range(HEIGHT)):  # a BMP is stored bottom-up

@@ -3,13 +3,14 @@
 // screen once while a message box or the program's own window is up, and
 // closes every message box, so that a demo never waits for anyone.
 //
-//   demo_watcher.exe SCREENSHOT.bmp TIME_LIMIT_SECONDS PROGRAM [ARGUMENT...]
+//   demo_watcher.exe SCREENSHOT.png TIME_LIMIT_SECONDS PROGRAM [ARGUMENT...]
 //
 // The program starts in its own folder. The exit code is the program's, or 2
 // when it had to be ended after the time limit.
 
 #include <windows.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "tests/support/message_box_watcher.h"
+#include "tests/support/screenshot.h"
 
 namespace {
 
@@ -57,69 +59,6 @@ std::string quoted(const std::string& argument) {
   return argument.find_first_of(" \t") == std::string::npos ? argument : '"' + argument + '"';
 }
 
-struct ScreenDc {
-  HDC dc = GetDC(nullptr);
-  ~ScreenDc() { if (dc) ReleaseDC(nullptr, dc); }
-};
-struct MemoryDc {
-  HDC dc;
-  explicit MemoryDc(HDC like) : dc(CreateCompatibleDC(like)) {}
-  ~MemoryDc() { if (dc) DeleteDC(dc); }
-};
-struct Bitmap {
-  HBITMAP bitmap = nullptr;
-  ~Bitmap() { if (bitmap) DeleteObject(bitmap); }
-};
-struct Selection {
-  HDC dc;
-  HGDIOBJ previous;
-  Selection(HDC into, HGDIOBJ object) : dc(into), previous(SelectObject(into, object)) {}
-  ~Selection() { SelectObject(dc, previous); }
-};
-
-// The whole screen as a 24-bit bottom-up BMP file.
-bool captureScreen(const std::string& path) {
-  int width = GetSystemMetrics(SM_CXSCREEN);
-  int height = GetSystemMetrics(SM_CYSCREEN);
-  ScreenDc screen;
-  MemoryDc memory(screen.dc);
-  if (!screen.dc || !memory.dc)
-    return false;
-  BITMAPINFOHEADER info = {};
-  info.biSize = sizeof(info);
-  info.biWidth = width;
-  info.biHeight = height;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  info.biCompression = BI_RGB;
-  void* bits = nullptr;
-  Bitmap bitmap;
-  bitmap.bitmap = CreateDIBSection(screen.dc, reinterpret_cast<BITMAPINFO*>(&info),
-                                   DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bitmap.bitmap)
-    return false;
-  {
-    Selection selection(memory.dc, bitmap.bitmap);
-    if (!BitBlt(memory.dc, 0, 0, width, height, screen.dc, 0, 0, SRCCOPY | CAPTUREBLT))
-      return false;
-  }
-  GdiFlush();
-  DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
-  DWORD imageSize = stride * static_cast<DWORD>(height);
-  BITMAPFILEHEADER file = {};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof(file) + sizeof(info);
-  file.bfSize = file.bfOffBits + imageSize;
-  info.biSizeImage = imageSize;
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out)
-    return false;
-  bool written = std::fwrite(&file, sizeof(file), 1, out) == 1 &&
-                 std::fwrite(&info, sizeof(info), 1, out) == 1 &&
-                 std::fwrite(bits, imageSize, 1, out) == 1;
-  return std::fclose(out) == 0 && written;
-}
-
 class Screenshot {
  public:
   explicit Screenshot(std::string path) : path_(std::move(path)) {}
@@ -129,7 +68,7 @@ class Screenshot {
     if (taken_)
       return;
     taken_ = true;
-    if (captureScreen(path_))
+    if (saveScreenshotPng(path_))
       say("Screenshot taken " + moment + ".");
     else
       say("The screenshot could not be taken (error " + std::to_string(GetLastError()) + ").");
@@ -163,7 +102,7 @@ BOOL CALLBACK collectVisible(HWND window, LPARAM parameter) {
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: demo_watcher SCREENSHOT.bmp TIME_LIMIT_SECONDS PROGRAM [ARGUMENT...]\n");
+    std::fprintf(stderr, "usage: demo_watcher SCREENSHOT.png TIME_LIMIT_SECONDS PROGRAM [ARGUMENT...]\n");
     return 64;
   }
   Screenshot screenshot(argv[1]);
@@ -200,7 +139,11 @@ int main(int argc, char** argv) {
   CloseHandle(process.hThread);
   watcher.watchProcess(process.dwProcessId);
 
-  std::map<HWND, DWORD> shown;  // visible windows and when they were first seen
+  struct Shown {
+    DWORD since;       // when it was first seen
+    std::string name;  // as the account calls it
+  };
+  std::map<HWND, Shown> shown;  // the program's visible windows
   DWORD start = GetTickCount();
   bool ended = false;
   while (!ended) {
@@ -212,27 +155,30 @@ int main(int argc, char** argv) {
       std::string kind = classOf(window);
       if (kind == "#32770" || shown.count(window))
         continue;
-      shown[window] = now;
       RECT r = {};
       GetWindowRect(window, &r);
       std::string where = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) +
                           " pixels at " + std::to_string(r.left) + "," + std::to_string(r.top);
       if (kind == "SplashScreenWindow") {
+        shown[window] = Shown{now, "the splash window"};
         bool topmost = (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
         say("The splash window appeared: " + where + (topmost ? ", above all other windows." : "."));
       } else {
+        shown[window] = Shown{now, "the window \"" + titleOf(window) + "\""};
         say("The program opened a window \"" + titleOf(window) + "\" (" + kind + "), " + where + ".");
       }
     }
     for (auto it = shown.begin(); it != shown.end();) {
       bool stillShown = IsWindow(it->first) && IsWindowVisible(it->first);
       if (!stillShown) {
-        say(std::string(ended ? "At the end, " : "") + "a window of the program went away.");
+        std::string name = it->second.name;
+        name[0] = static_cast<char>(toupper(name[0]));
+        say(name + (ended ? " went away as the program ended." : " went away."));
         it = shown.erase(it);
         continue;
       }
       // The program's own window, settled for a moment: the second moment worth a picture.
-      if (!ended && classOf(it->first) != "SplashScreenWindow" && now - it->second > 1500)
+      if (!ended && classOf(it->first) != "SplashScreenWindow" && now - it->second.since > 1500)
         screenshot.take("while the program's window was up");
       ++it;
     }
