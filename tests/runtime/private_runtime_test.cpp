@@ -88,6 +88,36 @@ TEST(LauncherFolderOf, KeepsThePathUpToItsLastBackslash) {
   EXPECT_STREQ(unchanged.c_str(), "before");
 }
 
+// Code page 932 exactly when the run is the one under LC_ALL=ja_JP.UTF-8.
+bool underCodePage932() {
+  char locale[64] = "";
+  GetEnvironmentVariableA("LC_ALL", locale, sizeof(locale));
+  bool wanted = std::string(locale).compare(0, 5, "ja_JP") == 0;
+  EXPECT_EQ(GetACP() == 932, wanted) << "LC_ALL=" << locale << " gave code page " << GetACP();
+  return GetACP() == 932;
+}
+
+// 0x95 0x5C and 0x83 0x5C are double-byte characters of code page 932 whose
+// trail byte is the backslash's; under code page 1252 they are two characters.
+// CTest runs these tests once more with LC_ALL=ja_JP.UTF-8 (runtime_tests_cp932).
+TEST(LauncherFolderOf, StepsOverDoubleByteCharactersUnderCodePage932) {
+  const struct {
+    const char* modulePath;
+    const char* folder932;
+    const char* folder1252;
+  } cases[] = {
+      {"C:\\Apps\\\x95\x5C.exe", "C:\\Apps\\", "C:\\Apps\\\x95\x5C"},
+      {"C:\\Apps\\\x83\x5C\x95\x5C", "C:\\Apps\\", "C:\\Apps\\\x83\x5C\x95\x5C"},
+      {"C:\\\x95\x5C\\tool.exe", "C:\\\x95\x5C\\", "C:\\\x95\x5C\\"},
+  };
+  bool doubleByte = underCodePage932();
+  for (const auto& c : cases) {
+    AnsiString folder;
+    EXPECT_TRUE(launcherFolderOf(c.modulePath, &folder));
+    EXPECT_STREQ(folder.c_str(), doubleByte ? c.folder932 : c.folder1252) << c.modulePath;
+  }
+}
+
 TEST(FindPrivateRuntime, ProbesBesideTheRunningExecutable) {
   char modulePath[MAX_PATH];
   ASSERT_NE(GetModuleFileNameA(nullptr, modulePath, MAX_PATH), 0u);

@@ -1,5 +1,7 @@
 #include "runtime/registered_runtime.h"
 
+#include <windows.h>
+
 #include <string>
 
 #include "gtest/gtest.h"
@@ -118,6 +120,37 @@ TEST(FindRegisteredRuntime, TheHomeEndsInOneBackslash) {
     AnsiString home;
     EXPECT_TRUE(findAny(&home)) << c.javaHome;
     EXPECT_STREQ(home.c_str(), c.home);
+  }
+}
+
+// Code page 932 exactly when the run is the one under LC_ALL=ja_JP.UTF-8.
+bool underCodePage932() {
+  char locale[64] = "";
+  GetEnvironmentVariableA("LC_ALL", locale, sizeof(locale));
+  bool wanted = std::string(locale).compare(0, 5, "ja_JP") == 0;
+  EXPECT_EQ(GetACP() == 932, wanted) << "LC_ALL=" << locale << " gave code page " << GetACP();
+  return GetACP() == 932;
+}
+
+// Under code page 932, 0x95 0x5C is one character whose trail byte is the
+// backslash's, so the home does not end in a backslash yet. CTest runs this
+// once more with LC_ALL=ja_JP.UTF-8 (runtime_tests_cp932).
+TEST(FindRegisteredRuntime, AppendsABackslashAfterADoubleByteCharacterUnderCodePage932) {
+  const struct {
+    const char* javaHome;
+    const char* home932;
+    const char* home1252;
+  } cases[] = {
+      {"C:\\Java\\\x95\x5C", "C:\\Java\\\x95\x5C\\", "C:\\Java\\\x95\x5C"},
+      {"C:\\Java\\\x95\x5C\\", "C:\\Java\\\x95\x5C\\", "C:\\Java\\\x95\x5C\\"},
+  };
+  bool doubleByte = underCodePage932();
+  for (const auto& c : cases) {
+    TestRuntimeRegistry registry;
+    registry.addRuntime("1.8.0_291", c.javaHome);
+    AnsiString home;
+    EXPECT_TRUE(findAny(&home)) << c.javaHome;
+    EXPECT_STREQ(home.c_str(), doubleByte ? c.home932 : c.home1252);
   }
 }
 
