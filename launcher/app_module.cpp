@@ -9,26 +9,25 @@ HRESULT AppModule::init(HINSTANCE instance) {
 }
 
 void AppModule::term() {
-  // Classes go before the instance they belong to.
   for (int i = classCount_ - 1; i >= 0; --i)
-    UnregisterClassA(MAKEINTATOM(classes_[i].atom), instance_);
+    UnregisterClassA(MAKEINTATOM(classes_[i]), instance_);
   classCount_ = 0;
-  instance_ = nullptr;
 }
 
-ATOM AppModule::findClass(const char* name) const {
-  for (int i = 0; i < classCount_; ++i) {
-    if (lstrcmpA(classes_[i].name, name) == 0)
-      return classes_[i].atom;
-  }
-  return 0;
+void AppModule::addClass(ATOM atom) {
+  if (classCount_ < kMaxClasses)
+    classes_[classCount_++] = atom;
 }
 
-bool AppModule::addClass(const char* name, ATOM atom) {
-  if (classCount_ == kMaxClasses)
-    return false;
-  classes_[classCount_].name = name;
-  classes_[classCount_].atom = atom;
-  ++classCount_;
-  return true;
+void AppModule::setCreatingWindow(void* object) {
+  creatingWindow_ = object;
+  creatingThread_ = GetCurrentThreadId();
+}
+
+void* AppModule::takeCreatingWindow() {
+  if (creatingThread_ != GetCurrentThreadId())
+    return nullptr;
+  void* object = creatingWindow_;
+  creatingWindow_ = nullptr;
+  return object;
 }

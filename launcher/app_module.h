@@ -4,29 +4,34 @@
 #include <windows.h>
 
 // The window library's module object: the instance handle that window classes
-// are registered with, and the classes that this module registered.
+// are registered with, the classes to unregister at the end, and the object
+// whose window is being created on this thread.
 class AppModule {
  public:
   HRESULT init(HINSTANCE instance);
+  // Unregisters the classes that this module registered.
   void term();
 
   HINSTANCE instance() const { return instance_; }
 
-  // The atom of a class that this module registered under `name`, or 0.
-  ATOM findClass(const char* name) const;
-  // Records a class registered by this module; false when the table is full.
-  bool addClass(const char* name, ATOM atom);
+  // Records a class registered with instance(), for term(). A class beyond
+  // the table's few places simply stays registered until the process ends.
+  void addClass(ATOM atom);
+
+  // CreateWindowExA passes no object to the window procedure: the object is
+  // left here and claimed by its window's first message.
+  void setCreatingWindow(void* object);
+  // The object left on this thread, or null; the place is emptied.
+  void* takeCreatingWindow();
 
  private:
   static const int kMaxClasses = 4;
-  struct RegisteredClass {
-    const char* name;
-    ATOM atom;
-  };
 
   HINSTANCE instance_ = nullptr;
-  RegisteredClass classes_[kMaxClasses] = {};
+  ATOM classes_[kMaxClasses] = {};
   int classCount_ = 0;
+  void* creatingWindow_ = nullptr;
+  DWORD creatingThread_ = 0;
 };
 
 extern AppModule appModule;
