@@ -4,6 +4,7 @@
 
 #include "gtest/gtest.h"
 #include "splash/gdi_objects.h"
+#include "tests/splash/splash_fixtures.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -47,18 +48,6 @@ std::string imageDataOf(const std::string& png, int* blocks) {
   EXPECT_EQ(at + 4, zlib.size());
   EXPECT_EQ(bigEndianAt(zlib, at), adler32Of(raw));
   return raw;
-}
-
-// Wine maps a new window and copies what was drawn to the X screen while the
-// thread serves its messages, at most every few dozen milliseconds.
-void serveMessages() {
-  for (int round = 0; round < 3; ++round) {
-    if (round)
-      Sleep(100);
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-      DispatchMessageA(&message);
-  }
 }
 
 TEST(Screenshot, ChecksumsGiveTheirPublishedCheckValues) {

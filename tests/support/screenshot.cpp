@@ -107,7 +107,7 @@ bool saveScreenshotPng(const std::string& path) {
   return saveScreenshotPng(path, screen);
 }
 
-bool saveScreenshotPng(const std::string& path, const RECT& area) {
+bool readScreenRgb(const RECT& area, std::string* rgb) {
   int width = area.right - area.left;
   int height = area.bottom - area.top;
   if (width <= 0 || height <= 0)
@@ -138,12 +138,19 @@ bool saveScreenshotPng(const std::string& path, const RECT& area) {
       height)
     return false;
 
-  std::string rgb;
-  rgb.reserve(static_cast<size_t>(width) * height * 3);
+  rgb->clear();
+  rgb->reserve(static_cast<size_t>(width) * height * 3);
   for (size_t i = 0; i < pixels.size(); i += 4) {
-    rgb.push_back(static_cast<char>(pixels[i + 2]));
-    rgb.push_back(static_cast<char>(pixels[i + 1]));
-    rgb.push_back(static_cast<char>(pixels[i]));
+    rgb->push_back(static_cast<char>(pixels[i + 2]));
+    rgb->push_back(static_cast<char>(pixels[i + 1]));
+    rgb->push_back(static_cast<char>(pixels[i]));
   }
-  return writeFile(path, encodePng(width, height, rgb));
+  return true;
+}
+
+bool saveScreenshotPng(const std::string& path, const RECT& area) {
+  std::string rgb;
+  if (!readScreenRgb(area, &rgb))
+    return false;
+  return writeFile(path, encodePng(area.right - area.left, area.bottom - area.top, rgb));
 }

@@ -16,6 +16,10 @@ bool saveScreenshotPng(const std::string& path);
 // the screen come out black.
 bool saveScreenshotPng(const std::string& path, const RECT& area);
 
+// The pixels of the screen rectangle `area` as RGB rows from the top (width *
+// 3 bytes each, no padding).
+bool readScreenRgb(const RECT& area, std::string* rgb);
+
 // A PNG file of 8-bit RGB pixels: `rgb` holds the rows from the top, each
 // width * 3 bytes without padding. The image data is zlib data in stored
 // (uncompressed) deflate blocks.

@@ -1,0 +1,45 @@
+#include "splash/splash_screen.h"
+
+#include <new>
+
+#include "config/settings_file.h"
+#include "launcher/platform.h"
+#include "splash/splash_screen_window.h"
+
+bool showSplashScreen(LaunchContext& context) {
+  AnsiString settingsFile;
+  if (!getSettingsFilePath(context, &settingsFile))
+    return false;
+  return showSplashScreenFrom(context, settingsFile.c_str());
+}
+
+bool showSplashScreenFrom(LaunchContext& context, const char* settingsFile) {
+  AnsiString bitmapPath;
+  AnsiString shadow;
+  readSetting(settingsFile, "Display", "Splash Screen", &bitmapPath);
+  readSetting(settingsFile, "Display", "Splash Screen Shadow", &shadow);
+  if (bitmapPath.empty())
+    return true;
+
+  // Without memory for it the launch simply goes on without a splash.
+  SplashScreenWindow* splash = new (std::nothrow) SplashScreenWindow;
+  if (!splash)
+    return true;
+  context.splashWindow = splash;
+  context.ownerWindow =
+      splash->createFromFile(bitmapPath.c_str(), compareText(shadow.c_str(), "true") == 0);
+  if (context.ownerWindow) {
+    ShowWindow(context.ownerWindow, SW_SHOWNORMAL);
+    // Paints at once: there is no message loop to do it later.
+    UpdateWindow(context.ownerWindow);
+  }
+  return true;
+}
+
+void destroySplashScreen(LaunchContext& context) {
+  if (!context.splashWindow)
+    return;
+  context.splashWindow->destroyWindow();
+  delete context.splashWindow;
+  context.splashWindow = nullptr;
+}

@@ -1,0 +1,31 @@
+#ifndef PELLWORTH_TESTS_SPLASH_SPLASH_FIXTURES_H_
+#define PELLWORTH_TESTS_SPLASH_SPLASH_FIXTURES_H_
+
+#include <windows.h>
+
+#include <string>
+
+// The colour of pixel (x, y) of the test bitmaps: every pixel of a row and of
+// a column differs, so a shifted or cut copy shows.
+COLORREF patternColour(int x, int y);
+
+// A 24-bit BMP file of the pattern.
+std::string patternBitmapFile(int width, int height);
+// The pattern as top-down RGB rows, as readScreenRgb gives them.
+std::string patternRgb(int width, int height);
+
+// A 24-bit BMP file for a person to look at: a gradient, a frame and a name.
+std::string showcaseBitmapFile(int width, int height, const char* text);
+
+// Serves this thread's messages for a moment: Wine maps new windows and
+// copies what was drawn to the X screen only while messages are served.
+void serveMessages();
+
+// GDI objects of this process. Wine does not count them in GetGuiResources,
+// so there they are counted in its handle table.
+int gdiObjectCount();
+// Windows of this process, children included, but not the thread's default
+// IME window.
+int windowCount();
+
+#endif  // PELLWORTH_TESTS_SPLASH_SPLASH_FIXTURES_H_

@@ -1,0 +1,23 @@
+// splash_probe SETTINGS_FILE: shows the splash that the settings file asks
+// for and exits with the class styles of its window, or with 0xFFFFFFFF when
+// no window was made.
+#include <windows.h>
+
+#include "launcher/app_module.h"
+#include "launcher/launch_context.h"
+#include "splash/splash_screen.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2)
+    return -2;
+  appModule.init(GetModuleHandleA(nullptr));
+  DWORD result = 0xFFFFFFFF;
+  {
+    LaunchContext context;
+    showSplashScreenFrom(context, argv[1]);
+    if (context.ownerWindow)
+      result = GetClassLongA(context.ownerWindow, GCL_STYLE);
+  }
+  appModule.term();
+  return static_cast<int>(result);
+}
