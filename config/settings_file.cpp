@@ -45,6 +45,11 @@ bool getSettingsFilePath(const LaunchContext& context, AnsiString* path) {
 }
 
 void readSetting(const char* file, const char* section, const char* key, AnsiString* value) {
+  readSettingWith(GetPrivateProfileStringA, file, section, key, value);
+}
+
+void readSettingWith(ProfileStringReader reader, const char* file, const char* section,
+                     const char* key, AnsiString* value) {
   AnsiString buffer;
   for (DWORD size = 256;; size *= 2) {
     char* text = buffer.writableBuffer(static_cast<int>(size));
@@ -52,7 +57,7 @@ void readSetting(const char* file, const char* section, const char* key, AnsiStr
       value->clear();
       return;
     }
-    DWORD count = GetPrivateProfileStringA(section, key, "", text, size, file);
+    DWORD count = reader(section, key, "", text, size, file);
     // size - 1 means the value may have been cut off: read again, twice as big.
     if (count != size - 1) {
       buffer.adoptLength();

@@ -1,6 +1,8 @@
 #ifndef PELLWORTH_CONFIG_SETTINGS_FILE_H_
 #define PELLWORTH_CONFIG_SETTINGS_FILE_H_
 
+#include <windows.h>
+
 #include "launcher/ansi_string.h"
 #include "launcher/launch_context.h"
 
@@ -18,5 +20,14 @@ bool getSettingsFilePath(const LaunchContext& context, AnsiString* path);
 
 // One value of the settings file; a missing file, section or key reads as "".
 void readSetting(const char* file, const char* section, const char* key, AnsiString* value);
+
+// GetPrivateProfileStringA's signature.
+typedef DWORD(WINAPI* ProfileStringReader)(LPCSTR section, LPCSTR key, LPCSTR fallback,
+                                           LPSTR buffer, DWORD size, LPCSTR file);
+
+// readSetting through `reader`, which readSetting passes as
+// GetPrivateProfileStringA; tests watch its calls.
+void readSettingWith(ProfileStringReader reader, const char* file, const char* section,
+                     const char* key, AnsiString* value);
 
 #endif  // PELLWORTH_CONFIG_SETTINGS_FILE_H_

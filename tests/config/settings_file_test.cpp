@@ -1,0 +1,346 @@
+#include "config/settings_file.h"
+
+#include <windows.h>
+#include <winternl.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "launcher/launch_context.h"
+#include "tests/support/child_test.h"
+#include "tests/support/message_box_watcher.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+std::string settingsPathFor(const char* modulePath) {
+  AnsiString path;
+  EXPECT_TRUE(settingsFilePathFor(modulePath, &path)) << modulePath;
+  return path.c_str();
+}
+
+struct PathCase {
+  const char* modulePath;
+  const char* settingsPath;
+};
+
+TEST(SettingsFilePathFor, ReplacesTheExtensionOfTheFileNameOnly) {
+  const PathCase cases[] = {
+      {"C:\\Apps\\Tool\\start.exe", "C:\\Apps\\Tool\\start.ini"},
+      {"C:\\Apps\\Tool\\other.exe", "C:\\Apps\\Tool\\other.ini"},
+      {"C:\\Apps\\Tool\\start.new.exe", "C:\\Apps\\Tool\\start.new.ini"},
+      {"C:\\Apps\\My.Tool\\start", "C:\\Apps\\My.Tool\\start.ini"},
+      {"C:\\Apps\\Tool\\start", "C:\\Apps\\Tool\\start.ini"},
+      {"C:\\Apps\\Tool\\start.", "C:\\Apps\\Tool\\start.ini"},
+      {"C:\\Apps\\Tool\\.exe", "C:\\Apps\\Tool\\.ini"},
+      {"C:\\start.EXE", "C:\\start.ini"},
+      {"\\\\server\\share.1\\tool", "\\\\server\\share.1\\tool.ini"},
+      {"tool.exe", "tool.ini"},
+  };
+  for (const PathCase& c : cases)
+    EXPECT_EQ(settingsPathFor(c.modulePath), c.settingsPath) << c.modulePath;
+}
+
+// 0x95 0x5C is U+8868 and 0x83 0x5C is U+30BD in code page 932: their trail
+// byte is the backslash's. Code page 932 has no character whose trail byte is
+// a full stop; 0x83 0x2E is none, yet 0x83 is a lead byte, so CharNextA steps
+// over the pair all the same. config_tests_cp932 runs this suite under code
+// page 932; under a single-byte code page each byte is a character of its own.
+TEST(SettingsFilePathFor, StepsOverDoubleByteCharacters) {
+  bool doubleByte = GetACP() == 932;
+  if (const char* expected = std::getenv("PELLWORTH_EXPECTED_CODE_PAGE"))
+    ASSERT_EQ(GetACP(), static_cast<UINT>(std::atoi(expected)));
+  if (doubleByte) {
+    wchar_t wide[2] = {};
+    EXPECT_EQ(MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, "\x95\x5C", 2, wide, 2), 1);
+    EXPECT_EQ(wide[0], 0x8868);
+    EXPECT_EQ(MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, "\x83\x5C", 2, wide, 2), 1);
+    EXPECT_EQ(wide[0], 0x30BD);
+    EXPECT_EQ(MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, "\x83\x2E", 2, wide, 2), 0);
+  }
+
+  const struct {
+    const char* modulePath;
+    const char* underCodePage932;
+    const char* underSingleByte;
+  } cases[] = {
+      {"C:\\Apps\\start.\x95\x5C", "C:\\Apps\\start.ini", "C:\\Apps\\start.\x95\x5C.ini"},
+      {"C:\\Apps\\tool.exe.\x83\x5C", "C:\\Apps\\tool.exe.ini", "C:\\Apps\\tool.exe.\x83\x5C.ini"},
+      {"C:\\Apps\\\x95\x5C\x83\x5C.exe", "C:\\Apps\\\x95\x5C\x83\x5C.ini",
+       "C:\\Apps\\\x95\x5C\x83\x5C.ini"},
+      {"C:\\Apps\\My.\x83\x5C\\start", "C:\\Apps\\My.\x83\x5C\\start.ini",
+       "C:\\Apps\\My.\x83\x5C\\start.ini"},
+      {"C:\\Apps\\start\x83\x2E"
+       "exe",
+       "C:\\Apps\\start\x83\x2E"
+       "exe.ini",
+       "C:\\Apps\\start\x83\x2Eini"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(settingsPathFor(c.modulePath), doubleByte ? c.underCodePage932 : c.underSingleByte)
+        << c.modulePath << " code page " << GetACP();
+  }
+}
+
+// Copies this test exe to `relativeExe` in `folder` and runs `test` there.
+ChildTestResult runInCopy(const TempFolder& folder, const std::string& relativeExe,
+                          const std::string& test,
+                          const std::vector<std::string>& environment = {}) {
+  folder.copy(thisExePath(), relativeExe);
+  return runTestInChild(folder.file(relativeExe), test, environment);
+}
+
+// Runs only in a copy of this exe (runInCopy): reads [Test] Marker from the
+// settings file that belongs to the copy.
+TEST(SettingsFileInCopy, DISABLED_ReadsTheFileBesideItself) {
+  LaunchContext context;
+  AnsiString modulePath;
+  ASSERT_TRUE(getModulePath(context, &modulePath));
+  if (const char* length = std::getenv("PELLWORTH_EXPECTED_MODULE_PATH_LENGTH"))
+    EXPECT_EQ(modulePath.length(), std::atoi(length)) << modulePath.c_str();
+  AnsiString settingsPath;
+  ASSERT_TRUE(getSettingsFilePath(context, &settingsPath));
+  AnsiString marker;
+  readSetting(settingsPath.c_str(), "Test", "Marker", &marker);
+  EXPECT_STREQ(marker.c_str(), "beside") << settingsPath.c_str();
+}
+
+// A relative folder of exactly `length` characters, in components that every
+// file system takes.
+std::string folderOfLength(size_t length) {
+  std::string folder;
+  while (folder.size() < length) {
+    size_t part = length - folder.size();
+    // Every component holds at least one character.
+    if (part > 101)
+      part = part - 101 >= 2 ? 101 : part - 2;
+    folder += std::string(part - 1, 'd') + "\\";
+  }
+  return folder;
+}
+
+struct CopyCase {
+  const char* exe;       // relative to the folder
+  const char* settings;  // the file that must be read
+  std::vector<const char*> decoys;
+};
+
+TEST(GetSettingsFilePath, TheRunningExeReadsTheFileOfItsOwnName) {
+  const CopyCase cases[] = {
+      {"other.exe", "other.ini", {"config_tests.ini", "other.exe.ini"}},
+      {"start.new.exe", "start.new.ini", {"start.ini"}},
+      {"My.Tool\\start", "My.Tool\\start.ini", {"My.ini", "My.Tool\\start.exe.ini"}},
+  };
+  for (const CopyCase& c : cases) {
+    TempFolder folder;
+    folder.write(c.settings, "[Test]\r\nMarker=beside\r\n");
+    for (const char* decoy : c.decoys)
+      folder.write(decoy, "[Test]\r\nMarker=decoy\r\n");
+    ChildTestResult child =
+        runInCopy(folder, c.exe, "SettingsFileInCopy.DISABLED_ReadsTheFileBesideItself");
+    EXPECT_TRUE(child.passed()) << c.exe;
+    EXPECT_TRUE(child.process.boxes.empty()) << c.exe;
+  }
+}
+
+// The module path buffer holds 259 characters and the terminator.
+TEST(GetModulePath, TakesARealPathOf259Characters) {
+  const std::string exeName = "start.exe";
+  TempFolder folder;
+  std::string exe = folderOfLength(259 - folder.path().size() - exeName.size()) + exeName;
+  ASSERT_EQ(folder.file(exe).size(), 259u);
+  folder.write(exe.substr(0, exe.size() - 3) + "ini", "[Test]\r\nMarker=beside\r\n");
+  ChildTestResult child =
+      runInCopy(folder, exe, "SettingsFileInCopy.DISABLED_ReadsTheFileBesideItself",
+                {"PELLWORTH_EXPECTED_MODULE_PATH_LENGTH=259"});
+  EXPECT_TRUE(child.passed());
+  EXPECT_TRUE(child.process.boxes.empty());
+}
+
+// Wine cannot start an exe whose path is longer than MAX_PATH, but
+// GetModuleFileNameA takes the name from the loader's record of the module:
+// this makes that record name a longer path for as long as it lives.
+class LongModuleName {
+ public:
+  explicit LongModuleName(size_t length) : path_(L"C:\\") {
+    path_ += std::wstring(length - path_.size() - 10, L'd') + L"\\start.exe";
+    PEB* peb = NtCurrentTeb()->ProcessEnvironmentBlock;
+    LIST_ENTRY* head = &peb->Ldr->InMemoryOrderModuleList;
+    for (LIST_ENTRY* link = head->Flink; link != head; link = link->Flink) {
+      auto* entry = CONTAINING_RECORD(link, LDR_DATA_TABLE_ENTRY, InMemoryOrderLinks);
+      if (entry->DllBase == GetModuleHandleA(nullptr)) {
+        entry_ = entry;
+        saved_ = entry->FullDllName;
+        entry->FullDllName.Buffer = &path_[0];
+        entry->FullDllName.Length = static_cast<USHORT>(path_.size() * sizeof(wchar_t));
+        entry->FullDllName.MaximumLength = entry->FullDllName.Length + sizeof(wchar_t);
+        break;
+      }
+    }
+  }
+  ~LongModuleName() {
+    if (entry_)
+      entry_->FullDllName = saved_;
+  }
+  LongModuleName(const LongModuleName&) = delete;
+  LongModuleName& operator=(const LongModuleName&) = delete;
+
+  bool active() const { return entry_ != nullptr; }
+
+ private:
+  std::wstring path_;
+  LDR_DATA_TABLE_ENTRY* entry_ = nullptr;
+  UNICODE_STRING saved_ = {};
+};
+
+class OwnerWindow {
+ public:
+  OwnerWindow()
+      : window_(CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "owner", WS_POPUP, 0, 0, 40, 40,
+                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr)) {}
+  ~OwnerWindow() {
+    if (window_)
+      DestroyWindow(window_);
+  }
+  OwnerWindow(const OwnerWindow&) = delete;
+  OwnerWindow& operator=(const OwnerWindow&) = delete;
+
+  HWND get() const { return window_; }
+
+ private:
+  HWND window_;
+};
+
+TEST(GetModulePath, ReportsAPathThatDoesNotFitAsAFailure) {
+  OwnerWindow owner;
+  ASSERT_NE(owner.get(), nullptr);
+  LaunchContext context;
+  context.ownerWindow = owner.get();
+  for (size_t length : {260u, 300u}) {
+    MessageBoxWatcher watcher;
+    AnsiString path("unchanged");
+    {
+      LongModuleName longName(length);
+      ASSERT_TRUE(longName.active());
+      EXPECT_FALSE(getModulePath(context, &path)) << length;
+      EXPECT_STREQ(path.c_str(), "unchanged");
+      EXPECT_FALSE(getSettingsFilePath(context, &path)) << length;
+      EXPECT_STREQ(path.c_str(), "unchanged");
+    }
+    std::vector<SeenMessageBox> boxes = watcher.boxes();
+    ASSERT_EQ(boxes.size(), 2u) << length;
+    for (const SeenMessageBox& box : boxes) {
+      EXPECT_EQ(box.text, "Windows exception: failed to get the module path (errno = 122).\n");
+      EXPECT_EQ(box.owner, owner.get());
+      EXPECT_TRUE(box.errorIcon);
+    }
+  }
+  {
+    LongModuleName longName(259);
+    AnsiString path;
+    EXPECT_TRUE(getModulePath(context, &path));
+    EXPECT_EQ(path.length(), 259);
+  }
+}
+
+// Every call of the profile function, passed on to the real one.
+struct ProfileCall {
+  std::string fallback;
+  DWORD size;
+};
+std::vector<ProfileCall> profileCalls;
+
+DWORD WINAPI watchedProfileString(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR buffer,
+                                  DWORD size, LPCSTR file) {
+  profileCalls.push_back({fallback, size});
+  return GetPrivateProfileStringA(section, key, fallback, buffer, size, file);
+}
+
+std::string valueOfLength(size_t length) {
+  std::string value;
+  for (size_t i = 0; i < length; ++i)
+    value += static_cast<char>('a' + i % 26);
+  return value;
+}
+
+TEST(ReadSetting, GrowsTheBufferUntilTheValueFits) {
+  const struct {
+    size_t length;
+    std::vector<DWORD> sizes;
+  } cases[] = {
+      {0, {256}},
+      {1, {256}},
+      {254, {256}},
+      {255, {256, 512}},
+      {256, {256, 512}},
+      {511, {256, 512, 1024}},
+      {1000, {256, 512, 1024}},
+  };
+  TempFolder folder;
+  std::string file = folder.file("tool.ini");
+  for (const auto& c : cases) {
+    std::string expected = valueOfLength(c.length);
+    folder.write("tool.ini", "[Class Path]\r\nClass Path=" + expected + "\r\n");
+    profileCalls.clear();
+    AnsiString value("stale");
+    readSettingWith(watchedProfileString, file.c_str(), "Class Path", "Class Path", &value);
+    EXPECT_EQ(value.c_str(), expected) << c.length;
+    EXPECT_EQ(value.length(), static_cast<int>(c.length));
+    std::vector<DWORD> sizes;
+    for (const ProfileCall& call : profileCalls) {
+      sizes.push_back(call.size);
+      EXPECT_EQ(call.fallback, "");
+    }
+    EXPECT_EQ(sizes, c.sizes) << c.length;
+
+    AnsiString direct;
+    readSetting(file.c_str(), "Class Path", "Class Path", &direct);
+    EXPECT_EQ(direct.c_str(), expected) << c.length;
+  }
+}
+
+TEST(ReadSetting, ReadsAValueOfOneMebibyte) {
+  TempFolder folder;
+  const std::string expected = valueOfLength(1 << 20);
+  folder.write("tool.ini", "[Java Runtime Environment]\r\nVirtual Machine Parameters=" +
+                               expected + "\r\nMain Class=app.Main\r\n");
+  profileCalls.clear();
+  AnsiString value;
+  readSettingWith(watchedProfileString, folder.file("tool.ini").c_str(),
+                  "Java Runtime Environment", "Virtual Machine Parameters", &value);
+  ASSERT_EQ(value.length(), 1 << 20);
+  EXPECT_TRUE(value.c_str() == expected);
+  ASSERT_EQ(profileCalls.size(), 14u);
+  EXPECT_EQ(profileCalls.back().size, 2u << 20);
+
+  readSetting(folder.file("tool.ini").c_str(), "Java Runtime Environment", "Main Class", &value);
+  EXPECT_STREQ(value.c_str(), "app.Main");
+}
+
+TEST(ReadSetting, AbsentFileSectionOrKeyReadsAsEmpty) {
+  TempFolder folder;
+  folder.write("tool.ini", "[Class Path]\r\nClass Path=lib\\app.jar\r\nEmpty=\r\n");
+  const struct {
+    std::string file;
+    const char* section;
+    const char* key;
+  } cases[] = {
+      {folder.file("absent.ini"), "Class Path", "Class Path"},
+      {folder.file("absent\\tool.ini"), "Class Path", "Class Path"},
+      {folder.file("tool.ini"), "Display", "Class Path"},
+      {folder.file("tool.ini"), "Class Path", "Main Class"},
+      {folder.file("tool.ini"), "Class Path", "Empty"},
+  };
+  for (const auto& c : cases) {
+    AnsiString value("stale");
+    readSetting(c.file.c_str(), c.section, c.key, &value);
+    EXPECT_STREQ(value.c_str(), "") << c.file << " [" << c.section << "] " << c.key;
+  }
+  AnsiString value;
+  readSetting(folder.file("tool.ini").c_str(), "Class Path", "Class Path", &value);
+  EXPECT_STREQ(value.c_str(), "lib\\app.jar");
+}
+
+}  // namespace
