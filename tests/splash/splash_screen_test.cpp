@@ -178,4 +178,34 @@ TEST_F(SplashScreenTest, OwnsTheMessageBoxOfAFailingLaunchAndGoesInTheCleanUp) {
   EXPECT_FALSE(IsWindow(splash)) << "the clean-up left the splash";
 }
 
+// The launcher itself, started elsewhere than its folder: the settings beside
+// it name a bitmap by a relative path, which is the current directory's.
+TEST_F(SplashScreenTest, TheLauncherShowsItsSplashUnderItsFirstMessage) {
+  folder_.copy(launcherExePath(), "app\\tool.exe");
+  folder_.write("app\\tool.ini", "[Display]\r\nSplash Screen=splash.bmp\r\n");
+  folder_.write("app\\splash.bmp", patternBitmapFile(20, 20));
+  folder_.write("work\\splash.bmp", patternBitmapFile(48, 36));
+
+  RECT splashRect = {};
+  char ownerClass[64] = {};
+  ChildOptions options;
+  options.application = folder_.file("app\\tool.exe");
+  options.commandLine = "\"" + options.application + "\"";
+  options.currentDirectory = folder_.file("work");
+  options.onBox = [&](const SeenMessageBox& box) {
+    GetClassNameA(box.owner, ownerClass, sizeof(ownerClass));
+    GetWindowRect(box.owner, &splashRect);
+  };
+  ChildResult result = runChild(options);
+  ASSERT_TRUE(result.started) << result.startError;
+  EXPECT_EQ(result.exitCode, 0xFFFFFFFFu);
+  ASSERT_EQ(result.boxes.size(), 1u);
+  EXPECT_EQ(result.boxes[0].text, messages::kClassPathMissing);
+  EXPECT_STREQ(ownerClass, "SplashScreenWindow");
+  EXPECT_TRUE(result.boxes[0].ownerVisible);
+  EXPECT_TRUE(result.boxes[0].ownerDisabled);
+  EXPECT_EQ(splashRect.right - splashRect.left, 48);
+  EXPECT_EQ(splashRect.bottom - splashRect.top, 36);
+}
+
 }  // namespace
