@@ -1,0 +1,34 @@
+#ifndef PELLWORTH_TESTS_SUPPORT_JVM_DOUBLE_H_
+#define PELLWORTH_TESTS_SUPPORT_JVM_DOUBLE_H_
+
+#include <string>
+
+// The jvm.dll test double (tests/vm/jvm_double/jvm_double.cpp describes its
+// protocol). A test target that uses it depends on the CMake target
+// jvm_doubles.
+
+enum class JvmDoubleVariant {
+  kStandard,       // both invocation exports
+  kNoCreate,       // no JNI_CreateJavaVM
+  kNoDefaultArgs,  // no JNI_GetDefaultJavaVMInitArgs
+  kWithHelper,     // imports pellworth_double_helper.dll
+};
+
+// Windows path of the built jvm.dll of a variant.
+std::string jvmDoublePath(JvmDoubleVariant variant);
+// Windows path of the helper DLL that kWithHelper imports.
+std::string jvmDoubleHelperPath();
+extern const char kJvmDoubleHelperName[];
+
+// Lays out a runtime home in `home` (ending in a backslash): bin\java.dll (an
+// empty marker) and bin\<vmFolder>\jvm.dll; kWithHelper's helper goes into
+// bin\ only. Returns the path of the jvm.dll.
+std::string installJvmDouble(const std::string& home, JvmDoubleVariant variant,
+                             const std::string& vmFolder = "client");
+
+// Writes the class file that describes a class to the double, e.g.
+// writeDoubleClass(folder, "app/tools/Main", "main throws").
+void writeDoubleClass(const std::string& classFolder, const std::string& slashedName,
+                      const std::string& description);
+
+#endif  // PELLWORTH_TESTS_SUPPORT_JVM_DOUBLE_H_

@@ -1,0 +1,143 @@
+#ifndef PELLWORTH_TESTS_VM_JVM_DOUBLE_DOUBLE_STATE_H_
+#define PELLWORTH_TESTS_VM_JVM_DOUBLE_DOUBLE_STATE_H_
+
+// What the parts of the jvm.dll double share. The protocol that tests rely on
+// is described at the top of jvm_double.cpp.
+
+#include <windows.h>
+
+// The double exports the invocation entry points itself.
+#define _JNI_IMPLEMENTATION_
+#include <jni.h>
+
+#include <string>
+#include <vector>
+
+namespace jvm_double {
+
+// ---- The event log (double_log.cpp) ----------------------------------------
+
+// Reads PELLWORTH_DOUBLE_LOG; called once when the DLL is attached.
+void openLog();
+// Appends one line (a newline is added) when a log file is named.
+void logEvent(const std::string& line);
+void logFault(const std::string& description);
+// Bytes outside printable ASCII, and the backslash, as \xNN; with
+// `inField`, the space too, so that a value never holds one.
+std::string escape(const std::string& bytes, bool inField = false);
+std::string hex32(unsigned long value);
+// Writes to the VM's error output, as a real VM's ExceptionDescribe does.
+void writeErrorOutput(const std::string& text);
+// Whether this process has a top-level window of class "SplashScreenWindow"
+// (only visible ones when `visibleOnly`).
+bool splashWindowPresent(bool visibleOnly);
+
+// ---- Options (vm_options.cpp) ----------------------------------------------
+
+// Whether a HotSpot VM created with ignoreUnrecognized false accepts it.
+bool isRecognizedOption(const char* option);
+
+// ---- Java objects (java_objects.cpp) ----------------------------------------
+
+enum class Kind { kClass, kString, kByteArray, kObjectArray, kThrowable };
+
+struct Object;
+
+// What a class file on the class path says about the class's main.
+struct MainStep {
+  enum Action { kSleep, kThread, kThrow } action;
+  unsigned long milliseconds;
+};
+
+struct Method {
+  Object* owner;
+  std::string name;
+  std::string signature;
+  bool isStatic;
+};
+
+struct Object {
+  Kind kind;
+  // kClass: the slashed name; kThrowable: the dotted class name.
+  std::string name;
+  // kClass.
+  bool hasMain = false;
+  bool quietNoMain = false;  // GetStaticMethodID gives null with no exception
+  std::vector<MainStep> mainSteps;
+  Method mainMethod{};
+  // kString.
+  std::wstring chars;
+  // kByteArray.
+  std::vector<jbyte> bytes;
+  // kObjectArray.
+  Object* elementClass = nullptr;
+  std::vector<Object*> elements;
+  // kThrowable.
+  std::string message;
+};
+
+// A JNI reference: each local reference is a handle of its own, so a deleted
+// one can be recognised when it is used again.
+struct Reference {
+  unsigned long magic;
+  Object* object;
+  bool live;
+};
+
+jobject newLocalRef(Object* object);
+// The object of a live reference; null for a null one. A deleted or foreign
+// handle is recorded as a fault (naming `function`) and gives null.
+Object* objectOf(jobject reference, const char* function);
+void deleteLocalRef(jobject reference, const char* function);
+// Ends every local reference (the thread left the VM).
+void endLocalRefs();
+int liveLocalRefCount();
+
+// Built-in classes first, then the class path; null with a pending
+// NoClassDefFoundError (or ClassFormatError) when there is none.
+Object* findClass(const char* name);
+Object* stringClass();
+extern Method stringFromBytes;
+
+Object* newString(const std::wstring& chars);
+Object* newByteArray(int length);
+Object* newObjectArray(int length, Object* elementClass, Object* initial);
+
+// The pending exception.
+void raise(const char* dottedClass, const std::string& message);
+Object* pendingException();
+void clearPendingException();
+
+std::wstring decodeAnsi(const std::vector<jbyte>& bytes);
+std::string encodeAnsi(const std::wstring& chars);
+std::string toModifiedUtf8(const std::wstring& chars);
+std::wstring fromModifiedUtf8(const std::string& bytes);
+
+// ---- The VM (jvm_double.cpp, jni_functions.cpp) -----------------------------
+
+struct VmState {
+  bool created = false;
+  bool destroyed = false;
+  bool attached = false;
+  DWORD mainThreadId = 0;
+  std::vector<std::wstring> classPath;  // folder entries, each ending in '\'
+  bool failDetach = false;
+  bool failUtfChars = false;
+  long stringBudget = -1;  // String(byte[]) constructions left; -1: no limit
+  std::vector<char*> utfChars;  // handed out, not yet released
+  std::vector<HANDLE> programThreads;
+};
+
+extern VmState vm;
+
+JNIEnv* theEnv();
+JavaVM* theVm();
+// Checks made on entry to every implemented JNIEnv function: the calling
+// thread is attached, and no exception is pending unless `allowedPending`.
+void enterEnv(const char* function, bool allowedPending = false);
+// Runs a class's main (CallStaticVoidMethod).
+void runMain(Object* mainClass, Object* arguments);
+
+}  // namespace jvm_double
+
+#endif  // PELLWORTH_TESTS_VM_JVM_DOUBLE_DOUBLE_STATE_H_

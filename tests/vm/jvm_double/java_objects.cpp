@@ -1,0 +1,284 @@
+#include "double_state.h"
+
+#include <map>
+#include <sstream>
+
+namespace jvm_double {
+
+namespace {
+
+const unsigned long kReferenceMagic = 0x4A524546;  // "JREF"
+
+// Local references are never freed: a handle stays recognisable after
+// DeleteLocalRef, and a double lives only as long as one test process.
+std::vector<Reference*> localRefs;
+std::map<std::string, Object*> classes;
+Object* pending = nullptr;
+
+// Classes that the bootstrap loader has; they hide the class path.
+const char* const kBuiltInClasses[] = {
+    "java/lang/Object", "java/lang/String", "java/lang/Class", "java/lang/System",
+    "java/lang/Thread", "java/lang/Throwable", "java/lang/Exception",
+    "java/lang/RuntimeException", "java/lang/Error", "java/lang/NoClassDefFoundError",
+    "java/lang/NoSuchMethodError", "java/lang/OutOfMemoryError", nullptr};
+
+Object* newClass(const std::string& name) {
+  Object* object = new Object();
+  object->kind = Kind::kClass;
+  object->name = name;
+  return object;
+}
+
+bool readWholeFile(const std::wstring& path, std::string* content) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return false;
+  char buffer[4096];
+  DWORD got = 0;
+  while (ReadFile(file, buffer, sizeof(buffer), &got, nullptr) && got > 0)
+    content->append(buffer, got);
+  CloseHandle(file);
+  return true;
+}
+
+// The first non-empty line of a class file: "main" with steps ("sleeps N",
+// "thread N", "throws", in order), or "nomain" (optionally "quiet").
+bool describeClass(const std::string& content, Object* object) {
+  std::istringstream lines(content);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string word;
+    if (!(words >> word))
+      continue;
+    if (word == "nomain") {
+      while (words >> word) {
+        if (word != "quiet")
+          return false;
+        object->quietNoMain = true;
+      }
+      return true;
+    }
+    if (word != "main")
+      return false;
+    object->hasMain = true;
+    while (words >> word) {
+      MainStep step = {MainStep::kThrow, 0};
+      if (word == "sleeps" || word == "thread") {
+        step.action = word == "sleeps" ? MainStep::kSleep : MainStep::kThread;
+        if (!(words >> step.milliseconds))
+          return false;
+      } else if (word != "throws") {
+        return false;
+      }
+      object->mainSteps.push_back(step);
+    }
+    object->mainMethod = {object, "main", "([Ljava/lang/String;)V", true};
+    return true;
+  }
+  return false;
+}
+
+// Null when no entry holds the class, or (with *malformed set) when its file
+// does not describe a class.
+Object* loadFromClassPath(const std::string& name, bool* malformed) {
+  std::wstring relative = fromModifiedUtf8(name);
+  for (wchar_t& c : relative) {
+    if (c == L'/')
+      c = L'\\';
+  }
+  for (const std::wstring& entry : vm.classPath) {
+    std::string content;
+    if (!readWholeFile(entry + relative + L".class", &content))
+      continue;
+    Object* object = newClass(name);
+    if (!describeClass(content, object)) {
+      *malformed = true;
+      return nullptr;
+    }
+    return object;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Method stringFromBytes = {nullptr, "<init>", "([B)V", false};
+
+jobject newLocalRef(Object* object) {
+  if (!object)
+    return nullptr;
+  Reference* reference = new Reference{kReferenceMagic, object, true};
+  localRefs.push_back(reference);
+  return reinterpret_cast<jobject>(reference);
+}
+
+Object* objectOf(jobject handle, const char* function) {
+  if (!handle)
+    return nullptr;
+  Reference* reference = reinterpret_cast<Reference*>(handle);
+  // Every handle that the double gives out is one of its own records.
+  bool known = false;
+  for (Reference* r : localRefs) {
+    if (r == reference) {
+      known = true;
+      break;
+    }
+  }
+  if (!known || reference->magic != kReferenceMagic) {
+    logFault(std::string(function) + " got a handle that is no reference");
+    return nullptr;
+  }
+  if (!reference->live) {
+    logFault(std::string(function) + " used a deleted local reference");
+    return nullptr;
+  }
+  return reference->object;
+}
+
+void deleteLocalRef(jobject handle, const char* function) {
+  if (!handle)
+    return;
+  if (objectOf(handle, function))
+    reinterpret_cast<Reference*>(handle)->live = false;
+}
+
+void endLocalRefs() {
+  for (Reference* reference : localRefs)
+    reference->live = false;
+}
+
+int liveLocalRefCount() {
+  int count = 0;
+  for (Reference* reference : localRefs)
+    count += reference->live ? 1 : 0;
+  return count;
+}
+
+Object* findClass(const char* name) {
+  std::string key = name;
+  auto known = classes.find(key);
+  if (known != classes.end())
+    return known->second;
+  Object* object = nullptr;
+  for (const char* const* builtIn = kBuiltInClasses; *builtIn; ++builtIn) {
+    if (key == *builtIn)
+      object = newClass(key);
+  }
+  bool malformed = false;
+  // FindClass takes slashes; a dotted name is never found.
+  if (!object && !key.empty() && key.find('.') == std::string::npos)
+    object = loadFromClassPath(key, &malformed);
+  if (!object) {
+    raise(malformed ? "java.lang.ClassFormatError" : "java.lang.NoClassDefFoundError", key);
+    return nullptr;
+  }
+  classes[key] = object;
+  return object;
+}
+
+Object* stringClass() {
+  return findClass("java/lang/String");
+}
+
+Object* newString(const std::wstring& chars) {
+  Object* object = new Object();
+  object->kind = Kind::kString;
+  object->chars = chars;
+  return object;
+}
+
+Object* newByteArray(int length) {
+  Object* object = new Object();
+  object->kind = Kind::kByteArray;
+  object->bytes.assign(static_cast<size_t>(length), 0);
+  return object;
+}
+
+Object* newObjectArray(int length, Object* elementClass, Object* initial) {
+  Object* object = new Object();
+  object->kind = Kind::kObjectArray;
+  object->elementClass = elementClass;
+  object->elements.assign(static_cast<size_t>(length), initial);
+  return object;
+}
+
+void raise(const char* dottedClass, const std::string& message) {
+  Object* object = new Object();
+  object->kind = Kind::kThrowable;
+  object->name = dottedClass;
+  object->message = message;
+  pending = object;
+  logEvent(std::string("throw ") + dottedClass + " " + escape(message));
+}
+
+Object* pendingException() {
+  return pending;
+}
+
+void clearPendingException() {
+  pending = nullptr;
+}
+
+// The VM's default charset on Windows is the system's ANSI code page.
+std::wstring decodeAnsi(const std::vector<jbyte>& bytes) {
+  if (bytes.empty())
+    return std::wstring();
+  const char* data = reinterpret_cast<const char*>(bytes.data());
+  int size = static_cast<int>(bytes.size());
+  int length = MultiByteToWideChar(CP_ACP, 0, data, size, nullptr, 0);
+  std::wstring chars(static_cast<size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, data, size, &chars[0], length);
+  return chars;
+}
+
+std::string encodeAnsi(const std::wstring& chars) {
+  if (chars.empty())
+    return std::string();
+  int size = static_cast<int>(chars.size());
+  int length = WideCharToMultiByte(CP_ACP, 0, chars.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<size_t>(length), '\0');
+  WideCharToMultiByte(CP_ACP, 0, chars.data(), size, &bytes[0], length, nullptr, nullptr);
+  return bytes;
+}
+
+// JNI's modified UTF-8: U+0000 as two bytes, each UTF-16 unit on its own.
+std::string toModifiedUtf8(const std::wstring& chars) {
+  std::string bytes;
+  for (wchar_t c : chars) {
+    unsigned unit = static_cast<unsigned>(c) & 0xFFFF;
+    if (unit != 0 && unit < 0x80) {
+      bytes += static_cast<char>(unit);
+    } else if (unit < 0x800) {
+      bytes += static_cast<char>(0xC0 | (unit >> 6));
+      bytes += static_cast<char>(0x80 | (unit & 0x3F));
+    } else {
+      bytes += static_cast<char>(0xE0 | (unit >> 12));
+      bytes += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+      bytes += static_cast<char>(0x80 | (unit & 0x3F));
+    }
+  }
+  return bytes;
+}
+
+std::wstring fromModifiedUtf8(const std::string& bytes) {
+  std::wstring chars;
+  for (size_t i = 0; i < bytes.size();) {
+    unsigned char lead = static_cast<unsigned char>(bytes[i]);
+    unsigned unit = lead;
+    size_t length = 1;
+    if (lead >= 0xE0 && i + 2 < bytes.size()) {
+      unit = ((lead & 0x0F) << 12) | ((bytes[i + 1] & 0x3F) << 6) | (bytes[i + 2] & 0x3F);
+      length = 3;
+    } else if (lead >= 0xC0 && i + 1 < bytes.size()) {
+      unit = ((lead & 0x1F) << 6) | (bytes[i + 1] & 0x3F);
+      length = 2;
+    }
+    chars += static_cast<wchar_t>(unit);
+    i += length;
+  }
+  return chars;
+}
+
+}  // namespace jvm_double

@@ -1,0 +1,412 @@
+// The JNIEnv function table: the functions that a launcher uses to run a main
+// class, each checked the way -Xcheck:jni would, and a fault-recording stub
+// in every other slot.
+#include <cstdarg>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+
+#include "double_state.h"
+#include "jni_slots.h"
+
+namespace jvm_double {
+
+namespace {
+
+const char* slotName(size_t index) {
+#define PELLWORTH_SLOT_NAME(name) \
+  if (offsetof(JNINativeInterface_, name) / sizeof(void*) == index) return #name;
+  PELLWORTH_JNI_SLOTS(PELLWORTH_SLOT_NAME)
+#undef PELLWORTH_SLOT_NAME
+  return "?";
+}
+
+// A stub of the slot's own type: with __stdcall the callee pops the
+// arguments, so each stub must take exactly what its slot declares.
+template <typename Function, size_t Slot>
+struct Unimplemented;
+
+template <typename Result, size_t Slot, typename... Arguments>
+struct Unimplemented<Result(JNICALL*)(Arguments...), Slot> {
+  static Result JNICALL call(Arguments...) {
+    logFault(std::string("unimplemented ") + slotName(Slot));
+    return Result();
+  }
+};
+
+template <typename Result, size_t Slot, typename... Arguments>
+struct Unimplemented<Result(JNICALL*)(Arguments..., ...), Slot> {
+  static Result JNICALL call(Arguments..., ...) {
+    logFault(std::string("unimplemented ") + slotName(Slot));
+    return Result();
+  }
+};
+
+std::string number(long value) {
+  return std::to_string(value);
+}
+
+// The object of `reference` when it is of `kind`; otherwise a fault.
+Object* expect(jobject reference, Kind kind, const char* function, const char* what) {
+  Object* object = objectOf(reference, function);
+  // objectOf has recorded a handle that is no live reference.
+  if (!object && reference)
+    return nullptr;
+  if (!object || object->kind != kind) {
+    logFault(std::string(function) + " needs " + what);
+    return nullptr;
+  }
+  return object;
+}
+
+jint JNICALL getVersion(JNIEnv*) {
+  enterEnv("GetVersion");
+  return JNI_VERSION_1_8;
+}
+
+jclass JNICALL findClassFunction(JNIEnv*, const char* name) {
+  enterEnv("FindClass");
+  if (!name) {
+    logFault("FindClass got a null name");
+    return nullptr;
+  }
+  logEvent("findclass " + escape(name));
+  return static_cast<jclass>(newLocalRef(findClass(name)));
+}
+
+jthrowable JNICALL exceptionOccurred(JNIEnv*) {
+  enterEnv("ExceptionOccurred", true);
+  return static_cast<jthrowable>(newLocalRef(pendingException()));
+}
+
+void JNICALL exceptionDescribe(JNIEnv*) {
+  enterEnv("ExceptionDescribe", true);
+  Object* exception = pendingException();
+  if (!exception)
+    return;
+  std::string text = exception->name;
+  if (!exception->message.empty())
+    text += ": " + exception->message;
+  writeErrorOutput("Exception in thread \"main\" " + text + "\r\n");
+  logEvent("exception described " + exception->name + " " + escape(exception->message));
+  clearPendingException();
+}
+
+void JNICALL exceptionClear(JNIEnv*) {
+  enterEnv("ExceptionClear", true);
+  if (Object* exception = pendingException())
+    logEvent("exception cleared " + exception->name);
+  clearPendingException();
+}
+
+jboolean JNICALL exceptionCheck(JNIEnv*) {
+  enterEnv("ExceptionCheck", true);
+  return pendingException() ? JNI_TRUE : JNI_FALSE;
+}
+
+void JNICALL deleteLocalRefFunction(JNIEnv*, jobject reference) {
+  enterEnv("DeleteLocalRef", true);
+  deleteLocalRef(reference, "DeleteLocalRef");
+}
+
+jmethodID JNICALL getMethodId(JNIEnv*, jclass classRef, const char* name, const char* signature) {
+  enterEnv("GetMethodID");
+  Object* owner = expect(classRef, Kind::kClass, "GetMethodID", "a class");
+  if (!owner)
+    return nullptr;
+  if (!name || !signature) {
+    logFault("GetMethodID needs a name and a signature");
+    return nullptr;
+  }
+  if (owner == stringClass() && std::strcmp(name, stringFromBytes.name.c_str()) == 0 &&
+      std::strcmp(signature, stringFromBytes.signature.c_str()) == 0)
+    return reinterpret_cast<jmethodID>(&stringFromBytes);
+  raise("java.lang.NoSuchMethodError", name);
+  return nullptr;
+}
+
+jmethodID JNICALL getStaticMethodId(JNIEnv*, jclass classRef, const char* name,
+                                    const char* signature) {
+  enterEnv("GetStaticMethodID");
+  Object* owner = expect(classRef, Kind::kClass, "GetStaticMethodID", "a class");
+  if (!owner)
+    return nullptr;
+  if (!name || !signature) {
+    logFault("GetStaticMethodID needs a name and a signature");
+    return nullptr;
+  }
+  bool isMain = std::strcmp(name, "main") == 0;
+  if (owner->hasMain && isMain && owner->mainMethod.signature == signature)
+    return reinterpret_cast<jmethodID>(&owner->mainMethod);
+  if (owner->quietNoMain && isMain)
+    return nullptr;
+  raise("java.lang.NoSuchMethodError", name);
+  return nullptr;
+}
+
+jobject construct(const char* function, jclass classRef, jmethodID method, jobject bytesRef) {
+  enterEnv(function);
+  Object* owner = expect(classRef, Kind::kClass, function, "a class");
+  if (!owner || owner != stringClass() || reinterpret_cast<Method*>(method) != &stringFromBytes) {
+    logFault(std::string(function) + " supports only String(byte[])");
+    return nullptr;
+  }
+  if (!bytesRef) {
+    raise("java.lang.NullPointerException", "");
+    return nullptr;
+  }
+  Object* bytes = expect(bytesRef, Kind::kByteArray, function, "a byte array");
+  if (!bytes)
+    return nullptr;
+  if (vm.stringBudget == 0) {
+    raise("java.lang.OutOfMemoryError", "Java heap space");
+    return nullptr;
+  }
+  if (vm.stringBudget > 0)
+    --vm.stringBudget;
+  return newLocalRef(newString(decodeAnsi(bytes->bytes)));
+}
+
+jobject JNICALL newObject(JNIEnv*, jclass classRef, jmethodID method, ...) {
+  va_list arguments;
+  va_start(arguments, method);
+  jobject bytes = va_arg(arguments, jobject);
+  va_end(arguments);
+  return construct("NewObject", classRef, method, bytes);
+}
+
+jobject JNICALL newObjectV(JNIEnv*, jclass classRef, jmethodID method, va_list arguments) {
+  return construct("NewObjectV", classRef, method, va_arg(arguments, jobject));
+}
+
+jobject JNICALL newObjectA(JNIEnv*, jclass classRef, jmethodID method, const jvalue* arguments) {
+  return construct("NewObjectA", classRef, method, arguments ? arguments[0].l : nullptr);
+}
+
+jbyteArray JNICALL newByteArrayFunction(JNIEnv*, jsize length) {
+  enterEnv("NewByteArray");
+  if (length < 0) {
+    raise("java.lang.NegativeArraySizeException", number(length));
+    return nullptr;
+  }
+  return static_cast<jbyteArray>(newLocalRef(newByteArray(length)));
+}
+
+void JNICALL setByteArrayRegion(JNIEnv*, jbyteArray arrayRef, jsize start, jsize length,
+                                const jbyte* bytes) {
+  enterEnv("SetByteArrayRegion");
+  Object* array = expect(arrayRef, Kind::kByteArray, "SetByteArrayRegion", "a byte array");
+  if (!array)
+    return;
+  jsize size = static_cast<jsize>(array->bytes.size());
+  if (start < 0 || length < 0 || start > size || length > size - start) {
+    raise("java.lang.ArrayIndexOutOfBoundsException", number(start) + "+" + number(length));
+    return;
+  }
+  if (length > 0 && !bytes) {
+    logFault("SetByteArrayRegion got null bytes");
+    return;
+  }
+  if (length > 0)
+    std::memcpy(&array->bytes[static_cast<size_t>(start)], bytes, static_cast<size_t>(length));
+}
+
+jobjectArray JNICALL newObjectArrayFunction(JNIEnv*, jsize length, jclass classRef,
+                                            jobject initialRef) {
+  enterEnv("NewObjectArray");
+  Object* elementClass = expect(classRef, Kind::kClass, "NewObjectArray", "a class");
+  if (!elementClass)
+    return nullptr;
+  if (length < 0) {
+    raise("java.lang.NegativeArraySizeException", number(length));
+    return nullptr;
+  }
+  Object* initial = objectOf(initialRef, "NewObjectArray");
+  return static_cast<jobjectArray>(newLocalRef(newObjectArray(length, elementClass, initial)));
+}
+
+void JNICALL setObjectArrayElement(JNIEnv*, jobjectArray arrayRef, jsize index, jobject valueRef) {
+  enterEnv("SetObjectArrayElement");
+  Object* array = expect(arrayRef, Kind::kObjectArray, "SetObjectArrayElement", "an object array");
+  if (!array)
+    return;
+  Object* value = objectOf(valueRef, "SetObjectArrayElement");
+  if (valueRef && !value)
+    return;
+  if (index < 0 || index >= static_cast<jsize>(array->elements.size())) {
+    raise("java.lang.ArrayIndexOutOfBoundsException", number(index));
+    return;
+  }
+  if (value && array->elementClass == stringClass() && value->kind != Kind::kString) {
+    raise("java.lang.ArrayStoreException", "");
+    return;
+  }
+  array->elements[static_cast<size_t>(index)] = value;
+}
+
+const char* JNICALL getStringUtfChars(JNIEnv*, jstring stringRef, jboolean* isCopy) {
+  enterEnv("GetStringUTFChars");
+  Object* string = expect(stringRef, Kind::kString, "GetStringUTFChars", "a string");
+  if (!string)
+    return nullptr;
+  if (vm.failUtfChars) {
+    raise("java.lang.OutOfMemoryError", "Java heap space");
+    return nullptr;
+  }
+  std::string bytes = toModifiedUtf8(string->chars);
+  char* chars = static_cast<char*>(std::malloc(bytes.size() + 1));
+  std::memcpy(chars, bytes.c_str(), bytes.size() + 1);
+  vm.utfChars.push_back(chars);
+  if (isCopy)
+    *isCopy = JNI_TRUE;
+  return chars;
+}
+
+void JNICALL releaseStringUtfChars(JNIEnv*, jstring stringRef, const char* chars) {
+  enterEnv("ReleaseStringUTFChars", true);
+  expect(stringRef, Kind::kString, "ReleaseStringUTFChars", "a string");
+  for (auto it = vm.utfChars.begin(); it != vm.utfChars.end(); ++it) {
+    if (*it == chars) {
+      std::free(*it);
+      vm.utfChars.erase(it);
+      return;
+    }
+  }
+  logFault("ReleaseStringUTFChars got characters that GetStringUTFChars did not give");
+}
+
+void callStaticVoid(const char* function, jclass classRef, jmethodID method, jobject argument) {
+  enterEnv(function);
+  Object* owner = expect(classRef, Kind::kClass, function, "a class");
+  if (!owner || !owner->hasMain || reinterpret_cast<Method*>(method) != &owner->mainMethod) {
+    logFault(std::string(function) + " supports only the main method of the class given");
+    return;
+  }
+  Object* arguments = objectOf(argument, function);
+  if (argument && !arguments)
+    return;
+  if (arguments && arguments->kind != Kind::kObjectArray) {
+    logFault(std::string(function) + " needs a String[] for main");
+    return;
+  }
+  runMain(owner, arguments);
+}
+
+void JNICALL callStaticVoidMethod(JNIEnv*, jclass classRef, jmethodID method, ...) {
+  va_list arguments;
+  va_start(arguments, method);
+  jobject array = va_arg(arguments, jobject);
+  va_end(arguments);
+  callStaticVoid("CallStaticVoidMethod", classRef, method, array);
+}
+
+void JNICALL callStaticVoidMethodV(JNIEnv*, jclass classRef, jmethodID method,
+                                   va_list arguments) {
+  callStaticVoid("CallStaticVoidMethodV", classRef, method, va_arg(arguments, jobject));
+}
+
+void JNICALL callStaticVoidMethodA(JNIEnv*, jclass classRef, jmethodID method,
+                                   const jvalue* arguments) {
+  callStaticVoid("CallStaticVoidMethodA", classRef, method, arguments ? arguments[0].l : nullptr);
+}
+
+JNINativeInterface_ makeTable() {
+  JNINativeInterface_ table = {};
+#define PELLWORTH_UNIMPLEMENTED(name)                                                   \
+  table.name = &Unimplemented<decltype(table.name),                                     \
+                              offsetof(JNINativeInterface_, name) / sizeof(void*)>::call;
+  PELLWORTH_JNI_SLOTS(PELLWORTH_UNIMPLEMENTED)
+#undef PELLWORTH_UNIMPLEMENTED
+  table.GetVersion = getVersion;
+  table.FindClass = findClassFunction;
+  table.ExceptionOccurred = exceptionOccurred;
+  table.ExceptionDescribe = exceptionDescribe;
+  table.ExceptionClear = exceptionClear;
+  table.ExceptionCheck = exceptionCheck;
+  table.DeleteLocalRef = deleteLocalRefFunction;
+  table.GetMethodID = getMethodId;
+  table.GetStaticMethodID = getStaticMethodId;
+  table.NewObject = newObject;
+  table.NewObjectV = newObjectV;
+  table.NewObjectA = newObjectA;
+  table.NewByteArray = newByteArrayFunction;
+  table.SetByteArrayRegion = setByteArrayRegion;
+  table.NewObjectArray = newObjectArrayFunction;
+  table.SetObjectArrayElement = setObjectArrayElement;
+  table.GetStringUTFChars = getStringUtfChars;
+  table.ReleaseStringUTFChars = releaseStringUtfChars;
+  table.CallStaticVoidMethod = callStaticVoidMethod;
+  table.CallStaticVoidMethodV = callStaticVoidMethodV;
+  table.CallStaticVoidMethodA = callStaticVoidMethodA;
+  return table;
+}
+
+#define PELLWORTH_COUNT_SLOT(name) +1
+static_assert((0 PELLWORTH_JNI_SLOTS(PELLWORTH_COUNT_SLOT) + 4) * sizeof(void*) ==
+                  sizeof(JNINativeInterface_),
+              "every slot of the JNIEnv table has a function");
+#undef PELLWORTH_COUNT_SLOT
+
+DWORD WINAPI programThread(void* parameter) {
+  Sleep(static_cast<DWORD>(reinterpret_cast<UINT_PTR>(parameter)));
+  logEvent("thread ended");
+  return 0;
+}
+
+}  // namespace
+
+JNIEnv* theEnv() {
+  static JNINativeInterface_ table = makeTable();
+  static JNIEnv_ env = {&table};
+  return &env;
+}
+
+void enterEnv(const char* function, bool allowedPending) {
+  if (!vm.created || vm.destroyed)
+    logFault(std::string(function) + " called without a VM");
+  else if (!vm.attached || GetCurrentThreadId() != vm.mainThreadId)
+    logFault(std::string(function) + " called on a thread that is not attached");
+  if (!allowedPending && pendingException())
+    logFault(std::string(function) + " called with an exception pending");
+}
+
+void runMain(Object* mainClass, Object* arguments) {
+  std::string line = "main class=" + escape(mainClass->name, true) + " args=" +
+                     (arguments ? number(static_cast<long>(arguments->elements.size())) : "null") +
+                     " locals=" + number(liveLocalRefCount());
+  logEvent(line);
+  if (arguments) {
+    for (size_t i = 0; i < arguments->elements.size(); ++i) {
+      Object* element = arguments->elements[i];
+      if (element && element->kind == Kind::kString)
+        logEvent("arg " + number(static_cast<long>(i)) + " " + escape(encodeAnsi(element->chars)));
+      else
+        logEvent("nullarg " + number(static_cast<long>(i)));
+    }
+  }
+  logEvent(std::string("splash visible=") + (splashWindowPresent(true) ? "1" : "0"));
+
+  for (const MainStep& step : mainClass->mainSteps) {
+    if (step.action == MainStep::kSleep) {
+      Sleep(step.milliseconds);
+    } else if (step.action == MainStep::kThread) {
+      HANDLE thread = CreateThread(nullptr, 0, programThread,
+                                   reinterpret_cast<void*>(static_cast<UINT_PTR>(step.milliseconds)),
+                                   0, nullptr);
+      if (thread)
+        vm.programThreads.push_back(thread);
+      logEvent("thread started ms=" + number(static_cast<long>(step.milliseconds)));
+    } else {
+      std::string dotted = mainClass->name;
+      for (char& c : dotted) {
+        if (c == '/')
+          c = '.';
+      }
+      raise("java.lang.RuntimeException", "thrown by " + dotted + ".main");
+      return;
+    }
+  }
+  logEvent("returned");
+}
+
+}  // namespace jvm_double

@@ -1,0 +1,333 @@
+// jvm.dll test double: a 32-bit Windows VM library that behaves as a real
+// HotSpot jvm.dll does wherever a launcher relies on it, and records what the
+// launcher asked of it. Tests of the launcher build on this protocol; keep it
+// stable, and extend it only by adding.
+//
+// FILES AND VARIANTS
+//   Built from these sources, statically linked (no runtime DLLs needed):
+//     tests/vm/jvm_double/standard/jvm.dll         both invocation exports
+//     tests/vm/jvm_double/no_create/jvm.dll        no JNI_CreateJavaVM
+//     tests/vm/jvm_double/no_default_args/jvm.dll  no JNI_GetDefaultJavaVMInitArgs
+//     tests/vm/jvm_double/with_helper/jvm.dll      imports pellworth_double_helper.dll
+//     tests/vm/jvm_double/helper/pellworth_double_helper.dll
+//   (paths relative to the build folder; tests/support/jvm_double.h has them).
+//   The exports are undecorated __stdcall, as in a real jvm.dll. The helper
+//   must be found by the loader: the launcher finds it in <home>\bin\.
+//
+// CLASSES
+//   The class path is the value of the last "-Djava.class.path=" option
+//   ("." without one): ';'-separated folders. FindClass("a/b/C") reads
+//   <folder>\a\b\C.class in each folder in turn; the file is a small text
+//   whose first non-empty line describes the class:
+//     main [steps]     a static main(String[]); the steps run in order:
+//                        sleeps N  main lasts N ms more
+//                        thread N  main starts a non-daemon thread that runs
+//                                  N ms; DestroyJavaVM waits for it
+//                        throws    main throws java.lang.RuntimeException
+//     nomain           no main: GetStaticMethodID gives null with a pending
+//                      java.lang.NoSuchMethodError, as a real VM does
+//     nomain quiet     GetStaticMethodID gives null and NO exception (a real
+//                      VM never does this; it reaches the launcher's path
+//                      for that case)
+//   Anything else gives a pending java.lang.ClassFormatError. A class that no
+//   folder holds, or a dotted name, gives null and a pending
+//   java.lang.NoClassDefFoundError whose message is the name. java/lang/String,
+//   java/lang/Object and a few other java/lang classes are built in.
+//   Strings: String(byte[]) decodes the bytes in the system's ANSI code page
+//   (the default charset of a VM on Windows); GetStringUTFChars gives
+//   modified UTF-8.
+//
+// OPTIONS
+//   JNI_CreateJavaVM takes JNI_VERSION_1_2, 1_4, 1_6 and 1_8. Options that a
+//   HotSpot VM does not know fail the creation (JNI_ERR) unless
+//   ignoreUnrecognized is true and they start with "-X" or "_". Known:
+//   -D<name>[=value]; -Xmx -Xms -Xmn -Xss<size>, -Xint -Xmixed -Xcomp -Xbatch
+//   -Xrs -Xnoclassgc -Xdebug -Xdiag -Xfuture -Xnoagent -Xcheck:jni -Xlog[:...]
+//   -Xloggc:<file> -Xverify[:...] -Xshare:<mode> -Xbootclasspath/a:<path>,
+//   -XX:+Name -XX:-Name -XX:Name=value; -ea -da -esa -dsa and the long forms
+//   (with :<package or class>); -verbose[:class|gc|jni|module]; exit, abort,
+//   vfprintf. Controls, as system properties (which a real VM accepts too):
+//     -Dpellworth.double.create=fail   JNI_CreateJavaVM returns JNI_ERR
+//     -Dpellworth.double.detach=fail   DetachCurrentThread returns JNI_ERR
+//     -Dpellworth.double.strings=N     only N String(byte[]) constructions
+//                                      succeed; later ones give null with a
+//                                      pending java.lang.OutOfMemoryError
+//     -Dpellworth.double.utfchars=fail GetStringUTFChars gives null with a
+//                                      pending java.lang.OutOfMemoryError
+//   An unknown pellworth.double property is recorded as a fault.
+//
+// ENVIRONMENT
+//   PELLWORTH_DOUBLE_LOG=<file>   append the events below to <file>
+//   PELLWORTH_DOUBLE_BENCHMARK=1  JNI_CreateJavaVM calls ExitProcess(0) as
+//                                 soon as it is entered
+//
+// EVENTS: one line each, the event's name first. In texts, every byte
+// outside printable ASCII and every backslash is written as \xNN; in
+// key=value fields, the space too. <text> runs to the end of the line.
+//   loaded variant=<name>             DLL_PROCESS_ATTACH (with_helper adds
+//                                     helper=<its answer>)
+//   getdefaultinitargs version=0x........
+//   create version=0x........ ignoreUnrecognized=0|1 options=N
+//   option <i> <text> extraInfo=null|0x........   one per option, in order
+//   created                           JNI_CreateJavaVM returns JNI_OK
+//   refused <reason>                  it returns an error
+//   findclass <name>                  every FindClass, in modified UTF-8
+//   throw <class> <message>           the double raised an exception
+//   main class=<name> args=N|null locals=N   main entered; locals is the
+//                                     number of live local references
+//   arg <i> <text>                    each element, in the ANSI code page
+//   nullarg <i>                       an element that is null
+//   splash visible=0|1                at main's entry: whether this process
+//                                     has a visible top-level window of
+//                                     class "SplashScreenWindow"
+//   thread started ms=N / thread ended
+//   returned                          main ended without an exception
+//   exception described <class> <message>   ExceptionDescribe (also
+//                                     printed to the error output)
+//   exception cleared <class>         ExceptionClear
+//   detach result=0|-1                DetachCurrentThread
+//   destroy splash=0|1                DestroyJavaVM entered; splash: whether
+//                                     such a window still exists at all
+//   destroyed                         after the program's threads ended
+//   fault <description>               a misuse: a JNIEnv call on a thread
+//                                     that is not attached, or while an
+//                                     exception is pending (except those
+//                                     that JNI allows then), a deleted or
+//                                     foreign reference, a slot that the
+//                                     double does not implement, string
+//                                     characters never released...
+//   unloaded                          the DLL was freed (FreeLibrary); a
+//                                     VM library must never be
+//   Nothing else is written anywhere but to the error output.
+#include "double_state.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#ifdef PELLWORTH_DOUBLE_WITH_HELPER
+extern "C" __declspec(dllimport) const char* pellworthDoubleHelper();
+#endif
+
+namespace jvm_double {
+
+VmState vm;
+
+namespace {
+
+bool startsWith(const char* text, const char* prefix) {
+  return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+bool isSupportedVersion(jint version) {
+  return version == JNI_VERSION_1_2 || version == JNI_VERSION_1_4 ||
+         version == JNI_VERSION_1_6 || version == JNI_VERSION_1_8;
+}
+
+jint failCreation(jint status, const std::string& reason) {
+  logEvent("refused " + reason);
+  return status;
+}
+
+std::vector<std::wstring> splitClassPath(const std::string& value) {
+  std::vector<std::wstring> folders;
+  size_t start = 0;
+  for (;;) {
+    size_t end = value.find(';', start);
+    std::string entry = value.substr(start, end == std::string::npos ? end : end - start);
+    if (entry.empty())
+      entry = ".";
+    if (entry.back() != '\\' && entry.back() != '/')
+      entry += '\\';
+    std::vector<jbyte> bytes(entry.begin(), entry.end());
+    folders.push_back(decodeAnsi(bytes));
+    if (end == std::string::npos)
+      return folders;
+    start = end + 1;
+  }
+}
+
+// The pellworth.double.* controls; false for one that does not exist.
+bool applyControl(const std::string& property, bool* failCreate) {
+  const std::string prefix = "pellworth.double.";
+  std::string name = property.substr(prefix.size());
+  if (name == "create=fail") {
+    *failCreate = true;
+  } else if (name == "detach=fail") {
+    vm.failDetach = true;
+  } else if (name == "utfchars=fail") {
+    vm.failUtfChars = true;
+  } else if (startsWith(name.c_str(), "strings=") && name.size() > 8) {
+    vm.stringBudget = std::strtol(name.c_str() + 8, nullptr, 10);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+[[maybe_unused]] jint createVm(JavaVM** vmOut, void** envOut, JavaVMInitArgs* arguments) {
+  if (!vmOut || !envOut || !arguments) {
+    logFault("JNI_CreateJavaVM got a null pointer");
+    return JNI_EINVAL;
+  }
+  logEvent("create version=" + hex32(static_cast<unsigned long>(arguments->version)) +
+           " ignoreUnrecognized=" + (arguments->ignoreUnrecognized ? "1" : "0") +
+           " options=" + std::to_string(arguments->nOptions));
+  for (jint i = 0; i < arguments->nOptions && arguments->options; ++i) {
+    const JavaVMOption& option = arguments->options[i];
+    logEvent("option " + std::to_string(i) + " " +
+             (option.optionString ? escape(option.optionString) : std::string("\\x00")) +
+             " extraInfo=" +
+             (option.extraInfo ? hex32(reinterpret_cast<UINT_PTR>(option.extraInfo)) : "null"));
+  }
+  // A real VM clears both on every failure.
+  *vmOut = nullptr;
+  *envOut = nullptr;
+  if (vm.created)
+    return failCreation(JNI_EEXIST, "a VM exists already in this process");
+  if (!isSupportedVersion(arguments->version))
+    return failCreation(JNI_EVERSION, "unsupported version");
+  if (arguments->nOptions > 0 && !arguments->options)
+    return failCreation(JNI_EINVAL, "no option array");
+
+  std::string classPath = ".";
+  bool failCreate = false;
+  for (jint i = 0; i < arguments->nOptions; ++i) {
+    const char* text = arguments->options[i].optionString;
+    if (!text)
+      return failCreation(JNI_EINVAL, "option " + std::to_string(i) + " is null");
+    if (!isRecognizedOption(text)) {
+      if (arguments->ignoreUnrecognized && (startsWith(text, "-X") || startsWith(text, "_")))
+        continue;
+      return failCreation(JNI_ERR, "unrecognized option " + escape(text));
+    }
+    if (startsWith(text, "-Djava.class.path="))
+      classPath = text + std::strlen("-Djava.class.path=");
+    else if (startsWith(text, "-Dpellworth.double.") && !applyControl(text + 2, &failCreate))
+      logFault("unknown control " + escape(text));
+  }
+  if (failCreate)
+    return failCreation(JNI_ERR, "pellworth.double.create=fail");
+
+  vm.classPath = splitClassPath(classPath);
+  vm.created = true;
+  vm.attached = true;
+  vm.mainThreadId = GetCurrentThreadId();
+  *vmOut = theVm();
+  *envOut = theEnv();
+  logEvent("created");
+  return JNI_OK;
+}
+
+jint JNICALL destroyJavaVm(JavaVM*) {
+  if (!vm.created || vm.destroyed) {
+    logFault("DestroyJavaVM called without a VM");
+    return JNI_ERR;
+  }
+  logEvent(std::string("destroy splash=") + (splashWindowPresent(false) ? "1" : "0"));
+  if (!vm.utfChars.empty())
+    logFault("string characters from GetStringUTFChars never released");
+  // As in a real VM: the program's non-daemon threads end first.
+  for (HANDLE thread : vm.programThreads) {
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+  }
+  vm.programThreads.clear();
+  vm.destroyed = true;
+  vm.attached = false;
+  endLocalRefs();
+  logEvent("destroyed");
+  return JNI_OK;
+}
+
+jint JNICALL attachCurrentThread(JavaVM*, void**, void*) {
+  logFault("unimplemented AttachCurrentThread");
+  return JNI_ERR;
+}
+
+jint JNICALL attachCurrentThreadAsDaemon(JavaVM*, void**, void*) {
+  logFault("unimplemented AttachCurrentThreadAsDaemon");
+  return JNI_ERR;
+}
+
+jint JNICALL detachCurrentThread(JavaVM*) {
+  if (!vm.created || vm.destroyed) {
+    logFault("DetachCurrentThread called without a VM");
+    return JNI_ERR;
+  }
+  if (vm.failDetach) {
+    logEvent("detach result=-1");
+    return JNI_ERR;
+  }
+  if (vm.attached && GetCurrentThreadId() == vm.mainThreadId) {
+    if (pendingException())
+      logFault("DetachCurrentThread called with an exception pending");
+    vm.attached = false;
+    endLocalRefs();
+  }
+  // A thread that is not attached detaches without error, as in HotSpot.
+  logEvent("detach result=0");
+  return JNI_OK;
+}
+
+jint JNICALL getEnv(JavaVM*, void** envOut, jint version) {
+  if (!envOut)
+    return JNI_EINVAL;
+  *envOut = nullptr;
+  if (!vm.created || vm.destroyed || !vm.attached || GetCurrentThreadId() != vm.mainThreadId)
+    return JNI_EDETACHED;
+  if (!isSupportedVersion(version))
+    return JNI_EVERSION;
+  *envOut = theEnv();
+  return JNI_OK;
+}
+
+}  // namespace
+
+JavaVM* theVm() {
+  static JNIInvokeInterface_ table = {nullptr,           nullptr,      nullptr,
+                                      destroyJavaVm,     attachCurrentThread,
+                                      detachCurrentThread, getEnv,
+                                      attachCurrentThreadAsDaemon};
+  static JavaVM_ instance = {&table};
+  return &instance;
+}
+
+}  // namespace jvm_double
+
+extern "C" {
+
+#ifndef PELLWORTH_DOUBLE_NO_CREATE
+JNIEXPORT jint JNICALL JNI_CreateJavaVM(JavaVM** vm, void** env, void* arguments) {
+  char benchmark[4];
+  if (GetEnvironmentVariableA("PELLWORTH_DOUBLE_BENCHMARK", benchmark, sizeof(benchmark)) == 1 &&
+      benchmark[0] == '1')
+    ExitProcess(0);
+  return jvm_double::createVm(vm, env, static_cast<JavaVMInitArgs*>(arguments));
+}
+#endif
+
+#ifndef PELLWORTH_DOUBLE_NO_DEFAULT_ARGS
+JNIEXPORT jint JNICALL JNI_GetDefaultJavaVMInitArgs(void* arguments) {
+  jint version = arguments ? static_cast<JavaVMInitArgs*>(arguments)->version : 0;
+  jvm_double::logEvent("getdefaultinitargs version=" +
+                       jvm_double::hex32(static_cast<unsigned long>(version)));
+  return jvm_double::isSupportedVersion(version) ? JNI_OK : JNI_EVERSION;
+}
+#endif
+
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
+  if (reason == DLL_PROCESS_ATTACH) {
+    jvm_double::openLog();
+    std::string line = "loaded variant=" PELLWORTH_DOUBLE_VARIANT;
+#ifdef PELLWORTH_DOUBLE_WITH_HELPER
+    line += std::string(" helper=") + jvm_double::escape(pellworthDoubleHelper(), true);
+#endif
+    jvm_double::logEvent(line);
+  } else if (reason == DLL_PROCESS_DETACH && !reserved) {
+    // A null lpReserved means FreeLibrary, not the end of the process.
+    jvm_double::logEvent("unloaded");
+  }
+  return TRUE;
+}
+
+}  // extern "C"
