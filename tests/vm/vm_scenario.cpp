@@ -1,0 +1,227 @@
+#include "tests/vm/vm_scenario.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "gtest/gtest.h"
+#include "launcher/launch_context.h"
+#include "launcher/launch_sequence.h"
+#include "tests/support/jvm_double.h"
+#include "tests/support/temp_folder.h"
+#include "vm/vm_library.h"
+
+namespace {
+
+const char kScenarioVariable[] = "PELLWORTH_VM_SCENARIO";
+
+std::string thisExe() {
+  char path[MAX_PATH];
+  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  return std::string(path, length < MAX_PATH ? length : 0);
+}
+
+std::string environmentValue(const char* name) {
+  char value[MAX_PATH * 2];
+  DWORD length = GetEnvironmentVariableA(name, value, sizeof(value));
+  return length > 0 && length < sizeof(value) ? std::string(value, length) : std::string();
+}
+
+// The scenario file: one "key hex-bytes" line per item, so that any byte
+// of an argument or option travels unchanged.
+std::string toHex(const std::string& bytes) {
+  std::string hex;
+  for (unsigned char c : bytes) {
+    char pair[3];
+    std::snprintf(pair, sizeof(pair), "%02X", c);
+    hex += pair;
+  }
+  return hex;
+}
+
+std::string fromHex(const std::string& hex) {
+  std::string bytes;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes += static_cast<char>(std::strtol(hex.substr(i, 2).c_str(), nullptr, 16));
+  return bytes;
+}
+
+std::vector<std::pair<std::string, std::string>> readItems(const std::string& path) {
+  std::vector<std::pair<std::string, std::string>> items;
+  std::string content = readFile(path);
+  size_t start = 0;
+  while (start < content.size()) {
+    size_t end = content.find('\n', start);
+    std::string line = content.substr(start, end - start);
+    size_t space = line.find(' ');
+    if (space != std::string::npos)
+      items.emplace_back(line.substr(0, space), line.substr(space + 1));
+    if (end == std::string::npos)
+      break;
+    start = end + 1;
+  }
+  return items;
+}
+
+// Everything the child records goes to the file at once: a crash later
+// keeps what came before.
+class Recorder {
+ public:
+  explicit Recorder(const std::string& path) : path_(path) {}
+  void record(const std::string& key, const std::string& value) {
+    content_ += key + " " + value + "\n";
+    writeFile(path_, content_);
+  }
+
+ private:
+  std::string path_;
+  std::string content_;
+};
+
+const char* setOrNull(const void* pointer) {
+  return pointer ? "set" : "null";
+}
+
+HWND makeOwnerWindow() {
+  WNDCLASSA windowClass = {};
+  windowClass.lpfnWndProc = DefWindowProcA;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "SplashScreenWindow";
+  RegisterClassA(&windowClass);
+  HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, "SplashScreenWindow", "", WS_POPUP, 10, 10, 60,
+                                40, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  return window;
+}
+
+}  // namespace
+
+int VmScenarioResult::runResult() const {
+  auto run = recorded.find("run");
+  return run == recorded.end() ? 12345 : std::atoi(run->second.c_str());
+}
+
+std::string VmScenarioResult::boxTexts() const {
+  std::string texts;
+  for (const SeenMessageBox& box : process.boxes)
+    texts += "[" + box.text + "]";
+  return texts;
+}
+
+void expectWellBehaved(const VmScenarioResult& result) {
+  EXPECT_TRUE(result.process.started);
+  EXPECT_FALSE(result.process.timedOut);
+  EXPECT_EQ(result.process.exitCode, 0u) << "the child test failed";
+  EXPECT_EQ(result.recorded.count("cleanedUp"), 1u);
+  EXPECT_TRUE(result.log.faults().empty()) << result.log.content();
+  EXPECT_FALSE(result.log.has("unloaded"));
+}
+
+std::vector<std::string> eventSequence(const JvmDoubleLog& log,
+                                       const std::vector<std::string>& names) {
+  std::vector<std::string> sequence;
+  for (const JvmDoubleEvent& event : log.events()) {
+    for (const std::string& name : names) {
+      if (event.name == name)
+        sequence.push_back(name);
+    }
+  }
+  return sequence;
+}
+
+VmScenarioResult runVmScenario(const VmScenario& scenario) {
+  TempFolder control;
+  std::string logFile = control.file("double.log");
+  std::string resultFile = control.file("result.txt");
+  std::string items;
+  auto add = [&items](const std::string& key, const std::string& value) {
+    items += key + " " + toHex(value) + "\n";
+  };
+  add("library", scenario.vmLibraryPath.empty() ? jvmDoublePath(JvmDoubleVariant::kStandard)
+                                                : scenario.vmLibraryPath);
+  for (const std::string& option : scenario.vmOptions)
+    add("option", option);
+  add("main", scenario.mainClass);
+  for (const std::string& argument : scenario.arguments)
+    add("arg", argument);
+  if (scenario.loadOnly)
+    add("loadonly", "");
+  add("result", resultFile);
+  control.write("scenario.txt", items);
+
+  VmScenarioResult result;
+  ChildOptions options;
+  options.application = thisExe();
+  options.commandLine = "\"" + options.application +
+                        "\" --gtest_also_run_disabled_tests "
+                        "--gtest_filter=DISABLED_VmScenarioChild.Run";
+  options.environment = {std::string(kScenarioVariable) + "=" + control.file("scenario.txt"),
+                         "PELLWORTH_DOUBLE_LOG=" + logFile};
+  options.environment.insert(options.environment.end(), scenario.environment.begin(),
+                             scenario.environment.end());
+  options.onBox = [&result, &logFile](const SeenMessageBox&) {
+    result.logAtBox.push_back(JvmDoubleLog::fromFile(logFile));
+  };
+  result.process = runChild(options);
+  result.log = JvmDoubleLog::fromFile(logFile);
+  for (const auto& item : readItems(resultFile))
+    result.recorded[item.first] = item.second;
+  result.owner = reinterpret_cast<HWND>(
+      static_cast<UINT_PTR>(std::strtoul(result.recorded["owner"].c_str(), nullptr, 10)));
+  return result;
+}
+
+bool underCodePage932() {
+  std::string locale = environmentValue("LC_ALL");
+  bool wanted = locale.compare(0, 5, "ja_JP") == 0;
+  EXPECT_EQ(GetACP() == 932, wanted) << "LC_ALL=" << locale << " gave code page " << GetACP();
+  return GetACP() == 932;
+}
+
+// The child's side of runVmScenario; skipped in an ordinary run.
+TEST(DISABLED_VmScenarioChild, Run) {
+  std::string scenarioFile = environmentValue(kScenarioVariable);
+  if (scenarioFile.empty())
+    GTEST_SKIP() << "runs only as the child of runVmScenario";
+  std::vector<std::pair<std::string, std::string>> items = readItems(scenarioFile);
+  std::string resultFile;
+  for (const auto& item : items) {
+    if (item.first == "result")
+      resultFile = fromHex(item.second);
+  }
+  ASSERT_FALSE(resultFile.empty());
+  Recorder recorder(resultFile);
+
+  HWND owner = makeOwnerWindow();
+  ASSERT_NE(owner, nullptr);
+  recorder.record("owner", std::to_string(reinterpret_cast<UINT_PTR>(owner)));
+  {
+    LaunchContext context;
+    bool loadOnly = false;
+    for (const auto& item : items) {
+      std::string value = fromHex(item.second);
+      int length = static_cast<int>(value.size());
+      if (item.first == "library")
+        ASSERT_TRUE(context.vmLibraryPath.assign(value.c_str(), length));
+      else if (item.first == "option")
+        ASSERT_TRUE(context.vmOptions.append(value.c_str(), length));
+      else if (item.first == "main")
+        ASSERT_TRUE(context.mainClass.assign(value.c_str(), length));
+      else if (item.first == "arg")
+        ASSERT_TRUE(context.arguments.append(value.c_str(), length));
+      else if (item.first == "loadonly")
+        loadOnly = true;
+    }
+    context.ownerWindow = owner;
+    if (loadOnly)
+      recorder.record("load", loadVmLibrary(context) ? "1" : "0");
+    else
+      recorder.record("run", std::to_string(runJavaApplication(context)));
+    recorder.record("createJavaVm", setOrNull(reinterpret_cast<void*>(context.createJavaVm)));
+    recorder.record("getDefaultJavaVmInitArgs",
+                    setOrNull(reinterpret_cast<void*>(context.getDefaultJavaVmInitArgs)));
+    recorder.record("javaVm", setOrNull(context.javaVm));
+    recorder.record("jniEnv", setOrNull(context.jniEnv));
+  }
+  recorder.record("cleanedUp", "1");
+  DestroyWindow(owner);
+}
