@@ -170,6 +170,23 @@ VmScenarioResult runVmScenario(const VmScenario& scenario) {
   return result;
 }
 
+bool runTestInChildProcess(const std::string& test, const std::vector<std::string>& environment) {
+  TempFolder reportFolder;
+  std::string report = reportFolder.file("report.xml");
+  ChildOptions options;
+  options.application = thisExe();
+  options.commandLine = "\"" + options.application +
+                        "\" --gtest_also_run_disabled_tests --gtest_filter=" + test +
+                        " --gtest_output=xml:" + report;
+  options.environment = environment;
+  ChildResult child = runChild(options);
+  // A filter that matches nothing passes too: the report must show the test.
+  std::string xml = readFile(report);
+  size_t entry = xml.find("<testcase name=\"" + test.substr(test.find('.') + 1) + "\"");
+  return child.started && child.exitCode == 0 && entry != std::string::npos &&
+         xml.find("status=\"run\"", entry) < xml.find('>', entry);
+}
+
 bool underCodePage932() {
   std::string locale = environmentValue("LC_ALL");
   bool wanted = locale.compare(0, 5, "ja_JP") == 0;

@@ -50,6 +50,10 @@ void expectWellBehaved(const VmScenarioResult& result);
 std::vector<std::string> eventSequence(const JvmDoubleLog& log,
                                        const std::vector<std::string>& names);
 
+// Runs one test ("Suite.Name", a DISABLED_ one too) of this exe in a child
+// with extra environment entries; true when it ran and passed.
+bool runTestInChildProcess(const std::string& test, const std::vector<std::string>& environment);
+
 // Code page 932 exactly when this is the run under LC_ALL=ja_JP.UTF-8 (Wine
 // takes the code page from the Unix locale when a process starts, and a
 // child gets its parent's).

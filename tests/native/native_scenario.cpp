@@ -1,0 +1,176 @@
+#include "tests/native/native_scenario.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "launcher/launch_context.h"
+#include "tests/native/native_reports.h"
+#include "vm/java_main.h"
+#include "vm/vm_start.h"
+
+const char kNativeOwner[] = "0x5eed";
+
+namespace {
+
+int resultFile = -1;
+
+// The result file: one "key hex-bytes" line per item, written at once, so
+// that a crash keeps what came before.
+std::string toHex(const std::string& bytes) {
+  std::string hex;
+  for (unsigned char c : bytes) {
+    char pair[3];
+    snprintf(pair, sizeof(pair), "%02x", c);
+    hex += pair;
+  }
+  return hex;
+}
+
+std::string fromHex(const std::string& hex) {
+  std::string bytes;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes += static_cast<char>(strtol(hex.substr(i, 2).c_str(), nullptr, 16));
+  return bytes;
+}
+
+void writeAll(int file, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t written = write(file, text.data() + done, text.size() - done);
+    if (written <= 0)
+      return;
+    done += static_cast<size_t>(written);
+  }
+}
+
+void writeResult(const std::string& key, const std::string& value) {
+  writeAll(resultFile, key + " " + toHex(value) + "\n");
+}
+
+void recordReport(HWND owner, const char* text) {
+  char ownerText[32];
+  snprintf(ownerText, sizeof(ownerText), "%p", static_cast<void*>(owner));
+  writeResult("owner", ownerText);
+  writeResult("report", text);
+}
+
+std::string readAll(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+void redirect(int stream, const std::string& path) {
+  int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(file, stream);
+  close(file);
+}
+
+[[noreturn]] void runInChild(const NativeScenario& scenario, const std::string& folder) {
+  redirect(STDOUT_FILENO, folder + "/output");
+  redirect(STDERR_FILENO, folder + "/errors");
+  resultFile = open((folder + "/result").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  setReportSink(recordReport);
+
+  void* library = dlopen(PELLWORTH_JVM_LIBRARY, RTLD_NOW);
+  if (!library) {
+    writeResult("dlopen", dlerror());
+    _exit(3);
+  }
+  void* create = dlsym(library, "JNI_CreateJavaVM");
+  if (!create) {
+    writeResult("dlsym", dlerror());
+    _exit(3);
+  }
+  {
+    LaunchContext context;
+    context.createJavaVm = reinterpret_cast<CreateJavaVmFunction>(create);
+    context.ownerWindow = reinterpret_cast<HWND>(strtoul(kNativeOwner, nullptr, 16));
+    context.vmOptions.append("-Djava.class.path=" PELLWORTH_JAVA_FIXTURES);
+    for (const std::string& option : scenario.vmOptions)
+      context.vmOptions.append(option.c_str(), static_cast<int>(option.size()));
+    context.mainClass.assign(scenario.mainClass.c_str(),
+                             static_cast<int>(scenario.mainClass.size()));
+    for (const std::string& argument : scenario.arguments)
+      context.arguments.append(argument.c_str(), static_cast<int>(argument.size()));
+
+    bool started = startVm(context);
+    writeResult("started", started ? "1" : "0");
+    if (started)
+      writeResult("invoked", invokeMainClass(context) ? "1" : "0");
+  }
+  // After everything that the Java program printed.
+  writeAll(STDOUT_FILENO, "[cleaned up]\n");
+  writeResult("cleanedUp", "1");
+  _exit(0);
+}
+
+}  // namespace
+
+NativeScenarioResult runNativeScenario(const NativeScenario& scenario) {
+  NativeScenarioResult result;
+  const char* temp = getenv("TMPDIR");
+  std::string pattern = std::string(temp && *temp ? temp : P_tmpdir) + "/pellworth-vm-XXXXXX";
+  if (!mkdtemp(&pattern[0]))
+    return result;
+  const std::string folder = pattern;
+
+  // Nothing buffered may be written twice, once by each process.
+  fflush(stdout);
+  fflush(stderr);
+  pid_t child = fork();
+  if (child == 0)
+    runInChild(scenario, folder);
+  if (child < 0)
+    return result;
+
+  int status = 0;
+  for (int waited = 0;; waited += 20) {
+    pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended == child)
+      break;
+    if (waited > 120000) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      break;
+    }
+    usleep(20000);
+  }
+  result.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  result.output = readAll(folder + "/output");
+  result.errors = readAll(folder + "/errors");
+
+  std::istringstream lines(readAll(folder + "/result"));
+  std::string line;
+  std::string owner;
+  while (std::getline(lines, line)) {
+    size_t space = line.find(' ');
+    std::string key = line.substr(0, space);
+    std::string value = space == std::string::npos ? std::string() : fromHex(line.substr(space + 1));
+    if (key == "started")
+      result.started = value == "1";
+    else if (key == "invoked")
+      result.invoked = value == "1";
+    else if (key == "cleanedUp")
+      result.cleanedUp = value == "1";
+    else if (key == "owner")
+      owner = value;
+    else if (key == "report")
+      result.reports.push_back({value, owner});
+    else
+      result.errors += "\n[" + key + "] " + value;
+  }
+  for (const char* name : {"/output", "/errors", "/result"})
+    unlink((folder + name).c_str());
+  rmdir(folder.c_str());
+  return result;
+}

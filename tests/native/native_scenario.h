@@ -1,0 +1,37 @@
+#ifndef PELLWORTH_TESTS_NATIVE_NATIVE_SCENARIO_H_
+#define PELLWORTH_TESTS_NATIVE_NATIVE_SCENARIO_H_
+
+#include <string>
+#include <vector>
+
+// The VM hosting code against the real JVM. A process can create one JVM
+// only, so each launch runs in a child forked from the test: it opens
+// libjvm.so by its full path, fills a LaunchContext, calls startVm and then
+// invokeMainClass, and lets the context go, which destroys the VM.
+struct NativeScenario {
+  std::vector<std::string> vmOptions;  // the class path of the Java fixtures comes first
+  std::string mainClass;
+  std::vector<std::string> arguments;
+};
+
+struct NativeReport {
+  std::string text;        // the message as the user would see it
+  std::string owner;       // the owner handle passed, in hexadecimal
+};
+
+struct NativeScenarioResult {
+  bool exited = false;   // the child ended by itself, with status 0
+  std::string output;    // the child's standard output: what Java printed
+  std::string errors;    // its error output: the VM's descriptions
+  bool started = false;  // startVm's result
+  bool invoked = false;  // invokeMainClass's result
+  bool cleanedUp = false;  // the context's destruction returned
+  std::vector<NativeReport> reports;  // every message, in order
+};
+
+// The owner handle that the child puts into ownerWindow.
+extern const char kNativeOwner[];
+
+NativeScenarioResult runNativeScenario(const NativeScenario& scenario);
+
+#endif  // PELLWORTH_TESTS_NATIVE_NATIVE_SCENARIO_H_
