@@ -152,7 +152,7 @@ VmScenarioResult runVmScenario(const VmScenario& scenario) {
   ChildOptions options;
   options.application = thisExe();
   options.commandLine = "\"" + options.application +
-                        "\" --gtest_also_run_disabled_tests "
+                        "\" --gtest_brief=1 --gtest_also_run_disabled_tests "
                         "--gtest_filter=DISABLED_VmScenarioChild.Run";
   options.environment = {std::string(kScenarioVariable) + "=" + control.file("scenario.txt"),
                          "PELLWORTH_DOUBLE_LOG=" + logFile};
