@@ -45,7 +45,7 @@ native: setup
 
 check: win32 native
 	@ctest --test-dir $(NATIVE_BUILD) --output-on-failure
-	@bash cmake/test-session.sh $(BUILD) ctest --test-dir $(WIN_BUILD) --output-on-failure -j 2
+	@bash cmake/test-session.sh $(BUILD) ctest --test-dir $(WIN_BUILD) --output-on-failure
 
 demo: win32
 	@bash cmake/test-session.sh $(BUILD) bash cmake/demo.sh $(WIN_BUILD) "$(JRE)"

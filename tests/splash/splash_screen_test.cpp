@@ -34,6 +34,18 @@ class SplashScreenTest : public ::testing::Test {
   TempFolder folder_;
 };
 
+// A splash window of this process: tests of other processes may show theirs.
+bool ownSplashWindowExists() {
+  for (HWND window = FindWindowExA(nullptr, nullptr, "SplashScreenWindow", nullptr); window;
+       window = FindWindowExA(nullptr, window, "SplashScreenWindow", nullptr)) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == GetCurrentProcessId())
+      return true;
+  }
+  return false;
+}
+
 RECT windowRect(HWND window) {
   RECT rect = {};
   GetWindowRect(window, &rect);
@@ -120,7 +132,7 @@ TEST_F(SplashScreenTest, ReleasesEverythingWhetherOrNotTheBitmapLoads) {
       EXPECT_TRUE(showSplashScreenFrom(context, file.c_str()));
       EXPECT_NE(context.splashWindow, nullptr);
       EXPECT_EQ(context.ownerWindow != nullptr, c.loads) << c.bitmap;
-      EXPECT_EQ(FindWindowA("SplashScreenWindow", nullptr) != nullptr, c.loads) << c.bitmap;
+      EXPECT_EQ(ownSplashWindowExists(), c.loads) << c.bitmap;
       destroySplashScreen(context);
       EXPECT_EQ(context.splashWindow, nullptr);
     };
