@@ -11,6 +11,7 @@
 #include "tests/support/child_test.h"
 #include "tests/support/message_box_watcher.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_window.h"
 
 namespace {
 
@@ -200,24 +201,6 @@ TEST(ReadLaunchSettings, AMaximumOf14AdmitsEvery14Runtime) {
   parseJavaVersion("1.5.0", 0, &runtime);
   EXPECT_EQ(compareJavaVersions(runtime, maximum), 1);
 }
-
-class OwnerWindow {
- public:
-  OwnerWindow()
-      : window_(CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "owner", WS_POPUP, 0, 0, 40, 40,
-                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr)) {}
-  ~OwnerWindow() {
-    if (window_)
-      DestroyWindow(window_);
-  }
-  OwnerWindow(const OwnerWindow&) = delete;
-  OwnerWindow& operator=(const OwnerWindow&) = delete;
-
-  HWND get() const { return window_; }
-
- private:
-  HWND window_;
-};
 
 TEST(ReadLaunchSettings, StopsAtTheFirstMissingSettingWithItsMessage) {
   const std::string mainClassOnly =

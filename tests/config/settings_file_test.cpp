@@ -12,6 +12,7 @@
 #include "tests/support/child_test.h"
 #include "tests/support/message_box_watcher.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_window.h"
 
 namespace {
 
@@ -193,24 +194,6 @@ class LongModuleName {
   std::wstring path_;
   LDR_DATA_TABLE_ENTRY* entry_ = nullptr;
   UNICODE_STRING saved_ = {};
-};
-
-class OwnerWindow {
- public:
-  OwnerWindow()
-      : window_(CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "owner", WS_POPUP, 0, 0, 40, 40,
-                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr)) {}
-  ~OwnerWindow() {
-    if (window_)
-      DestroyWindow(window_);
-  }
-  OwnerWindow(const OwnerWindow&) = delete;
-  OwnerWindow& operator=(const OwnerWindow&) = delete;
-
-  HWND get() const { return window_; }
-
- private:
-  HWND window_;
 };
 
 TEST(GetModulePath, ReportsAPathThatDoesNotFitAsAFailure) {

@@ -7,6 +7,7 @@
 
 #include "gtest/gtest.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/code_page.h"
 
 namespace {
 
@@ -86,15 +87,6 @@ TEST(LauncherFolderOf, KeepsThePathUpToItsLastBackslash) {
   AnsiString unchanged("before");
   EXPECT_TRUE(launcherFolderOf("tool.exe", &unchanged));
   EXPECT_STREQ(unchanged.c_str(), "before");
-}
-
-// Code page 932 exactly when the run is the one under LC_ALL=ja_JP.UTF-8.
-bool underCodePage932() {
-  char locale[64] = "";
-  GetEnvironmentVariableA("LC_ALL", locale, sizeof(locale));
-  bool wanted = std::string(locale).compare(0, 5, "ja_JP") == 0;
-  EXPECT_EQ(GetACP() == 932, wanted) << "LC_ALL=" << locale << " gave code page " << GetACP();
-  return GetACP() == 932;
 }
 
 // 0x95 0x5C and 0x83 0x5C are double-byte characters of code page 932 whose

@@ -7,6 +7,7 @@
 #include "gtest/gtest.h"
 #include "runtime/registry_key.h"
 #include "tests/support/test_registry.h"
+#include "tests/support/code_page.h"
 
 namespace {
 
@@ -121,15 +122,6 @@ TEST(FindRegisteredRuntime, TheHomeEndsInOneBackslash) {
     EXPECT_TRUE(findAny(&home)) << c.javaHome;
     EXPECT_STREQ(home.c_str(), c.home);
   }
-}
-
-// Code page 932 exactly when the run is the one under LC_ALL=ja_JP.UTF-8.
-bool underCodePage932() {
-  char locale[64] = "";
-  GetEnvironmentVariableA("LC_ALL", locale, sizeof(locale));
-  bool wanted = std::string(locale).compare(0, 5, "ja_JP") == 0;
-  EXPECT_EQ(GetACP() == 932, wanted) << "LC_ALL=" << locale << " gave code page " << GetACP();
-  return GetACP() == 932;
 }
 
 // Under code page 932, 0x95 0x5C is one character whose trail byte is the

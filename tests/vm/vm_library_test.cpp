@@ -13,6 +13,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 #include "tests/vm/vm_scenario.h"
+#include "tests/support/test_window.h"
 
 namespace {
 
@@ -55,19 +56,6 @@ TEST(RuntimeBinFolder, StepsOverDoubleByteCharactersUnderCodePage932) {
         << c.path;
   }
 }
-
-// A visible window to own the message boxes, as the splash window would.
-class OwnerWindow {
- public:
-  OwnerWindow()
-      : window_(CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "owner", WS_POPUP | WS_VISIBLE, 10, 10,
-                                50, 50, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr)) {}
-  ~OwnerWindow() { DestroyWindow(window_); }
-  HWND get() const { return window_; }
-
- private:
-  HWND window_;
-};
 
 // Stands for an entry point that the code under test must overwrite.
 jint JNICALL notAnEntryPoint(JavaVM**, void**, void*) {

@@ -187,13 +187,6 @@ bool runTestInChildProcess(const std::string& test, const std::vector<std::strin
          xml.find("status=\"run\"", entry) < xml.find('>', entry);
 }
 
-bool underCodePage932() {
-  std::string locale = environmentValue("LC_ALL");
-  bool wanted = locale.compare(0, 5, "ja_JP") == 0;
-  EXPECT_EQ(GetACP() == 932, wanted) << "LC_ALL=" << locale << " gave code page " << GetACP();
-  return GetACP() == 932;
-}
-
 // The child's side of runVmScenario; skipped in an ordinary run.
 TEST(DISABLED_VmScenarioChild, Run) {
   std::string scenarioFile = environmentValue(kScenarioVariable);

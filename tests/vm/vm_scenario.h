@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/code_page.h"
 #include "tests/support/jvm_double_log.h"
 
 // A process can load a VM library and create a VM only once, so each launch
@@ -54,9 +55,5 @@ std::vector<std::string> eventSequence(const JvmDoubleLog& log,
 // with extra environment entries; true when it ran and passed.
 bool runTestInChildProcess(const std::string& test, const std::vector<std::string>& environment);
 
-// Code page 932 exactly when this is the run under LC_ALL=ja_JP.UTF-8 (Wine
-// takes the code page from the Unix locale when a process starts, and a
-// child gets its parent's).
-bool underCodePage932();
 
 #endif  // PELLWORTH_TESTS_VM_VM_SCENARIO_H_
