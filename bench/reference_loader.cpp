@@ -2,7 +2,15 @@
 // JNI_CreateJavaVM with the given options. The start-up benchmark compares
 // the launcher against it.
 //   reference_loader.exe JVM_DLL OPTION...
+// Built with PELLWORTH_PLATFORM_START_UP (startup_floor.exe, with the
+// launcher's manifest), it first starts the Windows facilities as the
+// launcher must: COM apartment-threaded and the common controls, version 6.
 #include <windows.h>
+
+#ifdef PELLWORTH_PLATFORM_START_UP
+#include <commctrl.h>
+#include <objbase.h>
+#endif
 
 #include <jni.h>
 
@@ -11,6 +19,14 @@ typedef jint(JNICALL* CreateJavaVm)(JavaVM**, void**, void*);
 int main(int argc, char** argv) {
   if (argc < 2)
     return 2;
+#ifdef PELLWORTH_PLATFORM_START_UP
+  SetThreadLocale(GetSystemDefaultLCID());
+  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+    return 5;
+  DefWindowProcA(nullptr, 0, 0, 0);
+  INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_BAR_CLASSES | ICC_COOL_CLASSES};
+  InitCommonControlsEx(&controls);
+#endif
   HMODULE library = LoadLibraryA(argv[1]);
   if (!library)
     return 3;

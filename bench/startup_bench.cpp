@@ -1,8 +1,11 @@
-// Runs two command lines alternately and prints the median wall time of each
-// and their ratio. Each run is a whole process, from CreateProcess until it
+// Runs two command lines alternately and prints how long A takes against B,
+// as ratios only. Each run is a whole process, from CreateProcess until it
 // has ended; with the jvm.dll double in benchmark mode, a process ends as soon
 // as JNI_CreateJavaVM is entered.
 //   startup_bench.exe PAIRS CURRENT_DIR "COMMAND A" "COMMAND B"
+// Within a pair the order alternates (AB, BA, AB...), so that a drift of the
+// machine's load weighs on both sides alike. Both commands must exit with 0:
+// anything else means a run did not get as far as the VM.
 #include <windows.h>
 
 #include <algorithm>
@@ -13,7 +16,7 @@
 
 namespace {
 
-double runOnce(const std::string& commandLine, const char* directory, DWORD* exitCode) {
+double runOnce(const std::string& commandLine, const char* directory) {
   std::string line = commandLine;
   STARTUPINFOA startup = {};
   startup.cb = sizeof(startup);
@@ -32,16 +35,26 @@ double runOnce(const std::string& commandLine, const char* directory, DWORD* exi
     std::exit(1);
   }
   QueryPerformanceCounter(&end);
-  GetExitCodeProcess(process.hProcess, exitCode);
+  DWORD exitCode = 1;
+  GetExitCodeProcess(process.hProcess, &exitCode);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
+  if (exitCode != 0) {
+    std::fprintf(stderr, "exit code %lu (not 0): %s\n", exitCode, commandLine.c_str());
+    std::exit(1);
+  }
   return static_cast<double>(end.QuadPart - start.QuadPart) * 1000.0 / frequency.QuadPart;
 }
 
-double median(std::vector<double> values) {
+// The value below which `fraction` of the sorted values lie.
+double quantile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
-  size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  double position = fraction * (values.size() - 1);
+  size_t below = static_cast<size_t>(position);
+  if (below + 1 >= values.size())
+    return values[below];
+  double weight = position - below;
+  return values[below] * (1 - weight) + values[below + 1] * weight;
 }
 
 }  // namespace
@@ -52,20 +65,28 @@ int main(int argc, char** argv) {
     return 2;
   }
   int pairs = std::atoi(argv[1]);
+  if (pairs < 1)
+    return 2;
+  const char* directory = argv[2];
   std::vector<double> a, b, ratios;
-  DWORD codeA = 0, codeB = 0;
   // One unmeasured pair warms the file cache and the wineserver.
-  runOnce(argv[3], argv[2], &codeA);
-  runOnce(argv[4], argv[2], &codeB);
+  runOnce(argv[3], directory);
+  runOnce(argv[4], directory);
   for (int i = 0; i < pairs; ++i) {
-    double timeA = runOnce(argv[3], argv[2], &codeA);
-    double timeB = runOnce(argv[4], argv[2], &codeB);
+    double timeA, timeB;
+    if (i % 2 == 0) {
+      timeA = runOnce(argv[3], directory);
+      timeB = runOnce(argv[4], directory);
+    } else {
+      timeB = runOnce(argv[4], directory);
+      timeA = runOnce(argv[3], directory);
+    }
     a.push_back(timeA);
     b.push_back(timeB);
     ratios.push_back(timeA / timeB);
   }
-  std::printf("pairs=%d medianA_ms=%.2f medianB_ms=%.2f ratio_of_medians=%.3f median_ratio=%.3f "
-              "exitA=%lu exitB=%lu\n",
-              pairs, median(a), median(b), median(a) / median(b), median(ratios), codeA, codeB);
+  std::printf("median A/B ratio %.3f (quartiles %.3f to %.3f), ratio of medians %.3f, %d pairs\n",
+              quantile(ratios, 0.5), quantile(ratios, 0.25), quantile(ratios, 0.75),
+              quantile(a, 0.5) / quantile(b, 0.5), pairs);
   return 0;
 }

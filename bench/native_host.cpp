@@ -1,0 +1,50 @@
+// Runs a Java main class on the real JVM through the launcher's own JNI
+// hosting code (startVm, invokeMainClass, destroyVm), built natively: the
+// host side of the native benchmark.
+//   native_host LIBJVM CLASS_FOLDER MAIN_CLASS [ARGUMENT...]
+#include <dlfcn.h>
+#include <stdio.h>
+
+#include "launcher/launch_context.h"
+#include "tests/native/native_reports.h"
+#include "vm/java_main.h"
+#include "vm/vm_start.h"
+
+namespace {
+
+void printReport(HWND, const char* text) {
+  fprintf(stderr, "native_host: %s\n", text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    fprintf(stderr, "usage: native_host LIBJVM CLASS_FOLDER MAIN_CLASS [ARGUMENT...]\n");
+    return 2;
+  }
+  setReportSink(printReport);
+  void* library = dlopen(argv[1], RTLD_NOW);
+  void* create = library ? dlsym(library, "JNI_CreateJavaVM") : nullptr;
+  if (!create) {
+    fprintf(stderr, "native_host: %s\n", dlerror());
+    return 3;
+  }
+  bool invoked = false;
+  {
+    // Its destruction destroys the VM, as the launcher's clean-up does.
+    LaunchContext context;
+    context.createJavaVm = reinterpret_cast<CreateJavaVmFunction>(create);
+    AnsiString classPath;
+    if (!classPath.assign("-Djava.class.path=") || !classPath.append(argv[2]) ||
+        !context.vmOptions.append(static_cast<AnsiString&&>(classPath)) ||
+        !context.mainClass.assign(argv[3]))
+      return 4;
+    for (int i = 4; i < argc; ++i) {
+      if (!context.arguments.append(argv[i]))
+        return 4;
+    }
+    invoked = startVm(context) && invokeMainClass(context);
+  }
+  return invoked ? 0 : 1;
+}
