@@ -1,0 +1,22 @@
+/* A jvm.dll built for x86-64, with both invocation exports: what a user
+   gets by copying a 64-bit runtime beside a 32-bit launcher. */
+#include <windows.h>
+
+__declspec(dllexport) int __stdcall JNI_CreateJavaVM(void** vm, void** env, void* arguments) {
+  (void)vm;
+  (void)env;
+  (void)arguments;
+  return -1;
+}
+
+__declspec(dllexport) int __stdcall JNI_GetDefaultJavaVMInitArgs(void* arguments) {
+  (void)arguments;
+  return -1;
+}
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+  (void)instance;
+  (void)reason;
+  (void)reserved;
+  return TRUE;
+}
