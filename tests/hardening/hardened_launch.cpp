@@ -10,6 +10,43 @@ namespace {
 const char kDoubleLogName[] = "double.log";
 const char kErrorOutputName[] = "errors.txt";
 
+// While it lives, a crash ends the child at once with its exception code:
+// Wine's debugger then writes its report without the crash dialog, which
+// would wait for a user. The setting of the test prefix is restored after.
+class CrashDialogOff {
+ public:
+  CrashDialogOff() {
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\WineDbg", 0, nullptr, 0,
+                        KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_, nullptr) != ERROR_SUCCESS) {
+      key_ = nullptr;
+      return;
+    }
+    DWORD size = sizeof(previous_);
+    hadValue_ = RegQueryValueExA(key_, kValue, nullptr, nullptr,
+                                 reinterpret_cast<BYTE*>(&previous_), &size) == ERROR_SUCCESS;
+    DWORD off = 0;
+    RegSetValueExA(key_, kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&off), sizeof(off));
+  }
+  ~CrashDialogOff() {
+    if (!key_)
+      return;
+    if (hadValue_)
+      RegSetValueExA(key_, kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&previous_),
+                     sizeof(previous_));
+    else
+      RegDeleteValueA(key_, kValue);
+    RegCloseKey(key_);
+  }
+  CrashDialogOff(const CrashDialogOff&) = delete;
+  CrashDialogOff& operator=(const CrashDialogOff&) = delete;
+
+ private:
+  static constexpr const char* kValue = "ShowCrashDialog";
+  HKEY key_ = nullptr;
+  bool hadValue_ = false;
+  DWORD previous_ = 0;
+};
+
 }  // namespace
 
 std::vector<std::string> HardenedOutcome::boxTexts() const {
@@ -69,7 +106,10 @@ HardenedOutcome HardenedApp::launchCommandLine(const std::string& commandLine) c
   options.currentDirectory = folder();
   options.environment = {"PELLWORTH_DOUBLE_LOG=" + log};
   options.timeoutMs = 60000;
-  outcome.process = runChild(options);
+  {
+    CrashDialogOff crashDialogOff;
+    outcome.process = runChild(options);
+  }
   SetStdHandle(STD_ERROR_HANDLE, testErrors);
   if (errorFile != INVALID_HANDLE_VALUE)
     CloseHandle(errorFile);
