@@ -1,6 +1,6 @@
 #include "tests/hardening/hardened_launch.h"
 
-#include <mutex>
+#include <map>
 
 #include "gtest/gtest.h"
 #include "tests/support/test_paths.h"
