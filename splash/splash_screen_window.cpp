@@ -2,6 +2,7 @@
 
 #include "launcher/ansi_string.h"
 #include "launcher/app_module.h"
+#include "splash/bitmap_file.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ bool fullPathOf(const char* path, AnsiString* fullPath) {
 HWND SplashScreenWindow::createFromFile(const char* path, bool shadow) {
   AnsiString fullPath;
   HBITMAP loaded = nullptr;
-  if (fullPathOf(path, &fullPath)) {
+  if (fullPathOf(path, &fullPath) && isWholeBitmapFile(fullPath.c_str())) {
     loaded = static_cast<HBITMAP>(LoadImageA(appModule.instance(), fullPath.c_str(), IMAGE_BITMAP,
                                              0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
   }
