@@ -6,9 +6,11 @@
 #include "launcher/messages.h"
 
 bool getModulePath(const LaunchContext& context, AnsiString* path) {
-  char buffer[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, buffer, MAX_PATH);
-  // A full buffer means the path was cut: that names the wrong files.
+  // Paths of up to MAX_PATH - 1 bytes are supported. The buffer has room to
+  // spare because a double-byte character that would not fit is dropped
+  // without an error: a longer path must show as too long, never as cut.
+  char buffer[MAX_PATH * 2];
+  DWORD length = GetModuleFileNameA(nullptr, buffer, sizeof(buffer));
   if (length == 0 || length >= MAX_PATH) {
     DWORD error = length == 0 ? GetLastError() : ERROR_INSUFFICIENT_BUFFER;
     reportFormattedError(context.ownerWindow, messages::kWindowsExceptionFormat,
