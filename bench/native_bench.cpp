@@ -12,8 +12,9 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <vector>
+
+#include "bench/paired_runs.h"
 
 extern char** environ;
 
@@ -41,16 +42,6 @@ double runOnce(char** command) {
   return (end.tv_sec - start.tv_sec) * 1000.0 + (end.tv_nsec - start.tv_nsec) / 1e6;
 }
 
-double quantile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  double position = fraction * (values.size() - 1);
-  size_t below = static_cast<size_t>(position);
-  if (below + 1 >= values.size())
-    return values[below];
-  double weight = position - below;
-  return values[below] * (1 - weight) + values[below + 1] * weight;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,24 +60,6 @@ int main(int argc, char** argv) {
   argv[separator] = nullptr;
   char** commandA = argv + 2;
   char** commandB = argv + separator + 1;
-  std::vector<double> a, b, ratios;
-  runOnce(commandA);
-  runOnce(commandB);
-  for (int i = 0; i < pairs; ++i) {
-    double timeA, timeB;
-    if (i % 2 == 0) {
-      timeA = runOnce(commandA);
-      timeB = runOnce(commandB);
-    } else {
-      timeB = runOnce(commandB);
-      timeA = runOnce(commandA);
-    }
-    a.push_back(timeA);
-    b.push_back(timeB);
-    ratios.push_back(timeA / timeB);
-  }
-  printf("median A/B ratio %.3f (quartiles %.3f to %.3f), ratio of medians %.3f, %d pairs\n",
-         quantile(ratios, 0.5), quantile(ratios, 0.25), quantile(ratios, 0.75),
-         quantile(a, 0.5) / quantile(b, 0.5), pairs);
+  printPairedRatio(pairs, [&] { return runOnce(commandA); }, [&] { return runOnce(commandB); });
   return 0;
 }

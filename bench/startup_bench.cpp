@@ -8,11 +8,12 @@
 // anything else means a run did not get as far as the VM.
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "bench/paired_runs.h"
 
 namespace {
 
@@ -46,17 +47,6 @@ double runOnce(const std::string& commandLine, const char* directory) {
   return static_cast<double>(end.QuadPart - start.QuadPart) * 1000.0 / frequency.QuadPart;
 }
 
-// The value below which `fraction` of the sorted values lie.
-double quantile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  double position = fraction * (values.size() - 1);
-  size_t below = static_cast<size_t>(position);
-  if (below + 1 >= values.size())
-    return values[below];
-  double weight = position - below;
-  return values[below] * (1 - weight) + values[below + 1] * weight;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,25 +58,7 @@ int main(int argc, char** argv) {
   if (pairs < 1)
     return 2;
   const char* directory = argv[2];
-  std::vector<double> a, b, ratios;
-  // One unmeasured pair warms the file cache and the wineserver.
-  runOnce(argv[3], directory);
-  runOnce(argv[4], directory);
-  for (int i = 0; i < pairs; ++i) {
-    double timeA, timeB;
-    if (i % 2 == 0) {
-      timeA = runOnce(argv[3], directory);
-      timeB = runOnce(argv[4], directory);
-    } else {
-      timeB = runOnce(argv[4], directory);
-      timeA = runOnce(argv[3], directory);
-    }
-    a.push_back(timeA);
-    b.push_back(timeB);
-    ratios.push_back(timeA / timeB);
-  }
-  std::printf("median A/B ratio %.3f (quartiles %.3f to %.3f), ratio of medians %.3f, %d pairs\n",
-              quantile(ratios, 0.5), quantile(ratios, 0.25), quantile(ratios, 0.75),
-              quantile(a, 0.5) / quantile(b, 0.5), pairs);
+  printPairedRatio(pairs, [&] { return runOnce(argv[3], directory); },
+                   [&] { return runOnce(argv[4], directory); });
   return 0;
 }
