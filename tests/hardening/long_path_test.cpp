@@ -141,17 +141,7 @@ ChildResult runDeepChild(const std::string& exe, const std::string& commandLine,
     result.startError = GetLastError();
     return result;
   }
-  result.started = true;
-  watcher.watchProcess(process.dwProcessId);
-  if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0) {
-    result.timedOut = true;
-    TerminateProcess(process.hProcess, 0xDEAD);
-    WaitForSingleObject(process.hProcess, 10000);
-  }
-  GetExitCodeProcess(process.hProcess, &result.exitCode);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  result.boxes = watcher.boxes();
+  finishChild(process, 60000, &watcher, &result);
   return result;
 }
 

@@ -52,17 +52,21 @@ ChildResult runChild(const ChildOptions& options) {
     result.startError = GetLastError();
     return result;
   }
-  result.started = true;
-  watcher.watchProcess(process.dwProcessId);
+  finishChild(process, options.timeoutMs, &watcher, &result);
+  return result;
+}
 
-  if (WaitForSingleObject(process.hProcess, options.timeoutMs) != WAIT_OBJECT_0) {
-    result.timedOut = true;
+void finishChild(const PROCESS_INFORMATION& process, DWORD timeoutMs, MessageBoxWatcher* watcher,
+                 ChildResult* result) {
+  result->started = true;
+  watcher->watchProcess(process.dwProcessId);
+  if (WaitForSingleObject(process.hProcess, timeoutMs) != WAIT_OBJECT_0) {
+    result->timedOut = true;
     TerminateProcess(process.hProcess, 0xDEAD);
     WaitForSingleObject(process.hProcess, 10000);
   }
-  GetExitCodeProcess(process.hProcess, &result.exitCode);
+  GetExitCodeProcess(process.hProcess, &result->exitCode);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  result.boxes = watcher.boxes();
-  return result;
+  result->boxes = watcher->boxes();
 }

@@ -32,4 +32,10 @@ struct ChildOptions {
 // limit is terminated (only the child that this started).
 ChildResult runChild(const ChildOptions& options);
 
+// The part of runChild after a successful CreateProcess, for callers that
+// start the child another way: watches its boxes from now on, waits (ending
+// it after the time limit), reads the exit code and closes both handles.
+void finishChild(const PROCESS_INFORMATION& process, DWORD timeoutMs, MessageBoxWatcher* watcher,
+                 ChildResult* result);
+
 #endif  // PELLWORTH_TESTS_SUPPORT_CHILD_PROCESS_H_
