@@ -3,17 +3,9 @@
 #include <string>
 
 #include "gtest/gtest.h"
+#include "tests/support/java_versions.h"
 
 namespace {
-
-JavaVersion version(int a, int b, int c, int d) {
-  JavaVersion v;
-  v.components[0] = a;
-  v.components[1] = b;
-  v.components[2] = c;
-  v.components[3] = d;
-  return v;
-}
 
 const int kOpen = kOpenVersionComponent;
 
