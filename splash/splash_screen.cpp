@@ -3,7 +3,6 @@
 #include <new>
 
 #include "config/settings_file.h"
-#include "launcher/platform.h"
 #include "splash/splash_screen_window.h"
 
 bool showSplashScreen(LaunchContext& context) {
@@ -27,7 +26,7 @@ bool showSplashScreenFrom(LaunchContext& context, const char* settingsFile) {
     return true;
   context.splashWindow = splash;
   context.ownerWindow =
-      splash->createFromFile(bitmapPath.c_str(), compareText(shadow.c_str(), "true") == 0);
+      splash->createFromFile(bitmapPath.c_str(), shadow == "true");
   if (context.ownerWindow) {
     ShowWindow(context.ownerWindow, SW_SHOWNORMAL);
     // Paints at once: there is no message loop to do it later.
