@@ -171,11 +171,12 @@ void MessageBoxWatcher::poll() {
     if (onBox)
       onBox(seen);
     {
+      // Recorded before the close: the code under test goes on as soon as the
+      // box is gone, and may ask for the boxes at once.
       std::lock_guard<std::mutex> lock(mutex_);
       closing_.push_back(box);
+      boxes_.push_back(seen);
     }
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    std::lock_guard<std::mutex> lock(mutex_);
-    boxes_.push_back(seen);
   }
 }
