@@ -32,7 +32,6 @@ int main(int argc, char** argv) {
   }
   bool invoked = false;
   {
-    // Its destruction destroys the VM, as the launcher's clean-up does.
     LaunchContext context;
     context.createJavaVm = reinterpret_cast<CreateJavaVmFunction>(create);
     AnsiString classPath;
@@ -45,6 +44,8 @@ int main(int argc, char** argv) {
         return 4;
     }
     invoked = startVm(context) && invokeMainClass(context);
+    // As the launcher's clean-up does.
+    destroyVm(context);
   }
   return invoked ? 0 : 1;
 }

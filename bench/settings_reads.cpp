@@ -1,7 +1,7 @@
 // Counts the GetPrivateProfileStringA calls that reading settings takes.
 //   settings_reads.exe FOLDER
 // writes its settings files into FOLDER (which must exist). Two counts:
-//  - one value of n bytes, read through readSettingWith with a counting
+//  - one value of n bytes, read through readSettingThroughForTesting with a counting
 //    reader: the buffer doubles from 256 bytes, so the calls grow with
 //    log2(n), and are compared with 1 + ceil(log2((n + 2) / 256));
 //  - a whole launch's reading (the splash settings, then the launch
@@ -15,7 +15,7 @@
 
 #include "config/launch_settings.h"
 #include "config/settings_file.h"
-#include "launcher/app_module.h"
+#include "base/app_module.h"
 #include "launcher/launch_context.h"
 #include "splash/splash_screen.h"
 
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
       return 3;
     AnsiString value;
     calls = 0;
-    readSettingWith(countingReader, file.c_str(), "Class Path", "Class Path", &value);
+    readSettingThroughForTesting(countingReader, file.c_str(), "Class Path", "Class Path", &value);
     bool intact = value.length() == static_cast<int>(length) && classPath == value.c_str();
     int expected = expectedCalls(length);
     allAsExpected = allAsExpected && intact && calls == expected;
@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
   bool settingsRead;
   {
     LaunchContext context;
-    showSplashScreenFrom(context, file.c_str());
-    settingsRead = readLaunchSettingsFrom(context, file.c_str()) &&
+    showSplashScreenFromFile(context, file.c_str());
+    settingsRead = readLaunchSettingsFromFile(context, file.c_str()) &&
                    context.vmOptions.count() == 3 &&
                    context.vmOptions.at(0).length() == 18 + 1048576;
   }

@@ -1,4 +1,4 @@
-# The launcher: one static library of every stage, and the executable.
+# The launcher: its floors of static libraries (libraries.cmake), and the executable.
 enable_language(RC)
 
 set(LAUNCHER_NAME "pellworth" CACHE STRING "File name of the launcher, without .exe")
@@ -16,28 +16,7 @@ string(REPLACE "." "," LAUNCHER_VERSION_COMMAS "${LAUNCHER_VERSION}")
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-# Size matters: no exceptions, no RTTI, unused sections dropped.
-set(PELLWORTH_PRODUCT_FLAGS
-  -Os -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-asynchronous-unwind-tables
-  -ffunction-sections -fdata-sections -Wall -Wextra)
-
-file(GLOB PELLWORTH_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/launcher/*.cpp
-  ${CMAKE_SOURCE_DIR}/config/*.cpp
-  ${CMAKE_SOURCE_DIR}/runtime/*.cpp
-  ${CMAKE_SOURCE_DIR}/vm/*.cpp
-  ${CMAKE_SOURCE_DIR}/splash/*.cpp)
-list(FILTER PELLWORTH_SOURCES EXCLUDE REGEX "_posix\\.cpp$")
-list(FILTER PELLWORTH_SOURCES EXCLUDE REGEX "/launcher/(main|heap_win32)\\.cpp$")
-
-add_library(pellworth_stages STATIC ${PELLWORTH_SOURCES})
-target_include_directories(pellworth_stages PUBLIC
-  ${CMAKE_SOURCE_DIR}
-  ${CMAKE_SOURCE_DIR}/vm/win32
-  ${JDK_HOME}/include)
-target_compile_options(pellworth_stages PRIVATE ${PELLWORTH_PRODUCT_FLAGS})
-target_compile_definitions(pellworth_stages PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
-target_link_libraries(pellworth_stages PUBLIC comctl32 ole32 user32 gdi32 advapi32 kernel32)
+include(${CMAKE_CURRENT_LIST_DIR}/libraries.cmake)
 
 # Resources.
 if(LAUNCHER_ICON)
@@ -59,11 +38,11 @@ set_source_files_properties(${CMAKE_BINARY_DIR}/res/pellworth.rc PROPERTIES
 
 add_executable(pellworth WIN32
   ${CMAKE_SOURCE_DIR}/launcher/main.cpp
-  ${CMAKE_SOURCE_DIR}/launcher/heap_win32.cpp
+  ${CMAKE_SOURCE_DIR}/base/heap_win32.cpp
   ${CMAKE_BINARY_DIR}/res/pellworth.rc)
 set_target_properties(pellworth PROPERTIES OUTPUT_NAME ${LAUNCHER_NAME})
 target_compile_options(pellworth PRIVATE ${PELLWORTH_PRODUCT_FLAGS})
-target_link_libraries(pellworth PRIVATE pellworth_stages)
+target_link_libraries(pellworth PRIVATE pellworth_sequence)
 # The Java main method runs on the primary thread: 1 MiB reserved, 4 KiB committed.
 target_link_options(pellworth PRIVATE
   -static -s -Wl,--gc-sections -mwindows

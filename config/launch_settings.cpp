@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "config/settings_file.h"
-#include "launcher/command_line.h"
+#include "launcher/argument_split.h"
 #include "launcher/error_report.h"
 #include "launcher/messages.h"
 #include "runtime/java_version.h"
@@ -39,10 +39,10 @@ bool readLaunchSettings(LaunchContext& context) {
   AnsiString settingsFile;
   if (!getSettingsFilePath(context, &settingsFile))
     return false;
-  return readLaunchSettingsFrom(context, settingsFile.c_str());
+  return readLaunchSettingsFromFile(context, settingsFile.c_str());
 }
 
-bool readLaunchSettingsFrom(LaunchContext& context, const char* settingsFile) {
+bool readLaunchSettingsFromFile(LaunchContext& context, const char* settingsFile) {
   AnsiString classPath;
   readSetting(settingsFile, kClassPathSection, kClassPathKey, &classPath);
   if (classPath.empty()) {

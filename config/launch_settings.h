@@ -9,7 +9,7 @@ bool readLaunchSettings(LaunchContext& context);
 
 // The same from a given settings file; readLaunchSettings passes the one
 // beside the launcher.
-bool readLaunchSettingsFrom(LaunchContext& context, const char* settingsFile);
+bool readLaunchSettingsFromFile(LaunchContext& context, const char* settingsFile);
 
 // app.tools.Main -> app/tools/Main, the form in which the VM names classes.
 void replaceFullStopsWithSlashes(AnsiString* name);

@@ -20,7 +20,7 @@ bool getModulePath(const LaunchContext& context, AnsiString* path) {
   return path->assign(buffer, static_cast<int>(length));
 }
 
-bool settingsFilePathFor(const char* modulePath, AnsiString* path) {
+bool settingsFilePathForModule(const char* modulePath, AnsiString* path) {
   // Only the file name's own full stop counts, never one in a folder name.
   const char* lastStop = nullptr;
   for (const char* p = modulePath; *p; p = CharNextA(p)) {
@@ -43,14 +43,14 @@ bool getSettingsFilePath(const LaunchContext& context, AnsiString* path) {
   AnsiString modulePath;
   if (!getModulePath(context, &modulePath))
     return false;
-  return settingsFilePathFor(modulePath.c_str(), path);
+  return settingsFilePathForModule(modulePath.c_str(), path);
 }
 
 void readSetting(const char* file, const char* section, const char* key, AnsiString* value) {
-  readSettingWith(GetPrivateProfileStringA, file, section, key, value);
+  readSettingThroughForTesting(GetPrivateProfileStringA, file, section, key, value);
 }
 
-void readSettingWith(ProfileStringReader reader, const char* file, const char* section,
+void readSettingThroughForTesting(ProfileStringReader reader, const char* file, const char* section,
                      const char* key, AnsiString* value) {
   AnsiString buffer;
   for (DWORD size = 256;; size *= 2) {

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "launcher/ansi_string.h"
+#include "base/ansi_string.h"
 #include "launcher/launch_context.h"
 
 // The launcher's own executable path. False after reporting the failure (owned
@@ -12,7 +12,7 @@ bool getModulePath(const LaunchContext& context, AnsiString* path);
 
 // The settings file for a module path: the executable's own file name with its
 // extension replaced by "ini" (or ".ini" appended when it has none).
-bool settingsFilePathFor(const char* modulePath, AnsiString* path);
+bool settingsFilePathForModule(const char* modulePath, AnsiString* path);
 
 // The settings file beside the launcher. False only when the module path
 // cannot be had (reported there); `path` then unchanged.
@@ -27,7 +27,7 @@ typedef DWORD(WINAPI* ProfileStringReader)(LPCSTR section, LPCSTR key, LPCSTR fa
 
 // readSetting through `reader`, which readSetting passes as
 // GetPrivateProfileStringA; tests watch its calls.
-void readSettingWith(ProfileStringReader reader, const char* file, const char* section,
+void readSettingThroughForTesting(ProfileStringReader reader, const char* file, const char* section,
                      const char* key, AnsiString* value);
 
 #endif  // PELLWORTH_CONFIG_SETTINGS_FILE_H_

@@ -2,27 +2,21 @@
 
 #include <stdarg.h>
 
-#include "launcher/ansi_string.h"
-#include "launcher/platform.h"
+#include "base/ansi_string.h"
 
 namespace {
 
-// wvsprintfA never writes more than 1024 characters, terminator included, and
-// takes no buffer size: the buffer is never smaller than that.
+// wvsprintfA takes no buffer size and never writes more than 1024 characters,
+// terminator included: this much is always enough.
 const int kFormatLimit = 1024;
 
 void showBox(HWND owner, const char* text) {
   MessageBoxA(owner, text, nullptr, MB_ICONERROR);
 }
 
-// `textArgument` is the %s argument, passed again among the variable ones.
-void showFormatted(HWND owner, const char* textArgument, const char* format, ...) {
-  // Room for the format, the text and a 32-bit number with its sign.
-  int needed = textLength(format) + textLength(textArgument) + 12;
-  if (needed < kFormatLimit)
-    needed = kFormatLimit;
+void showFormatted(HWND owner, const char* format, ...) {
   AnsiString message;
-  char* buffer = message.writableBuffer(needed);
+  char* buffer = message.writableBuffer(kFormatLimit);
   if (buffer) {
     va_list arguments;
     va_start(arguments, format);
@@ -40,9 +34,9 @@ void reportError(HWND owner, const char* text) {
 }
 
 void reportFormattedError(HWND owner, const char* format, const char* text) {
-  showFormatted(owner, text, format, text);
+  showFormatted(owner, format, text);
 }
 
 void reportFormattedError(HWND owner, const char* format, const char* text, int code) {
-  showFormatted(owner, text, format, text, code);
+  showFormatted(owner, format, text, code);
 }

@@ -1,7 +1,7 @@
 #ifndef PELLWORTH_LAUNCHER_ERROR_REPORT_H_
 #define PELLWORTH_LAUNCHER_ERROR_REPORT_H_
 
-#include "launcher/window_handle.h"
+#include "base/window_handle.h"
 
 // Error message boxes: the error icon, OK, the system's default caption, modal
 // to `owner` (or ownerless). Both return when the user has closed the box.

@@ -3,22 +3,23 @@
 
 #include <jni.h>
 
-#include "launcher/ansi_string.h"
-#include "launcher/string_list.h"
-#include "launcher/window_handle.h"
+#include "base/ansi_string.h"
+#include "base/string_list.h"
+#include "base/window_handle.h"
 #include "runtime/java_version.h"
 
+// The splash stage's window object; the context only holds it.
 class SplashScreenWindow;
 
 typedef jint(JNICALL* CreateJavaVmFunction)(JavaVM** vm, void** env, void* arguments);
 typedef jint(JNICALL* GetDefaultJavaVmInitArgsFunction)(void* arguments);
 
-// The one record of a run. Destroying it is the clean-up: splash window, then
-// the VM, then the members in reverse order of declaration, which frees
-// vmOptions, arguments, mainClass and vmLibraryPath in that order.
+// The one record of a run. Its members go in reverse order of declaration,
+// which frees vmOptions, arguments, mainClass and vmLibraryPath in that order;
+// the splash window and the VM are the launch sequence's to end first
+// (ScopedLaunchContext).
 struct LaunchContext {
   LaunchContext() = default;
-  ~LaunchContext();
   LaunchContext(const LaunchContext&) = delete;
   LaunchContext& operator=(const LaunchContext&) = delete;
 

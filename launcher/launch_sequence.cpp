@@ -4,7 +4,7 @@
 #include <objbase.h>
 
 #include "config/launch_settings.h"
-#include "launcher/app_module.h"
+#include "base/app_module.h"
 #include "launcher/command_line.h"
 #include "launcher/error_report.h"
 #include "launcher/messages.h"
@@ -16,6 +16,11 @@
 #include "vm/java_main.h"
 #include "vm/vm_library.h"
 #include "vm/vm_start.h"
+
+ScopedLaunchContext::~ScopedLaunchContext() {
+  destroySplashScreen(*this);
+  destroyVm(*this);
+}
 
 bool initializeApplication(HINSTANCE instance) {
   SetThreadLocale(GetSystemDefaultLCID());
@@ -85,7 +90,7 @@ int runJavaApplication(LaunchContext& context) {
 int runLauncher(HINSTANCE instance) {
   int exitCode = -1;
   {
-    LaunchContext context;
+    ScopedLaunchContext context;
     if (initializeApplication(instance) && prepareLaunch(context))
       exitCode = runJavaApplication(context);
   }

@@ -5,6 +5,14 @@
 
 #include "launcher/launch_context.h"
 
+// The context of a run whose destruction is the whole clean-up: the splash
+// window (so that it is gone while the VM waits for the Java program), then
+// the VM, then the context's own members.
+struct ScopedLaunchContext : LaunchContext {
+  ScopedLaunchContext() = default;
+  ~ScopedLaunchContext();
+};
+
 // Thread locale, COM, common controls and the module object. False after
 // showing its (ownerless) message.
 bool initializeApplication(HINSTANCE instance);

@@ -1,7 +1,7 @@
 #ifndef PELLWORTH_RUNTIME_JAVA_VERSION_H_
 #define PELLWORTH_RUNTIME_JAVA_VERSION_H_
 
-#include "launcher/ansi_string.h"
+#include "base/ansi_string.h"
 
 // Four signed 32-bit components, most significant first. 0.0.0.0 as a minimum
 // and 65535.65535.65535.65535 as a maximum mean "no limit".

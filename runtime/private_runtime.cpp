@@ -3,36 +3,8 @@
 #include <windows.h>
 
 #include "config/settings_file.h"
-
-namespace {
-
-const char kRuntimeMark[] = "bin\\java.dll";
-const char kPrivateRuntimeFolder[] = "jre\\";
-
-// Owns a directory search handle and ends the search with FindClose.
-class ScopedFindHandle {
- public:
-  explicit ScopedFindHandle(HANDLE handle) : handle_(handle) {}
-  ~ScopedFindHandle() {
-    if (isValid())
-      FindClose(handle_);
-  }
-  ScopedFindHandle(const ScopedFindHandle&) = delete;
-  ScopedFindHandle& operator=(const ScopedFindHandle&) = delete;
-
-  bool isValid() const { return handle_ != INVALID_HANDLE_VALUE; }
-
- private:
-  HANDLE handle_;
-};
-
-}  // namespace
-
-bool pathExists(const char* path) {
-  WIN32_FIND_DATAA data;
-  ScopedFindHandle search(FindFirstFileA(path, &data));
-  return search.isValid();
-}
+#include "runtime/path_exists.h"
+#include "runtime/runtime_layout.h"
 
 bool hasJavaLibrary(const char* folder) {
   AnsiString mark;
@@ -41,7 +13,7 @@ bool hasJavaLibrary(const char* folder) {
   return pathExists(mark.c_str());
 }
 
-bool launcherFolderOf(const char* modulePath, AnsiString* folder) {
+bool launcherFolderOfModule(const char* modulePath, AnsiString* folder) {
   const char* lastBackslash = nullptr;
   for (const char* p = modulePath; *p; p = CharNextA(p)) {
     if (*p == '\\')
@@ -56,10 +28,10 @@ bool getLauncherFolder(const LaunchContext& context, AnsiString* folder) {
   AnsiString modulePath;
   if (!getModulePath(context, &modulePath))
     return false;
-  return launcherFolderOf(modulePath.c_str(), folder);
+  return launcherFolderOfModule(modulePath.c_str(), folder);
 }
 
-bool findRuntimeUnder(const char* launcherFolder, AnsiString* runtimeHome) {
+bool findPrivateRuntimeIn(const char* launcherFolder, AnsiString* runtimeHome) {
   AnsiString home;
   if (!home.assign(launcherFolder))
     return false;
@@ -80,5 +52,5 @@ bool findPrivateRuntime(const LaunchContext& context, AnsiString* runtimeHome) {
     return false;
   if (folder.empty())
     return true;
-  return findRuntimeUnder(folder.c_str(), runtimeHome);
+  return findPrivateRuntimeIn(folder.c_str(), runtimeHome);
 }

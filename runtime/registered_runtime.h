@@ -1,7 +1,7 @@
 #ifndef PELLWORTH_RUNTIME_REGISTERED_RUNTIME_H_
 #define PELLWORTH_RUNTIME_REGISTERED_RUNTIME_H_
 
-#include "launcher/ansi_string.h"
+#include "base/ansi_string.h"
 #include "launcher/launch_context.h"
 
 // The home of the highest runtime registered under HKLM inside the context's

@@ -7,22 +7,6 @@ const DWORD kSubkeyNameBufferSize = 260;
 
 }  // namespace
 
-RegistryKey& RegistryKey::operator=(RegistryKey&& other) noexcept {
-  if (this != &other) {
-    close();
-    key_ = other.key_;
-    other.key_ = nullptr;
-  }
-  return *this;
-}
-
-void RegistryKey::close() {
-  if (key_) {
-    RegCloseKey(key_);
-    key_ = nullptr;
-  }
-}
-
 RegistryKey openKeyForReading(const char* path) {
   HKEY key = nullptr;
   if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
@@ -32,14 +16,14 @@ RegistryKey openKeyForReading(const char* path) {
 
 RegistryKey openSubkeyForReading(const RegistryKey& parent, const char* name) {
   HKEY key = nullptr;
-  if (!parent.isOpen() || RegOpenKeyExA(parent.get(), name, 0, KEY_READ, &key) != ERROR_SUCCESS)
+  if (!parent.valid() || RegOpenKeyExA(parent.get(), name, 0, KEY_READ, &key) != ERROR_SUCCESS)
     return RegistryKey();
   return RegistryKey(key);
 }
 
 StringList listSubkeyNames(const RegistryKey& key) {
   StringList names;
-  if (!key.isOpen())
+  if (!key.valid())
     return names;
   char name[kSubkeyNameBufferSize];
   for (DWORD index = 0;; ++index) {
@@ -53,7 +37,7 @@ StringList listSubkeyNames(const RegistryKey& key) {
 }
 
 bool readStringValue(const RegistryKey& key, const char* valueName, AnsiString* text) {
-  if (!key.isOpen())
+  if (!key.valid())
     return false;
   DWORD size = 0;
   if (RegQueryValueExA(key.get(), valueName, nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS ||

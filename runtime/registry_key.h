@@ -3,30 +3,9 @@
 
 #include <windows.h>
 
-#include "launcher/ansi_string.h"
-#include "launcher/string_list.h"
-
-// Owns an open registry key, or none, and closes it with RegCloseKey.
-// Move-only.
-class RegistryKey {
- public:
-  RegistryKey() = default;
-  explicit RegistryKey(HKEY key) : key_(key) {}
-  ~RegistryKey() { close(); }
-
-  RegistryKey(RegistryKey&& other) noexcept : key_(other.key_) { other.key_ = nullptr; }
-  RegistryKey& operator=(RegistryKey&& other) noexcept;
-  RegistryKey(const RegistryKey&) = delete;
-  RegistryKey& operator=(const RegistryKey&) = delete;
-
-  bool isOpen() const { return key_ != nullptr; }
-  HKEY get() const { return key_; }
-
- private:
-  void close();
-
-  HKEY key_ = nullptr;
-};
+#include "base/ansi_string.h"
+#include "base/string_list.h"
+#include "base/win32_handles.h"
 
 // HKEY_LOCAL_MACHINE\path with KEY_READ and nothing else, so that a 32-bit
 // process sees the 32-bit view; none on any error.

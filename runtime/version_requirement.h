@@ -1,7 +1,7 @@
 #ifndef PELLWORTH_RUNTIME_VERSION_REQUIREMENT_H_
 #define PELLWORTH_RUNTIME_VERSION_REQUIREMENT_H_
 
-#include "launcher/ansi_string.h"
+#include "base/ansi_string.h"
 #include "launcher/launch_context.h"
 
 // The phrase that names the acceptable versions ("minimum 1.4", ...).

@@ -1,18 +1,7 @@
 #include "runtime/vm_library_choice.h"
 
-#include "runtime/private_runtime.h"
-
-namespace {
-
-// Client before server: the order in which a runtime's VM variants are taken.
-const char* const kVmLibraries[] = {
-    "bin\\client\\jvm.dll",
-    "bin\\server\\jvm.dll",
-    "bin\\classic\\jvm.dll",
-    "bin\\hotspot\\jvm.dll",
-};
-
-}  // namespace
+#include "runtime/path_exists.h"
+#include "runtime/runtime_layout.h"
 
 AnsiString chooseVmLibrary(const char* runtimeHome) {
   for (const char* library : kVmLibraries) {

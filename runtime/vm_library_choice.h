@@ -1,7 +1,7 @@
 #ifndef PELLWORTH_RUNTIME_VM_LIBRARY_CHOICE_H_
 #define PELLWORTH_RUNTIME_VM_LIBRARY_CHOICE_H_
 
-#include "launcher/ansi_string.h"
+#include "base/ansi_string.h"
 
 // The first of bin\client, bin\server, bin\classic and bin\hotspot jvm.dll
 // present under `runtimeHome`, or "" when none is.

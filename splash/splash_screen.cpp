@@ -9,10 +9,10 @@ bool showSplashScreen(LaunchContext& context) {
   AnsiString settingsFile;
   if (!getSettingsFilePath(context, &settingsFile))
     return false;
-  return showSplashScreenFrom(context, settingsFile.c_str());
+  return showSplashScreenFromFile(context, settingsFile.c_str());
 }
 
-bool showSplashScreenFrom(LaunchContext& context, const char* settingsFile) {
+bool showSplashScreenFromFile(LaunchContext& context, const char* settingsFile) {
   AnsiString bitmapPath;
   AnsiString shadow;
   readSetting(settingsFile, "Display", "Splash Screen", &bitmapPath);

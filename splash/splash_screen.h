@@ -10,7 +10,7 @@ bool showSplashScreen(LaunchContext& context);
 // The same with the settings read from `settingsFile`; always true. Sets
 // splashWindow when a bitmap is configured, and ownerWindow when its window
 // was made.
-bool showSplashScreenFrom(LaunchContext& context, const char* settingsFile);
+bool showSplashScreenFromFile(LaunchContext& context, const char* settingsFile);
 
 // Destroys the splash window and its object, if there is one.
 void destroySplashScreen(LaunchContext& context);

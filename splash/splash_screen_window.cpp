@@ -1,7 +1,7 @@
 #include "splash/splash_screen_window.h"
 
-#include "launcher/ansi_string.h"
-#include "launcher/app_module.h"
+#include "base/ansi_string.h"
+#include "base/app_module.h"
 #include "splash/bitmap_file.h"
 
 namespace {

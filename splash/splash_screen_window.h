@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "splash/gdi_objects.h"
-#include "splash/window_base.h"
+#include "base/window_base.h"
 
 // A borderless, topmost popup the size of a bitmap, centred on the screen,
 // that shows the bitmap.

@@ -48,7 +48,11 @@ jobjectArray newJavaStringArray(const LaunchContext& context, const StringList& 
   return array;
 }
 
-bool invokeMainClass(LaunchContext& context) {
+namespace {
+
+// The main class and its static main(String[]). False after the failure has
+// been reported, or left pending for the VM to describe.
+bool findMainMethod(LaunchContext& context, jclass* mainClass, jmethodID* main) {
   JNIEnv* env = context.jniEnv;
   jstring className = newJavaString(context, context.mainClass);
   if (!className) {
@@ -64,8 +68,8 @@ bool invokeMainClass(LaunchContext& context) {
   }
   // Through the invocation interface this is the system class loader, which
   // searches the class path option.
-  jclass mainClass = env->FindClass(name);
-  if (!mainClass) {
+  jclass found = env->FindClass(name);
+  if (!found) {
     env->ExceptionDescribe();
     reportFormattedError(context.ownerWindow, messages::kMainClassNotFoundFormat, name);
     env->ReleaseStringUTFChars(className, name);
@@ -73,8 +77,8 @@ bool invokeMainClass(LaunchContext& context) {
   }
   env->ReleaseStringUTFChars(className, name);
 
-  jmethodID main = env->GetStaticMethodID(mainClass, "main", "([Ljava/lang/String;)V");
-  if (!main) {
+  jmethodID method = env->GetStaticMethodID(found, "main", "([Ljava/lang/String;)V");
+  if (!method) {
     if (env->ExceptionOccurred()) {
       env->ExceptionDescribe();
       return false;
@@ -82,7 +86,14 @@ bool invokeMainClass(LaunchContext& context) {
     reportError(context.ownerWindow, messages::kMainMethodMissing);
     return false;
   }
+  *mainClass = found;
+  *main = method;
+  return true;
+}
 
+// main with the arguments, then the thread leaves the VM.
+bool callMain(LaunchContext& context, jclass mainClass, jmethodID main) {
+  JNIEnv* env = context.jniEnv;
   jobjectArray arguments = newJavaStringArray(context, context.arguments);
   if (!arguments) {
     env->ExceptionDescribe();
@@ -96,6 +107,14 @@ bool invokeMainClass(LaunchContext& context) {
     env->ExceptionDescribe();
   bool detached = context.javaVm->DetachCurrentThread() == JNI_OK;
   return detached && !threw;
+}
+
+}  // namespace
+
+bool invokeMainClass(LaunchContext& context) {
+  jclass mainClass = nullptr;
+  jmethodID main = nullptr;
+  return findMainMethod(context, &mainClass, &main) && callMain(context, mainClass, main);
 }
 
 void destroyVm(LaunchContext& context) {

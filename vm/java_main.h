@@ -3,9 +3,9 @@
 
 #include <jni.h>
 
-#include "launcher/ansi_string.h"
+#include "base/ansi_string.h"
 #include "launcher/launch_context.h"
-#include "launcher/string_list.h"
+#include "base/string_list.h"
 
 // A java.lang.String made from the ANSI bytes by String(byte[]), so the VM's
 // default charset decodes them; null on failure.

@@ -4,6 +4,7 @@
 
 #include "launcher/error_report.h"
 #include "launcher/messages.h"
+#include "runtime/runtime_layout.h"
 
 namespace {
 
@@ -16,26 +17,11 @@ Function entryPoint(HMODULE library, const char* name) {
 
 }  // namespace
 
-AnsiString runtimeBinFolderOf(const char* vmLibraryPath) {
-  const char* last = nullptr;
-  const char* secondToLast = nullptr;
-  for (const char* p = vmLibraryPath; *p; p = CharNextA(p)) {
-    if (*p == '\\') {
-      secondToLast = last;
-      last = p;
-    }
-  }
-  AnsiString folder;
-  if (secondToLast)
-    folder.assign(vmLibraryPath, static_cast<int>(secondToLast - vmLibraryPath) + 1);
-  return folder;
-}
-
 bool loadVmLibrary(LaunchContext& context) {
   // A modern runtime's jvm.dll imports DLLs that lie in its bin folder, where
   // the standard search does not look. Left set for the life of the process,
   // it also takes the current directory out of the search.
-  AnsiString binFolder = runtimeBinFolderOf(context.vmLibraryPath.c_str());
+  AnsiString binFolder = vmLibraryBinFolder(context.vmLibraryPath.c_str());
   if (!binFolder.empty())
     SetDllDirectoryA(binFolder.c_str());
 

@@ -62,7 +62,7 @@ Outcome readSettings(const char* content, HWND owner = nullptr) {
   LaunchContext context;
   context.ownerWindow = owner;
   MessageBoxWatcher watcher;
-  bool result = readLaunchSettingsFrom(context, folder.file("tool.ini").c_str());
+  bool result = readLaunchSettingsFromFile(context, folder.file("tool.ini").c_str());
   Outcome outcome = outcomeOf(context, result);
   outcome.boxes = watcher.boxes();
   return outcome;

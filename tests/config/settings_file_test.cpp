@@ -18,7 +18,7 @@ namespace {
 
 std::string settingsPathFor(const char* modulePath) {
   AnsiString path;
-  EXPECT_TRUE(settingsFilePathFor(modulePath, &path)) << modulePath;
+  EXPECT_TRUE(settingsFilePathForModule(modulePath, &path)) << modulePath;
   return path.c_str();
 }
 
@@ -268,7 +268,7 @@ TEST(ReadSetting, GrowsTheBufferUntilTheValueFits) {
     folder.write("tool.ini", "[Class Path]\r\nClass Path=" + expected + "\r\n");
     profileCalls.clear();
     AnsiString value("stale");
-    readSettingWith(watchedProfileString, file.c_str(), "Class Path", "Class Path", &value);
+    readSettingThroughForTesting(watchedProfileString, file.c_str(), "Class Path", "Class Path", &value);
     EXPECT_EQ(value.c_str(), expected) << c.length;
     EXPECT_EQ(value.length(), static_cast<int>(c.length));
     std::vector<DWORD> sizes;
@@ -291,7 +291,7 @@ TEST(ReadSetting, ReadsAValueOfOneMebibyte) {
                                expected + "\r\nMain Class=app.Main\r\n");
   profileCalls.clear();
   AnsiString value;
-  readSettingWith(watchedProfileString, folder.file("tool.ini").c_str(),
+  readSettingThroughForTesting(watchedProfileString, folder.file("tool.ini").c_str(),
                   "Java Runtime Environment", "Virtual Machine Parameters", &value);
   ASSERT_EQ(value.length(), 1 << 20);
   EXPECT_TRUE(value.c_str() == expected);

@@ -13,7 +13,7 @@
 
 #include "config/settings_file.h"
 #include "gtest/gtest.h"
-#include "launcher/command_line.h"
+#include "launcher/argument_split.h"
 #include "runtime/java_version.h"
 
 namespace {
@@ -205,7 +205,7 @@ TEST(HardeningFuzz, SettingsFilePathForNamesTheIniOfTheExecutable) {
       modulePath += "\\" + maker.text(hostile, 8);
     SCOPED_TRACE("[" + modulePath + "]");
     AnsiString path;
-    ASSERT_TRUE(settingsFilePathFor(modulePath.c_str(), &path));
+    ASSERT_TRUE(settingsFilePathForModule(modulePath.c_str(), &path));
     std::string result(path.c_str(), path.length());
     ASSERT_GE(result.size(), 4u);
     ASSERT_EQ(result.substr(result.size() - 3), "ini");
@@ -217,7 +217,7 @@ TEST(HardeningFuzz, SettingsFilePathForNamesTheIniOfTheExecutable) {
     ASSERT_EQ(result, expectedSettingsPath(modulePath));
     // The settings file's own settings file is itself.
     AnsiString again;
-    ASSERT_TRUE(settingsFilePathFor(result.c_str(), &again));
+    ASSERT_TRUE(settingsFilePathForModule(result.c_str(), &again));
     ASSERT_EQ(std::string(again.c_str()), result);
   }
 }

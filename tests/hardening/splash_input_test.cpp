@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "config/launch_settings.h"
+#include "launcher/launch_sequence.h"
 #include "gtest/gtest.h"
-#include "launcher/app_module.h"
+#include "base/app_module.h"
 #include "launcher/messages.h"
 #include "splash/splash_screen.h"
 #include "tests/hardening/hardened_launch.h"
@@ -102,14 +103,14 @@ TEST(HardeningSplash, AFailedLaunchWithTheSplashGivesBackEveryGdiAndUserObject) 
   MessageBoxWatcher watcher;
 
   auto failedLaunch = [&] {
-    LaunchContext context;
-    ASSERT_TRUE(showSplashScreenFrom(context, settings.c_str()));
+    ScopedLaunchContext context;
+    ASSERT_TRUE(showSplashScreenFromFile(context, settings.c_str()));
     ASSERT_NE(context.ownerWindow, nullptr);
     HWND splash = context.ownerWindow;
     // The box's own message loop serves the splash: it is painted again there.
     InvalidateRect(splash, nullptr, FALSE);
     size_t boxes = watcher.boxes().size();
-    EXPECT_FALSE(readLaunchSettingsFrom(context, settings.c_str()));
+    EXPECT_FALSE(readLaunchSettingsFromFile(context, settings.c_str()));
     ASSERT_TRUE(watcher.waitForBoxes(boxes + 1, 10000));
     SeenMessageBox box = watcher.boxes().back();
     EXPECT_EQ(box.text, messages::kClassPathMissing);

@@ -1,11 +1,9 @@
-// What the product provides on Windows, for the VM hosting code alone: the
-// two report functions record the formatted text instead of showing a box,
-// and there is no splash screen to destroy.
+// The native tree's report sink, for the VM hosting code alone: the two
+// report functions record the formatted text instead of showing a box.
 #include <stdarg.h>
 #include <stdio.h>
 
 #include "launcher/error_report.h"
-#include "splash/splash_screen.h"
 #include "tests/native/native_reports.h"
 
 namespace {
@@ -40,5 +38,3 @@ void reportFormattedError(HWND owner, const char* format, const char* text) {
 void reportFormattedError(HWND owner, const char* format, const char* text, int code) {
   formatAndRecord(owner, format, text, code);
 }
-
-void destroySplashScreen(LaunchContext&) {}

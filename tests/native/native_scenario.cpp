@@ -107,6 +107,8 @@ void redirect(int stream, const std::string& path) {
     writeResult("started", started ? "1" : "0");
     if (started)
       writeResult("invoked", invokeMainClass(context) ? "1" : "0");
+    // The launch sequence's clean-up: there is no splash here.
+    destroyVm(context);
   }
   // After everything that the Java program printed.
   writeAll(STDOUT_FILENO, "[cleaned up]\n");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "runtime/path_exists.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/code_page.h"
 
@@ -19,17 +20,6 @@ void makeEntries(const TempFolder& folder, const std::vector<std::string>& entri
     else
       folder.write(entry, "x");
   }
-}
-
-TEST(PathExists, AnyEntryCountsAndNothingElse) {
-  TempFolder folder;
-  folder.write("bin\\java.dll", "");
-  folder.makeFolder("bin\\client");
-  EXPECT_TRUE(pathExists(folder.file("bin\\java.dll").c_str()));
-  EXPECT_TRUE(pathExists(folder.file("bin\\client").c_str()));
-  EXPECT_FALSE(pathExists(folder.file("bin\\jvm.dll").c_str()));
-  EXPECT_FALSE(pathExists(folder.file("lib\\java.dll").c_str()));
-  EXPECT_FALSE(pathExists(""));
 }
 
 TEST(HasJavaLibrary, JoinsTheFolderAndTheMarkAsTheyStand) {
@@ -64,7 +54,7 @@ TEST(FindRuntimeUnder, TheLauncherFolderThenItsJreSubfolder) {
     TempFolder folder;
     makeEntries(folder, c.entries);
     AnsiString home;
-    EXPECT_TRUE(findRuntimeUnder(folder.path().c_str(), &home));
+    EXPECT_TRUE(findPrivateRuntimeIn(folder.path().c_str(), &home));
     EXPECT_STREQ(home.c_str(), c.home ? folder.file(c.home).c_str() : "");
   }
 }
@@ -81,11 +71,11 @@ TEST(LauncherFolderOf, KeepsThePathUpToItsLastBackslash) {
   };
   for (const auto& c : cases) {
     AnsiString folder;
-    EXPECT_TRUE(launcherFolderOf(c.modulePath, &folder));
+    EXPECT_TRUE(launcherFolderOfModule(c.modulePath, &folder));
     EXPECT_STREQ(folder.c_str(), c.folder) << c.modulePath;
   }
   AnsiString unchanged("before");
-  EXPECT_TRUE(launcherFolderOf("tool.exe", &unchanged));
+  EXPECT_TRUE(launcherFolderOfModule("tool.exe", &unchanged));
   EXPECT_STREQ(unchanged.c_str(), "before");
 }
 
@@ -105,7 +95,7 @@ TEST(LauncherFolderOf, StepsOverDoubleByteCharactersUnderCodePage932) {
   bool doubleByte = underCodePage932();
   for (const auto& c : cases) {
     AnsiString folder;
-    EXPECT_TRUE(launcherFolderOf(c.modulePath, &folder));
+    EXPECT_TRUE(launcherFolderOfModule(c.modulePath, &folder));
     EXPECT_STREQ(folder.c_str(), doubleByte ? c.folder932 : c.folder1252) << c.modulePath;
   }
 }

@@ -169,7 +169,7 @@ TEST(FindRegisteredRuntime, FindsNothingWithoutTheRootKeyOrSubkeys) {
   EXPECT_TRUE(home.empty());
 
   registry.removeRoot();
-  EXPECT_FALSE(openKeyForReading(TestRuntimeRegistry::kRootPath).isOpen());
+  EXPECT_FALSE(openKeyForReading(TestRuntimeRegistry::kRootPath).valid());
   EXPECT_FALSE(findAny(&home));
   EXPECT_TRUE(home.empty());
 }

@@ -14,9 +14,9 @@ std::string subkeyPath(const char* name) {
 TEST(OpenKeyForReading, OpensOnlyExistingKeysOfTheMachineHive) {
   TestRuntimeRegistry registry;
   registry.addRuntime("1.8", nullptr);
-  EXPECT_TRUE(openKeyForReading(TestRuntimeRegistry::kRootPath).isOpen());
-  EXPECT_TRUE(openKeyForReading(subkeyPath("1.8").c_str()).isOpen());
-  EXPECT_FALSE(openKeyForReading(subkeyPath("1.9").c_str()).isOpen());
+  EXPECT_TRUE(openKeyForReading(TestRuntimeRegistry::kRootPath).valid());
+  EXPECT_TRUE(openKeyForReading(subkeyPath("1.8").c_str()).valid());
+  EXPECT_FALSE(openKeyForReading(subkeyPath("1.9").c_str()).valid());
 
   // A key of the user's hive is not found in the machine's.
   HKEY userKey;
@@ -24,7 +24,7 @@ TEST(OpenKeyForReading, OpensOnlyExistingKeysOfTheMachineHive) {
                             KEY_ALL_ACCESS, nullptr, &userKey, nullptr),
             ERROR_SUCCESS);
   RegCloseKey(userKey);
-  EXPECT_FALSE(openKeyForReading("Software\\PellworthTests\\UserOnly").isOpen());
+  EXPECT_FALSE(openKeyForReading("Software\\PellworthTests\\UserOnly").valid());
   RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\PellworthTests");
   RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\PellworthTests");
 }
@@ -33,13 +33,13 @@ TEST(RegistryKey, MovesOwnership) {
   TestRuntimeRegistry registry;
   RegistryKey first = openKeyForReading(TestRuntimeRegistry::kRootPath);
   HKEY handle = first.get();
-  ASSERT_TRUE(first.isOpen());
+  ASSERT_TRUE(first.valid());
   RegistryKey second(static_cast<RegistryKey&&>(first));
-  EXPECT_FALSE(first.isOpen());
+  EXPECT_FALSE(first.valid());
   EXPECT_EQ(second.get(), handle);
   RegistryKey third;
   third = static_cast<RegistryKey&&>(second);
-  EXPECT_FALSE(second.isOpen());
+  EXPECT_FALSE(second.valid());
   EXPECT_EQ(third.get(), handle);
   // Still a working key after the moves.
   EXPECT_EQ(listSubkeyNames(third).count(), 0);
@@ -121,7 +121,7 @@ TEST(ReadStringValue, LeavesTheTextUnchangedWhenNothingIsRead) {
   registry.setValue("values", "Empty", REG_BINARY, "");
   registry.setValue("values", "Other", REG_SZ, std::string("x\0", 2));
   RegistryKey key = openKeyForReading(subkeyPath("values").c_str());
-  ASSERT_TRUE(key.isOpen());
+  ASSERT_TRUE(key.valid());
   for (const char* name : {"Empty", "JavaHome"}) {
     AnsiString text("before");
     EXPECT_FALSE(readStringValue(key, name, &text)) << name;

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "gtest/gtest.h"
-#include "splash/gdi_objects.h"
+#include "base/win32_handles.h"
+#include "tests/support/window_dc.h"
 #include "tests/splash/splash_fixtures.h"
 #include "tests/support/temp_folder.h"
 

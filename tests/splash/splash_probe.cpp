@@ -3,8 +3,8 @@
 // no window was made.
 #include <windows.h>
 
-#include "launcher/app_module.h"
-#include "launcher/launch_context.h"
+#include "base/app_module.h"
+#include "launcher/launch_sequence.h"
 #include "splash/splash_screen.h"
 
 int main(int argc, char** argv) {
@@ -13,8 +13,8 @@ int main(int argc, char** argv) {
   appModule.init(GetModuleHandleA(nullptr));
   DWORD result = 0xFFFFFFFF;
   {
-    LaunchContext context;
-    showSplashScreenFrom(context, argv[1]);
+    ScopedLaunchContext context;
+    showSplashScreenFromFile(context, argv[1]);
     if (context.ownerWindow)
       result = GetClassLongA(context.ownerWindow, GCL_STYLE);
   }

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "config/launch_settings.h"
+#include "launcher/launch_sequence.h"
 #include "gtest/gtest.h"
-#include "launcher/app_module.h"
+#include "base/app_module.h"
 #include "launcher/messages.h"
 #include "splash/splash_screen_window.h"
 #include "tests/splash/splash_fixtures.h"
@@ -53,8 +54,8 @@ RECT windowRect(HWND window) {
 }
 
 TEST_F(SplashScreenTest, ShowsTheConfiguredBitmapPaintedAtOnceUntilDestroyed) {
-  LaunchContext context;
-  ASSERT_TRUE(showSplashScreenFrom(context, settings(displaySection("splash.bmp")).c_str()));
+  ScopedLaunchContext context;
+  ASSERT_TRUE(showSplashScreenFromFile(context, settings(displaySection("splash.bmp")).c_str()));
   ASSERT_NE(context.splashWindow, nullptr);
   HWND window = context.ownerWindow;
   ASSERT_NE(window, nullptr);
@@ -83,8 +84,8 @@ TEST_F(SplashScreenTest, ShowsNothingWithoutABitmapSetting) {
   };
   int windows = windowCount();
   for (const std::string& file : files) {
-    LaunchContext context;
-    EXPECT_TRUE(showSplashScreenFrom(context, file.c_str()));
+    ScopedLaunchContext context;
+    EXPECT_TRUE(showSplashScreenFromFile(context, file.c_str()));
     EXPECT_EQ(context.splashWindow, nullptr);
     EXPECT_EQ(context.ownerWindow, nullptr);
     EXPECT_EQ(windowCount(), windows);
@@ -128,8 +129,8 @@ TEST_F(SplashScreenTest, ReleasesEverythingWhetherOrNotTheBitmapLoads) {
   for (const LoadCase& c : cases) {
     std::string file = settings(displaySection(c.bitmap));
     auto showAndDestroy = [&] {
-      LaunchContext context;
-      EXPECT_TRUE(showSplashScreenFrom(context, file.c_str()));
+      ScopedLaunchContext context;
+      EXPECT_TRUE(showSplashScreenFromFile(context, file.c_str()));
       EXPECT_NE(context.splashWindow, nullptr);
       EXPECT_EQ(context.ownerWindow != nullptr, c.loads) << c.bitmap;
       EXPECT_EQ(ownSplashWindowExists(), c.loads) << c.bitmap;
@@ -157,8 +158,8 @@ TEST_F(SplashScreenTest, OwnsTheMessageBoxOfAFailingLaunchAndGoesInTheCleanUp) {
                               displaySection("showcase.bmp"));
   HWND splash;
   {
-    LaunchContext context;
-    ASSERT_TRUE(showSplashScreenFrom(context, file.c_str()));
+    ScopedLaunchContext context;
+    ASSERT_TRUE(showSplashScreenFromFile(context, file.c_str()));
     splash = context.ownerWindow;
     ASSERT_NE(splash, nullptr);
     serveMessages();
@@ -175,7 +176,7 @@ TEST_F(SplashScreenTest, OwnsTheMessageBoxOfAFailingLaunchAndGoesInTheCleanUp) {
       Sleep(200);  // the box paints itself on the launcher's thread
       EXPECT_TRUE(saveScreenshotPng(buildFilePath("screenshots/splash_with_message.png")));
     });
-    EXPECT_FALSE(readLaunchSettingsFrom(context, file.c_str()));
+    EXPECT_FALSE(readLaunchSettingsFromFile(context, file.c_str()));
     ASSERT_TRUE(watcher.waitForBoxes(1, 10000));
     SeenMessageBox box = watcher.boxes()[0];
     EXPECT_EQ(box.text, messages::kClassPathMissing);

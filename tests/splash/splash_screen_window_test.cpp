@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gtest/gtest.h"
-#include "launcher/app_module.h"
+#include "base/app_module.h"
 #include "tests/splash/splash_fixtures.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/temp_folder.h"

@@ -1,9 +1,9 @@
-#include "splash/window_base.h"
+#include "base/window_base.h"
 
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "launcher/app_module.h"
+#include "base/app_module.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "splash/gdi_objects.h"
+#include "tests/support/window_dc.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

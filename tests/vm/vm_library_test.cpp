@@ -17,46 +17,6 @@
 
 namespace {
 
-struct FolderCase {
-  const char* path;
-  const char* folder;
-};
-
-TEST(RuntimeBinFolder, IsThePathUpToItsSecondToLastBackslash) {
-  const FolderCase cases[] = {
-      {"C:\\Apps\\Tool\\jre\\bin\\client\\jvm.dll", "C:\\Apps\\Tool\\jre\\bin\\"},
-      {"C:\\jre\\bin\\server\\jvm.dll", "C:\\jre\\bin\\"},
-      {"\\\\host\\share\\jre\\bin\\client\\jvm.dll", "\\\\host\\share\\jre\\bin\\"},
-      {"bin\\client\\jvm.dll", "bin\\"},
-      {"client\\jvm.dll", ""},
-      {"C:\\jvm.dll", ""},
-      {"jvm.dll", ""},
-      {"", ""},
-  };
-  for (const FolderCase& c : cases)
-    EXPECT_EQ(std::string(runtimeBinFolderOf(c.path).c_str()), c.folder) << c.path;
-}
-
-// 0x83 0x5C is one character of code page 932 whose trail byte is the
-// backslash's; under code page 1252 they are two characters. CTest runs the
-// *CodePage932* tests once more with LC_ALL=ja_JP.UTF-8 (vm_tests_cp932).
-TEST(RuntimeBinFolder, StepsOverDoubleByteCharactersUnderCodePage932) {
-  const struct {
-    const char* path;
-    const char* folder932;
-    const char* folder1252;
-  } cases[] = {
-      {"C:\\jre\\bin\\\x83\x5C\\jvm.dll", "C:\\jre\\bin\\", "C:\\jre\\bin\\\x83\x5C"},
-      {"C:\\\x83\x5C\\bin\\client\\jvm.dll", "C:\\\x83\x5C\\bin\\", "C:\\\x83\x5C\\bin\\"},
-  };
-  bool doubleByte = underCodePage932();
-  for (const auto& c : cases) {
-    EXPECT_EQ(std::string(runtimeBinFolderOf(c.path).c_str()),
-              doubleByte ? c.folder932 : c.folder1252)
-        << c.path;
-  }
-}
-
 // Stands for an entry point that the code under test must overwrite.
 jint JNICALL notAnEntryPoint(JavaVM**, void**, void*) {
   return JNI_ERR;

@@ -205,7 +205,7 @@ TEST(DISABLED_VmScenarioChild, Run) {
   ASSERT_NE(owner, nullptr);
   recorder.record("owner", std::to_string(reinterpret_cast<UINT_PTR>(owner)));
   {
-    LaunchContext context;
+    ScopedLaunchContext context;
     bool loadOnly = false;
     for (const auto& item : items) {
       std::string value = fromHex(item.second);

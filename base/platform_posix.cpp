@@ -1,5 +1,6 @@
-#include "launcher/platform.h"
+#include "base/platform.h"
 
+#include <errno.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -22,4 +23,12 @@ int textLength(const char* text) {
 int compareText(const char* a, const char* b) {
   int result = strcmp(a, b);
   return result < 0 ? -1 : (result > 0 ? 1 : 0);
+}
+
+unsigned long lastError() {
+  return static_cast<unsigned long>(errno);
+}
+
+void setLastError(unsigned long error) {
+  errno = static_cast<int>(error);
 }

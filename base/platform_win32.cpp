@@ -1,4 +1,4 @@
-#include "launcher/platform.h"
+#include "base/platform.h"
 
 #include <windows.h>
 
@@ -23,4 +23,12 @@ int textLength(const char* text) {
 
 int compareText(const char* a, const char* b) {
   return lstrcmpA(a, b);
+}
+
+unsigned long lastError() {
+  return GetLastError();
+}
+
+void setLastError(unsigned long error) {
+  SetLastError(error);
 }

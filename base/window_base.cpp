@@ -1,6 +1,6 @@
-#include "splash/window_base.h"
+#include "base/window_base.h"
 
-#include "launcher/app_module.h"
+#include "base/app_module.h"
 
 WindowBase::~WindowBase() {
   if (window_) {

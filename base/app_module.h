@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_LAUNCHER_APP_MODULE_H_
-#define PELLWORTH_LAUNCHER_APP_MODULE_H_
+#ifndef PELLWORTH_BASE_APP_MODULE_H_
+#define PELLWORTH_BASE_APP_MODULE_H_
 
 #include <windows.h>
 
@@ -36,4 +36,4 @@ class AppModule {
 
 extern AppModule appModule;
 
-#endif  // PELLWORTH_LAUNCHER_APP_MODULE_H_
+#endif  // PELLWORTH_BASE_APP_MODULE_H_

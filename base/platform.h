@@ -1,9 +1,9 @@
-#ifndef PELLWORTH_LAUNCHER_PLATFORM_H_
-#define PELLWORTH_LAUNCHER_PLATFORM_H_
+#ifndef PELLWORTH_BASE_PLATFORM_H_
+#define PELLWORTH_BASE_PLATFORM_H_
 
 #include <stddef.h>
 
-// The few memory and text primitives that the string types rest on: the Win32
+// The few memory, text and error primitives that the base types rest on: the Win32
 // process heap and lstrlenA/lstrcmpA in the product, the C library in the
 // native build of the VM hosting code.
 
@@ -16,4 +16,8 @@ int textLength(const char* text);
 // lstrcmpA: 0 when equal, case-sensitive.
 int compareText(const char* a, const char* b);
 
-#endif  // PELLWORTH_LAUNCHER_PLATFORM_H_
+// GetLastError and SetLastError (errno in the native build).
+unsigned long lastError();
+void setLastError(unsigned long error);
+
+#endif  // PELLWORTH_BASE_PLATFORM_H_

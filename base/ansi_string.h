@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_LAUNCHER_ANSI_STRING_H_
-#define PELLWORTH_LAUNCHER_ANSI_STRING_H_
+#ifndef PELLWORTH_BASE_ANSI_STRING_H_
+#define PELLWORTH_BASE_ANSI_STRING_H_
 
 // 8-bit text in the system's ANSI code page, on the process heap. Mutators
 // return false when memory cannot be had and leave the text as it was.
@@ -31,7 +31,8 @@ class AnsiString {
   const char* c_str() const { return data_ ? data_ : ""; }
   int length() const { return length_; }
   bool empty() const { return length_ == 0; }
-  char operator[](int index) const { return data_[index]; }
+  // The terminator (0) at index length(), also for an empty string.
+  char operator[](int index) const { return c_str()[index]; }
   void setAt(int index, char c) { data_[index] = c; }
 
   // A writable buffer of `capacity` characters plus the terminator, for APIs
@@ -48,4 +49,4 @@ class AnsiString {
 
 bool operator==(const AnsiString& a, const char* b);
 
-#endif  // PELLWORTH_LAUNCHER_ANSI_STRING_H_
+#endif  // PELLWORTH_BASE_ANSI_STRING_H_

@@ -1,8 +1,8 @@
-#include "launcher/string_list.h"
+#include "base/string_list.h"
 
 #include <new>
 
-#include "launcher/platform.h"
+#include "base/platform.h"
 
 StringList::~StringList() {
   clear();

@@ -1,4 +1,4 @@
-#include "launcher/app_module.h"
+#include "base/app_module.h"
 
 AppModule appModule;
 

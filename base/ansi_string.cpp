@@ -1,6 +1,6 @@
-#include "launcher/ansi_string.h"
+#include "base/ansi_string.h"
 
-#include "launcher/platform.h"
+#include "base/platform.h"
 
 AnsiString::AnsiString(const char* text) {
   assign(text);

@@ -1,7 +1,7 @@
-#ifndef PELLWORTH_LAUNCHER_STRING_LIST_H_
-#define PELLWORTH_LAUNCHER_STRING_LIST_H_
+#ifndef PELLWORTH_BASE_STRING_LIST_H_
+#define PELLWORTH_BASE_STRING_LIST_H_
 
-#include "launcher/ansi_string.h"
+#include "base/ansi_string.h"
 
 // An ordered, growable list of ANSI strings; the elements are freed with it.
 class StringList {
@@ -35,4 +35,4 @@ class StringList {
   int capacity_ = 0;
 };
 
-#endif  // PELLWORTH_LAUNCHER_STRING_LIST_H_
+#endif  // PELLWORTH_BASE_STRING_LIST_H_

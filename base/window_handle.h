@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_LAUNCHER_WINDOW_HANDLE_H_
-#define PELLWORTH_LAUNCHER_WINDOW_HANDLE_H_
+#ifndef PELLWORTH_BASE_WINDOW_HANDLE_H_
+#define PELLWORTH_BASE_WINDOW_HANDLE_H_
 
 // The window handle type, also for the native build of the VM hosting code,
 // which has no windows but shares the launch context.
@@ -9,4 +9,4 @@
 typedef struct HWND__* HWND;
 #endif
 
-#endif  // PELLWORTH_LAUNCHER_WINDOW_HANDLE_H_
+#endif  // PELLWORTH_BASE_WINDOW_HANDLE_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_SPLASH_WINDOW_BASE_H_
-#define PELLWORTH_SPLASH_WINDOW_BASE_H_
+#ifndef PELLWORTH_BASE_WINDOW_BASE_H_
+#define PELLWORTH_BASE_WINDOW_BASE_H_
 
 #include <windows.h>
 
@@ -47,4 +47,4 @@ class WindowBase {
   HWND window_ = nullptr;
 };
 
-#endif  // PELLWORTH_SPLASH_WINDOW_BASE_H_
+#endif  // PELLWORTH_BASE_WINDOW_BASE_H_

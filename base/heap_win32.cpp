@@ -1,15 +1,28 @@
 // The product is built without the C++ runtime's exception machinery, so the
-// global allocation functions live here, on the process heap. They return
-// null on failure; every `new` in the product is the nothrow form.
+// global allocation functions live here, on the process heap. Every `new` in
+// the product is the nothrow form, which returns null on failure.
 #include <new>
 
-#include "launcher/platform.h"
+#include "base/platform.h"
+
+namespace {
+
+// A plain `new` may not return null, and callers rightly never test it: a
+// failure ends the process here rather than as a null dereference later.
+void* allocateOrTrap(size_t size) {
+  void* block = allocateMemory(size);
+  if (!block)
+    __builtin_trap();
+  return block;
+}
+
+}  // namespace
 
 void* operator new(size_t size) {
-  return allocateMemory(size);
+  return allocateOrTrap(size);
 }
 void* operator new[](size_t size) {
-  return allocateMemory(size);
+  return allocateOrTrap(size);
 }
 void* operator new(size_t size, const std::nothrow_t&) noexcept {
   return allocateMemory(size);

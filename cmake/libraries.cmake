@@ -1,0 +1,100 @@
+# The launcher's code in floors, each a static library that links only the one
+# below it:
+#   0 pellworth_base      base/: our stand-ins for the platform's template
+#                          libraries, the owner template, platform primitives
+#   1 pellworth_shared    what every stage takes: LaunchContext, the messages
+#                          and their reporting, argument splitting, settings
+#                          file reading, JavaVersion, the runtime layout
+#   2 pellworth_stages    the stages: command line, settings, runtime lookups,
+#                          VM hosting, splash; a stage includes no other stage
+#   3 pellworth_sequence  the launch sequence, which knows every stage
+# The native build of the VM hosting code links the same libraries, made of
+# their PORTABLE sources only. Every product file is named here: the floor map
+# written from these lists is what the include check (cmake/check_floors.py)
+# holds each #include against.
+
+# No exceptions, no RTTI; on Windows size matters too: unused sections dropped.
+set(PELLWORTH_PRODUCT_FLAGS -fno-exceptions -fno-rtti -Wall -Wextra)
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+  list(APPEND PELLWORTH_PRODUCT_FLAGS -Os -fno-threadsafe-statics
+    -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections)
+endif()
+
+set(PELLWORTH_FLOOR_MAP "")
+
+# pellworth_floor(NAME LEVEL BELOW lib HEADERS ... PORTABLE ... WINDOWS ... EXTRA ...)
+# EXTRA files belong to the floor but to no library (the exe's own sources).
+function(pellworth_floor name level)
+  cmake_parse_arguments(F "" "BELOW" "HEADERS;PORTABLE;WINDOWS;EXTRA" ${ARGN})
+  foreach(file IN LISTS F_HEADERS F_PORTABLE F_WINDOWS F_EXTRA)
+    if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${file})
+      message(FATAL_ERROR "${name}: no file ${file}")
+    endif()
+    string(APPEND PELLWORTH_FLOOR_MAP "${level} ${name} ${file}\n")
+  endforeach()
+  set(PELLWORTH_FLOOR_MAP "${PELLWORTH_FLOOR_MAP}" PARENT_SCOPE)
+
+  set(sources ${F_PORTABLE} ${F_HEADERS})
+  if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    list(APPEND sources ${F_WINDOWS})
+  endif()
+  list(TRANSFORM sources PREPEND ${CMAKE_SOURCE_DIR}/)
+  add_library(${name} STATIC ${sources})
+  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+  target_compile_options(${name} PRIVATE ${PELLWORTH_PRODUCT_FLAGS})
+  if(F_BELOW)
+    target_link_libraries(${name} PUBLIC ${F_BELOW})
+  endif()
+endfunction()
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+  set(PELLWORTH_PLATFORM_HALF _win32)
+else()
+  set(PELLWORTH_PLATFORM_HALF _posix)
+endif()
+
+pellworth_floor(pellworth_base 0
+  HEADERS base/ansi_string.h base/string_list.h base/platform.h base/window_handle.h
+    base/scoped_handle.h base/heap_block.h base/win32_handles.h base/app_module.h
+    base/window_base.h
+  PORTABLE base/ansi_string.cpp base/string_list.cpp base/platform${PELLWORTH_PLATFORM_HALF}.cpp
+  WINDOWS base/app_module.cpp base/window_base.cpp
+  EXTRA base/heap_win32.cpp base/platform_win32.cpp base/platform_posix.cpp)
+target_include_directories(pellworth_base PUBLIC ${CMAKE_SOURCE_DIR} ${JDK_HOME}/include)
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+  target_include_directories(pellworth_base PUBLIC ${CMAKE_SOURCE_DIR}/vm/win32)
+  target_compile_definitions(pellworth_base PUBLIC
+    WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+  target_link_libraries(pellworth_base PUBLIC comctl32 ole32 user32 gdi32 advapi32 kernel32)
+else()
+  target_include_directories(pellworth_base PUBLIC ${JDK_HOME}/include/linux)
+endif()
+
+pellworth_floor(pellworth_shared 1 BELOW pellworth_base
+  HEADERS launcher/launch_context.h launcher/messages.h launcher/error_report.h
+    launcher/argument_split.h config/settings_file.h runtime/java_version.h
+    runtime/path_exists.h runtime/runtime_layout.h vm/win32/jni_md.h
+  PORTABLE runtime/runtime_layout.cpp
+  WINDOWS launcher/error_report.cpp launcher/argument_split.cpp config/settings_file.cpp
+    runtime/java_version.cpp runtime/path_exists.cpp)
+
+pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
+  HEADERS launcher/command_line.h config/launch_settings.h
+    runtime/private_runtime.h runtime/registered_runtime.h runtime/registry_key.h
+    runtime/version_requirement.h runtime/vm_library_choice.h
+    vm/vm_library.h vm/vm_start.h vm/java_main.h
+    splash/splash_screen.h splash/splash_screen_window.h splash/bitmap_file.h
+    splash/gdi_objects.h
+  PORTABLE vm/vm_start.cpp vm/java_main.cpp
+  WINDOWS launcher/command_line.cpp config/launch_settings.cpp
+    runtime/private_runtime.cpp runtime/registered_runtime.cpp runtime/registry_key.cpp
+    runtime/version_requirement.cpp runtime/vm_library_choice.cpp
+    vm/vm_library.cpp
+    splash/splash_screen.cpp splash/splash_screen_window.cpp splash/bitmap_file.cpp)
+
+pellworth_floor(pellworth_sequence 3 BELOW pellworth_stages
+  HEADERS launcher/launch_sequence.h
+  WINDOWS launcher/launch_sequence.cpp
+  EXTRA launcher/main.cpp)
+
+file(WRITE ${CMAKE_BINARY_DIR}/floors.txt "${PELLWORTH_FLOOR_MAP}")

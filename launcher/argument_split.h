@@ -1,0 +1,14 @@
+#ifndef PELLWORTH_LAUNCHER_ARGUMENT_SPLIT_H_
+#define PELLWORTH_LAUNCHER_ARGUMENT_SPLIT_H_
+
+#include "base/string_list.h"
+
+// Appends the tokens of `text`: only spaces separate, a double quote opens a
+// token that runs to the next one, a backslash is an ordinary character.
+void splitArguments(const char* text, StringList* list);
+
+// Appends the arguments of a whole command line: trimmed of white space,
+// split, the program's own path dropped.
+void splitCommandLine(const char* commandLine, StringList* arguments);
+
+#endif  // PELLWORTH_LAUNCHER_ARGUMENT_SPLIT_H_
