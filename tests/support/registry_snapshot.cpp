@@ -1,4 +1,4 @@
-#include "tests/end_to_end/registry_snapshot.h"
+#include "tests/support/registry_snapshot.h"
 
 #include <vector>
 
