@@ -16,13 +16,6 @@ namespace {
 const char kDoubleLogName[] = "double.log";
 const char kErrorOutputName[] = "errors.txt";
 
-std::string classOf(HWND window) {
-  char name[128] = {};
-  if (window)
-    GetClassNameA(window, name, sizeof(name));
-  return name;
-}
-
 // What the launcher could write to, compared entry by entry: the scenario's
 // files, the registry key that it reads and the user's settings. Other
 // registry writes show in a RegistryChangeWatch.
@@ -216,7 +209,7 @@ LaunchOutcome AppFolder::launch(const std::string& commandLine,
     LaunchOutcome::Box box;
     box.text = seen.text;
     box.title = seen.title;
-    box.ownerClass = classOf(seen.owner);
+    box.ownerClass = windowClassOf(seen.owner);
     box.ownerVisible = seen.ownerVisible;
     std::lock_guard<std::mutex> lock(boxesMutex);
     outcome.boxes.push_back(box);
