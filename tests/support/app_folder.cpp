@@ -16,8 +16,8 @@ namespace {
 const char kDoubleLogName[] = "double.log";
 const char kErrorOutputName[] = "errors.txt";
 
-// What the launcher could write to, compared entry by entry: the scenario's
-// files, the registry key that it reads and the user's settings. Other
+// What the launcher could write to, compared entry by entry: the temporary
+// folder's files, the registry key that it reads and the user's settings. Other
 // registry writes show in a RegistryChangeWatch.
 struct WrittenState {
   std::map<std::string, std::string> files;
