@@ -228,6 +228,160 @@ TEST(GetModulePath, ReportsAPathThatDoesNotFitAsAFailure) {
   }
 }
 
+// A folder name that neither code page 1252 nor code page 932 can hold:
+// Ukrainian letters (932 has only the Russian ones) and simplified Chinese.
+const wchar_t kForeignName[] =
+    L"\x041F\x0440\x0438\x043B\x043E\x0436\x0435\x043D\x043D\x044F \x0407\x0457 \x5E94\x7528";
+
+// The ANSI form when the code page holds every character, else "".
+std::string exactAnsi(const std::wstring& text) {
+  char buffer[1024];
+  BOOL usedDefault = FALSE;
+  int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(),
+                                   static_cast<int>(text.size()), buffer, sizeof(buffer), nullptr,
+                                   &usedDefault);
+  return length > 0 && !usedDefault ? std::string(buffer, length) : std::string();
+}
+
+std::wstring wideOf(const std::string& text) {
+  wchar_t buffer[1024];
+  int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), buffer,
+                                   1024);
+  return std::wstring(buffer, length);
+}
+
+// What the fake GetModuleFileNameW and GetShortPathNameW give.
+std::wstring fakeModuleName;
+enum class ShortForm { kReal, kLongNamesOnly, kFails, kTooLong } fakeShortForm;
+int shortPathCalls = 0;
+
+DWORD WINAPI fakeModuleFileName(HMODULE, LPWSTR buffer, DWORD size) {
+  // As GetModuleFileNameW cuts a name that does not fit.
+  DWORD length = static_cast<DWORD>(fakeModuleName.size());
+  DWORD copied = length < size ? length : size - 1;
+  fakeModuleName.copy(buffer, copied);
+  buffer[copied] = L'\0';
+  if (length >= size) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return size;
+  }
+  return length;
+}
+
+DWORD WINAPI fakeShortPath(LPCWSTR path, LPWSTR buffer, DWORD size) {
+  ++shortPathCalls;
+  std::wstring result = path;
+  switch (fakeShortForm) {
+    case ShortForm::kReal:
+      return GetShortPathNameW(path, buffer, size);
+    case ShortForm::kLongNamesOnly:  // a volume without 8.3 names
+      break;
+    case ShortForm::kFails:
+      SetLastError(ERROR_PATH_NOT_FOUND);
+      return 0;
+    case ShortForm::kTooLong:
+      result = L"C:\\" + std::wstring(270, L'd') + L"\\";
+      break;
+  }
+  if (result.size() >= size)
+    return static_cast<DWORD>(result.size() + 1);
+  result.copy(buffer, result.size());
+  buffer[result.size()] = L'\0';
+  return static_cast<DWORD>(result.size());
+}
+
+std::string modulePathMessage(DWORD error) {
+  return "Windows exception: failed to get the module path (errno = " + std::to_string(error) +
+         ").\n";
+}
+
+// The module path when the code page cannot hold the exe's folder: its short
+// form with the exe's long name, which names the real files; 1113 when
+// there is none that the code page holds. config_tests_cp932 runs this under
+// code page 932 too.
+TEST(GetModulePath, TakesTheShortFolderWhenTheCodePageCannotHoldTheLongOne) {
+  ASSERT_EQ(exactAnsi(kForeignName), "") << "code page " << GetACP() << " holds the name";
+  TempFolder temp;
+  std::wstring folder = wideOf(temp.path()) + kForeignName + L"\\";
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  std::wstring settings = folder + L"tool.ini";
+  HANDLE file = CreateFileW(settings.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  const char content[] = "[Test]\r\nMarker=beside\r\n";
+  DWORD written = 0;
+  WriteFile(file, content, sizeof(content) - 1, &written, nullptr);
+  CloseHandle(file);
+  wchar_t shortFolder[MAX_PATH];
+  ASSERT_GT(GetShortPathNameW(folder.c_str(), shortFolder, MAX_PATH), 0u);
+  std::string expected = exactAnsi(shortFolder) + "tool.exe";
+  ASSERT_NE(expected, "tool.exe") << "no short form that the code page holds";
+
+  // Holds the exact form: code page 1252 has U+00E9, 932 U+8868 U+793A.
+  std::wstring held = GetACP() == 932 ? L"\x8868\x793A" : L"Caf\xE9";
+  const struct {
+    const char* name;
+    std::wstring modulePath;
+    ShortForm shortForm;
+    const char* path;  // null: the message with `error`
+    DWORD error;
+  } cases[] = {
+      {"short folder", folder + L"tool.exe", ShortForm::kReal, expected.c_str(), 0},
+      {"no 8.3 names", folder + L"tool.exe", ShortForm::kLongNamesOnly, nullptr, 1113},
+      // The short name of a file would rename the settings file too.
+      {"file name outside the code page", wideOf(temp.path()) + L"\x5E94\x7528.exe",
+       ShortForm::kReal, nullptr, 1113},
+      // No best fit: U+0100 would pass for 'A' and name another folder.
+      {"best fit only", L"C:\\Apps\\\x0100pp\\tool.exe", ShortForm::kLongNamesOnly, nullptr,
+       1113},
+      {"short form not had", folder + L"tool.exe", ShortForm::kFails, nullptr,
+       ERROR_PATH_NOT_FOUND},
+      {"short form of 270 characters", folder + L"tool.exe", ShortForm::kTooLong, nullptr, 122},
+      {"wide name fills its buffer", L"C:\\" + std::wstring(600, L'd') + L"\\tool.exe",
+       ShortForm::kReal, nullptr, 122},
+      {"held by the code page", L"C:\\Apps\\" + held + L"\\tool.exe", ShortForm::kFails,
+       nullptr, 0},
+      {"ASCII", L"C:\\Apps\\Tool\\tool.exe", ShortForm::kFails, "C:\\Apps\\Tool\\tool.exe", 0},
+  };
+  OwnerWindow owner;
+  ASSERT_NE(owner.get(), nullptr);
+  LaunchContext context;
+  context.ownerWindow = owner.get();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fakeModuleName = c.modulePath;
+    fakeShortForm = c.shortForm;
+    shortPathCalls = 0;
+    MessageBoxWatcher watcher;
+    AnsiString path("unchanged");
+    bool got = getModulePathThroughForTesting(fakeModuleFileName, fakeShortPath, context, &path);
+    std::vector<SeenMessageBox> boxes = watcher.boxes();
+    bool exact = c.error == 0 && !c.path;
+    if (c.path || exact) {
+      EXPECT_TRUE(got);
+      EXPECT_EQ(path.c_str(), exact ? exactAnsi(c.modulePath) : std::string(c.path));
+      EXPECT_TRUE(boxes.empty());
+      // The short form only for what the code page cannot hold.
+      EXPECT_EQ(shortPathCalls, c.shortForm == ShortForm::kReal ? 1 : 0);
+    } else {
+      EXPECT_FALSE(got);
+      EXPECT_STREQ(path.c_str(), "unchanged");
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].text, modulePathMessage(c.error));
+      EXPECT_EQ(boxes[0].owner, owner.get());
+    }
+  }
+
+  // The settings file beside the exe, through the short folder.
+  AnsiString settingsPath;
+  ASSERT_TRUE(settingsFilePathForModule(expected.c_str(), &settingsPath));
+  AnsiString marker;
+  readSetting(settingsPath.c_str(), "Test", "Marker", &marker);
+  EXPECT_STREQ(marker.c_str(), "beside") << settingsPath.c_str();
+  DeleteFileW(settings.c_str());
+  RemoveDirectoryW(folder.c_str());
+}
+
 // Every call of the profile function, passed on to the real one.
 struct ProfileCall {
   std::string fallback;
