@@ -10,6 +10,7 @@
 #include "gtest/gtest.h"
 #include "launcher/launch_context.h"
 #include "tests/support/child_test.h"
+#include "tests/support/code_page.h"
 #include "tests/support/message_box_watcher.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_window.h"
@@ -228,28 +229,6 @@ TEST(GetModulePath, ReportsAPathThatDoesNotFitAsAFailure) {
   }
 }
 
-// A folder name that neither code page 1252 nor code page 932 can hold:
-// Ukrainian letters (932 has only the Russian ones) and simplified Chinese.
-const wchar_t kForeignName[] =
-    L"\x041F\x0440\x0438\x043B\x043E\x0436\x0435\x043D\x043D\x044F \x0407\x0457 \x5E94\x7528";
-
-// The ANSI form when the code page holds every character, else "".
-std::string exactAnsi(const std::wstring& text) {
-  char buffer[1024];
-  BOOL usedDefault = FALSE;
-  int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(),
-                                   static_cast<int>(text.size()), buffer, sizeof(buffer), nullptr,
-                                   &usedDefault);
-  return length > 0 && !usedDefault ? std::string(buffer, length) : std::string();
-}
-
-std::wstring wideOf(const std::string& text) {
-  wchar_t buffer[1024];
-  int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), buffer,
-                                   1024);
-  return std::wstring(buffer, length);
-}
-
 // What the fake GetModuleFileNameW and GetShortPathNameW give.
 std::wstring fakeModuleName;
 enum class ShortForm { kReal, kLongNamesOnly, kFails, kTooLong } fakeShortForm;
@@ -300,9 +279,9 @@ std::string modulePathMessage(DWORD error) {
 // there is none that the code page holds. config_tests_cp932 runs this under
 // code page 932 too.
 TEST(GetModulePath, TakesTheShortFolderWhenTheCodePageCannotHoldTheLongOne) {
-  ASSERT_EQ(exactAnsi(kForeignName), "") << "code page " << GetACP() << " holds the name";
+  ASSERT_EQ(toExactAnsi(kNameOutsideTheCodePages), "") << "code page " << GetACP() << " holds the name";
   TempFolder temp;
-  std::wstring folder = wideOf(temp.path()) + kForeignName + L"\\";
+  std::wstring folder = fromAnsi(temp.path()) + kNameOutsideTheCodePages + L"\\";
   ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
   std::wstring settings = folder + L"tool.ini";
   HANDLE file = CreateFileW(settings.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -314,7 +293,7 @@ TEST(GetModulePath, TakesTheShortFolderWhenTheCodePageCannotHoldTheLongOne) {
   CloseHandle(file);
   wchar_t shortFolder[MAX_PATH];
   ASSERT_GT(GetShortPathNameW(folder.c_str(), shortFolder, MAX_PATH), 0u);
-  std::string expected = exactAnsi(shortFolder) + "tool.exe";
+  std::string expected = toExactAnsi(shortFolder) + "tool.exe";
   ASSERT_NE(expected, "tool.exe") << "no short form that the code page holds";
 
   // Holds the exact form: code page 1252 has U+00E9, 932 U+8868 U+793A.
@@ -329,7 +308,7 @@ TEST(GetModulePath, TakesTheShortFolderWhenTheCodePageCannotHoldTheLongOne) {
       {"short folder", folder + L"tool.exe", ShortForm::kReal, expected.c_str(), 0},
       {"no 8.3 names", folder + L"tool.exe", ShortForm::kLongNamesOnly, nullptr, 1113},
       // The short name of a file would rename the settings file too.
-      {"file name outside the code page", wideOf(temp.path()) + L"\x5E94\x7528.exe",
+      {"file name outside the code page", fromAnsi(temp.path()) + L"\x5E94\x7528.exe",
        ShortForm::kReal, nullptr, 1113},
       // No best fit: U+0100 would pass for 'A' and name another folder.
       {"best fit only", L"C:\\Apps\\\x0100pp\\tool.exe", ShortForm::kLongNamesOnly, nullptr,
@@ -359,7 +338,7 @@ TEST(GetModulePath, TakesTheShortFolderWhenTheCodePageCannotHoldTheLongOne) {
     bool exact = c.error == 0 && !c.path;
     if (c.path || exact) {
       EXPECT_TRUE(got);
-      EXPECT_EQ(path.c_str(), exact ? exactAnsi(c.modulePath) : std::string(c.path));
+      EXPECT_EQ(path.c_str(), exact ? toExactAnsi(c.modulePath) : std::string(c.path));
       EXPECT_TRUE(boxes.empty());
       // The short form only for what the code page cannot hold.
       EXPECT_EQ(shortPathCalls, c.shortForm == ShortForm::kReal ? 1 : 0);
@@ -378,8 +357,6 @@ TEST(GetModulePath, TakesTheShortFolderWhenTheCodePageCannotHoldTheLongOne) {
   AnsiString marker;
   readSetting(settingsPath.c_str(), "Test", "Marker", &marker);
   EXPECT_STREQ(marker.c_str(), "beside") << settingsPath.c_str();
-  DeleteFileW(settings.c_str());
-  RemoveDirectoryW(folder.c_str());
 }
 
 // Every call of the profile function, passed on to the real one.
