@@ -1,7 +1,8 @@
 // The launcher end to end in a folder whose name the ANSI code page cannot
 // hold, under code page 1252 and, in hardening_tests_cp932, under 932: the
 // module path goes through the folder's short form, so the settings file,
-// the private runtime and its VM library are the real ones.
+// the private runtime and its VM library are the real ones; main gets the
+// characters of its arguments on a VM that decodes bytes as UTF-8.
 #include <windows.h>
 
 #include <string>
@@ -43,14 +44,19 @@ TEST(HardeningForeignFolder, RunsItsPrivateRuntimeFromAFolderOutsideCodePage1252
   std::wstring folder = fromAnsi(temp.path()) + kNameOutsideTheCodePages + L"\\";
   std::wstring exe = folder + L"pellworth.exe";
   copyWide(launcherExePath(), exe);
-  writeWide(folder + L"pellworth.ini", launchableSettings("Virtual Machine Parameters=-Xmx64m\r\n"));
+  // The VM decodes String(byte[]) as Java 18 and later do, in UTF-8.
+  writeWide(folder + L"pellworth.ini",
+            launchableSettings("Virtual Machine Parameters=-Dpellworth.double.charset=utf8\r\n"));
   writeWide(folder + L"classes\\app\\Main.class", "main\n");
   writeWide(folder + L"jre\\bin\\java.dll", "");
   copyWide(jvmDoublePath(JvmDoubleVariant::kWithHelper), folder + L"jre\\bin\\client\\jvm.dll");
   copyWide(jvmDoubleHelperPath(), folder + L"jre\\bin\\" + fromAnsi(kJvmDoubleHelperName));
 
   std::string log = temp.file("double.log");
-  ChildResult child = runWideChild(L"\"" + exe + L"\" report.txt", folder,
+  // The command line reaches the launcher in the code page: a character that
+  // it has no code for arrives as '?', as it does for the java command.
+  std::wstring held = GetACP() == 932 ? L"\x8868\x793A" : L"R\xE9sum\xE9.txt";
+  ChildResult child = runWideChild(L"\"" + exe + L"\" report.txt " + held + L" \x0407\x0457", folder,
                                    fromAnsi("PELLWORTH_DOUBLE_LOG=" + log));
   JvmDoubleLog events = JvmDoubleLog::fromFile(log);
 
@@ -59,11 +65,12 @@ TEST(HardeningForeignFolder, RunsItsPrivateRuntimeFromAFolderOutsideCodePage1252
   ASSERT_TRUE(child.boxes.empty()) << child.boxes[0].text;
   // The settings were read, and the VM library of the private runtime loaded
   // with its helper from the runtime's bin folder.
-  EXPECT_EQ(events.options(), Strings({"-Djava.class.path=classes", "-Xmx64m"}));
+  EXPECT_EQ(events.options(),
+            Strings({"-Djava.class.path=classes", "-Dpellworth.double.charset=utf8"}));
   EXPECT_EQ(events.first("loaded").field("variant"), "with_helper");
   EXPECT_EQ(events.first("loaded").field("helper"), "ready");
   EXPECT_EQ(events.first("main").field("class"), "app/Main");
-  EXPECT_EQ(events.arguments(), Strings({"report.txt"}));
+  EXPECT_EQ(events.argumentChars(), std::vector<std::wstring>({L"report.txt", held, L"??"}));
   EXPECT_TRUE(events.has("returned")) << events.content();
   EXPECT_TRUE(events.faults().empty()) << events.content();
 }
