@@ -46,8 +46,13 @@ bool ansiToUtf16(const char* text, int length, Utf16Text* result) {
   for (size_t at = 0; at < size;) {
     wchar_t character = 0;
     size_t used = mbrtowc(&character, text + at, size - at, &state);
-    if (used == static_cast<size_t>(-1) || used == static_cast<size_t>(-2)) {
-      // No character, or one cut off at the end: one replacement per byte.
+    if (used == static_cast<size_t>(-2)) {
+      // A character cut off at the end: one replacement for it.
+      units.get()[count++] = kReplacement;
+      break;
+    }
+    if (used == static_cast<size_t>(-1)) {
+      // A byte that starts no character.
       units.get()[count++] = kReplacement;
       memset(&state, 0, sizeof(state));
       ++at;

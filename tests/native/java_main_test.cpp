@@ -88,6 +88,9 @@ TEST(InvokeMainClass, DecodesTheArgumentsInTheLocaleAsTheJavaCommandDoes) {
       // Beyond U+FFFF: a surrogate pair.
       {"LC_ALL=C.UTF-8", "UTF-8", {"caf\xC3\xA9 \xF0\x9F\x98\x80"},
        "args 1\narg 0: 63 61 66 e9 20 d83d de00\n"},
+      // No character: a byte that starts none, and one cut off at the end.
+      {"LC_ALL=C.UTF-8", nullptr, {"a\xFF" "b", "c\xE2\x82"},
+       "args 2\narg 0: 61 fffd 62\narg 1: 63 fffd\n"},
   };
   for (const LocaleCase& c : cases) {
     SCOPED_TRACE(std::string(c.locale) + " file.encoding=" + (c.fileEncoding ? c.fileEncoding : "-"));
