@@ -359,6 +359,28 @@ TEST(GetModulePath, TakesTheShortFolderWhenTheCodePageCannotHoldTheLongOne) {
   EXPECT_STREQ(marker.c_str(), "beside") << settingsPath.c_str();
 }
 
+// Code page 65001 holds every character, so the long path is taken whole,
+// never through the short folder. (Windows refuses WC_NO_BEST_FIT_CHARS and
+// the default-character check for it; Wine takes them.) config_tests_cp65001
+// runs this.
+TEST(GetModulePath, TakesTheLongPathWholeUnderCodePage65001) {
+  if (!underCodePage65001())
+    GTEST_SKIP() << "runs under code page 65001 only (config_tests_cp65001)";
+  LaunchContext context;
+  fakeModuleName = std::wstring(L"C:\\Apps\\") + kNameOutsideTheCodePages + L"\\tool.exe";
+  fakeShortForm = ShortForm::kFails;
+  shortPathCalls = 0;
+  MessageBoxWatcher watcher;
+  AnsiString path;
+  EXPECT_TRUE(getModulePathThroughForTesting(fakeModuleFileName, fakeShortPath, context, &path));
+  // The name in UTF-8.
+  EXPECT_STREQ(path.c_str(),
+               "C:\\Apps\\\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xB0 "
+               "\xD0\x87\xD1\x97 \xE5\xBA\x94\xE7\x94\xA8\\tool.exe");
+  EXPECT_EQ(shortPathCalls, 0);
+  EXPECT_TRUE(watcher.boxes().empty()) << watcher.boxes()[0].text;
+}
+
 // Every call of the profile function, passed on to the real one.
 struct ProfileCall {
   std::string fallback;

@@ -6,12 +6,27 @@
 
 #include "gtest/gtest.h"
 
-bool underCodePage932() {
+namespace {
+
+// Whether the code page is `codePage`; a failure when LC_ALL, which names the
+// locale that gives it, says otherwise.
+bool underCodePageOf(UINT codePage, const char* localePrefix) {
   char locale[64] = "";
   GetEnvironmentVariableA("LC_ALL", locale, sizeof(locale));
-  bool wanted = std::string(locale).compare(0, 5, "ja_JP") == 0;
-  EXPECT_EQ(GetACP() == 932, wanted) << "LC_ALL=" << locale << " gave code page " << GetACP();
-  return GetACP() == 932;
+  std::string prefix = localePrefix;
+  bool wanted = std::string(locale).compare(0, prefix.size(), prefix) == 0;
+  EXPECT_EQ(GetACP() == codePage, wanted) << "LC_ALL=" << locale << " gave code page " << GetACP();
+  return GetACP() == codePage;
+}
+
+}  // namespace
+
+bool underCodePage932() {
+  return underCodePageOf(932, "ja_JP");
+}
+
+bool underCodePage65001() {
+  return underCodePageOf(65001, "hi_IN");
 }
 
 const wchar_t kNameOutsideTheCodePages[] =

@@ -8,6 +8,9 @@
 // runs the code page tests once more with LC_ALL=ja_JP.UTF-8; this fails the
 // test when that run did not get code page 932, or a plain run did.
 bool underCodePage932();
+// The same for code page 65001 (UTF-8), which Wine gives a locale that has no
+// ANSI code page of its own: LC_ALL=hi_IN.UTF-8.
+bool underCodePage65001();
 
 // A folder name that neither code page 1252 nor code page 932 can hold:
 // Ukrainian letters (932 has only the Russian ones) and simplified Chinese.
