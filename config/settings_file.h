@@ -6,9 +6,23 @@
 #include "base/ansi_string.h"
 #include "launcher/launch_context.h"
 
-// The launcher's own executable path. False after reporting the failure (owned
-// by context.ownerWindow), `path` then unchanged.
+// The launcher's own executable path in the ANSI code page. When the code page
+// cannot hold every character of its folder, the folder's short (8.3) form
+// with the exe's own file name; when that cannot be had exactly either, a
+// failure (ERROR_NO_UNICODE_TRANSLATION). False after reporting the failure
+// (owned by context.ownerWindow), `path` then unchanged.
 bool getModulePath(const LaunchContext& context, AnsiString* path);
+
+// GetModuleFileNameW's and GetShortPathNameW's signatures.
+typedef DWORD(WINAPI* ModuleNameReader)(HMODULE module, LPWSTR buffer, DWORD size);
+typedef DWORD(WINAPI* ShortPathReader)(LPCWSTR path, LPWSTR buffer, DWORD size);
+
+// getModulePath through `readModuleName` and `readShortPath`, which
+// getModulePath passes as GetModuleFileNameW and GetShortPathNameW: tests
+// give paths and short forms that this machine does not have.
+bool getModulePathThroughForTesting(ModuleNameReader readModuleName,
+                                    ShortPathReader readShortPath, const LaunchContext& context,
+                                    AnsiString* path);
 
 // The settings file for a module path: the executable's own file name with its
 // extension replaced by "ini" (or ".ini" appended when it has none).

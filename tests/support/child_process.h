@@ -39,4 +39,10 @@ ChildResult runChild(const ChildOptions& options);
 void finishChild(const PROCESS_INFORMATION& process, DWORD timeoutMs, MessageBoxWatcher* watcher,
                  ChildResult* result);
 
+// runChild's CreateProcessA takes no path beyond the ANSI limit, nor one that
+// the code page cannot hold: the same through CreateProcessW, with one more
+// environment entry "NAME=value" and a time limit of a minute.
+ChildResult runWideChild(const std::wstring& commandLine, const std::wstring& currentDirectory,
+                         const std::wstring& variable);
+
 #endif  // PELLWORTH_TESTS_SUPPORT_CHILD_PROCESS_H_
