@@ -131,10 +131,11 @@ bool LaunchOutcome::splashVisibleInMain() const {
   return log.first("splash").field("visible") == "1";
 }
 
-AppFolder::AppFolder(const std::string& exeName, const std::string& appFolder)
+AppFolder::AppFolder(const std::string& exeName, const std::string& appFolder,
+                     const std::string& launcher)
     : appFolder_(appFolder), exeName_(exeName) {
   temp_.makeFolder(appFolder_);
-  temp_.copy(launcherExePath(), appFolder_ + exeName_);
+  temp_.copy(launcher.empty() ? launcherExePath() : launcher, appFolder_ + exeName_);
 }
 
 std::string AppFolder::settingsPath() const {

@@ -48,8 +48,10 @@ struct LaunchOutcome {
 class AppFolder {
  public:
   // The launcher at <temp>\<appFolder><exeName>; appFolder ends in a backslash.
+  // `launcher` is the exe copied there: this tree's own when empty.
   explicit AppFolder(const std::string& exeName = "tool.exe",
-                     const std::string& appFolder = "app\\");
+                     const std::string& appFolder = "app\\",
+                     const std::string& launcher = std::string());
 
   const std::string& root() const { return temp_.path(); }
   std::string folder() const { return temp_.path() + appFolder_; }
