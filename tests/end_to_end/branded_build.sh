@@ -43,7 +43,7 @@ brand_make() {
 
 name='brand tool é'
 version=2.1.0.07
-product='Tool $HOME'
+product='Tool $HOME & <Co>'
 company='Example & Sons <Ltd>'
 description="Starts \`touch $work/ran-shell\` \$(shell touch $work/ran-make) – é"
 copyright='C:\new\temp (C) 2031 Example & Sons'
@@ -59,7 +59,7 @@ check_exe() {
   python3 "$here/exe_facts.py" --arch "$1" --objdump "${objdump[$1]}" --exe "$exe" \
     --icon "$work/brand.ico" --name "$name" --version "$version" --product "$product" \
     --company "$company" --description "$description" --copyright "$copyright" \
-    --manifest-name ExampleSonsLtd.ToolHOME.brandtool --manifest-description "$product" ||
+    --manifest-name ExampleSonsLtd.ToolHOMECo.brandtool --manifest-description "$product" ||
     fail "the facts of $exe"
 }
 
