@@ -1,13 +1,23 @@
-# make          builds the launcher and its tests
-# make check    builds everything and runs every test
-# make demo     builds the launcher and shows it with a sample application
-# make bench    measures start-up cost and size
+# make          builds both launchers (32-bit and 64-bit) and their tests
+# make check    builds everything and runs every test, of both architectures
+# make demo     shows the launcher that matches JRE= with a sample application
+# make bench    measures start-up cost and size of both launchers
+# make dist     packs both launchers, the README and the sample into one zip
+# ARCH=win32 or ARCH=win64 limits make (and make demo) to one architecture;
+# check, bench and dist always take both.
 # Each target first installs what is missing (Debian 12, apt-get).
 
 BUILD      := build
-WIN_BUILD  := $(BUILD)/win32
 NATIVE_BUILD := $(BUILD)/native
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+
+ARCHES := win32 win64
+ifneq ($(filter-out $(ARCHES),$(ARCH)),)
+$(error ARCH must be win32 or win64, not '$(ARCH)')
+endif
+BUILD_ARCHES := $(or $(ARCH),$(ARCHES))
+TOOLCHAIN_win32 := cmake/mingw-i686.cmake
+TOOLCHAIN_win64 := cmake/mingw-x86_64.cmake
 
 # Branding, given on the command line only:
 #   make LAUNCHER_NAME=mytool ICON=app.ico VERSION=2.1.0.0 PRODUCT="My Tool" \
@@ -15,7 +25,8 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # builds just that launcher, for each architecture in a build folder of its
 # own: $(BUILD)/brand/mytool/win32/mytool.exe and .../win64/mytool.exe
 # (ARCH=win32 or ARCH=win64 builds one). Variables left out keep their
-# defaults (cmake/launcher.cmake); the default build is never branded.
+# defaults (cmake/launcher.cmake); the default builds in $(BUILD)/win32 and
+# $(BUILD)/win64 are never branded.
 # The texts travel as make read them, in PELLWORTH_BRAND_* environment
 # variables: make never expands them and no shell reads them
 # (cmake/brand-cache.cmake takes them from there).
@@ -27,33 +38,29 @@ MAKEOVERRIDES :=
 $(foreach v,$(BRANDED),$(eval export PELLWORTH_BRAND_$(v) := $$(value $(v))))
 $(foreach v,$(filter-out $(BRANDED),$(BRAND_VARIABLES)),$(eval unexport PELLWORTH_BRAND_$(v)))
 export PELLWORTH_BRAND_FOLDER := $(BUILD)/brand/$(or $(value LAUNCHER_NAME),pellworth)
-BRAND_ARCHES := $(or $(ARCH),win32 win64)
-$(if $(filter-out win32 win64,$(BRAND_ARCHES)),$(error ARCH must be win32 or win64 (got '$(ARCH)')))
-brand_toolchain.win32 := cmake/mingw-i686.cmake
-brand_toolchain.win64 := cmake/mingw-x86_64.cmake
 
-.PHONY: all setup win32 native branded branded-check branded-win32 branded-win64 check demo bench clean
+.PHONY: all setup $(ARCHES) native branded branded-check $(addprefix branded-,$(ARCHES)) check demo bench dist clean
 
-all: $(if $(BRANDED),branded,win32 native)
+all: $(if $(BRANDED),branded,$(BUILD_ARCHES) native)
 
 setup:
 	@bash cmake/setup.sh
 
-win32: setup
-	@cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
+$(ARCHES): setup
+	@cmake -S . -B $(BUILD)/$@ -DCMAKE_TOOLCHAIN_FILE=$(TOOLCHAIN_$@) \
 	  -DCMAKE_BUILD_TYPE=Release -U 'LAUNCHER_*' >/dev/null
-	@cmake --build $(WIN_BUILD) -j $(JOBS)
+	@cmake --build $(BUILD)/$@ -j $(JOBS)
 
-branded: $(addprefix branded-,$(BRAND_ARCHES))
+branded: $(addprefix branded-,$(BUILD_ARCHES))
 
 # Checks the texts before a build folder exists, so that a refused text
 # leaves nothing behind.
 branded-check: setup
 	@cmake -P cmake/brand-cache.cmake
 
-$(addprefix branded-,win32 win64): branded-%: branded-check
+$(addprefix branded-,$(ARCHES)): branded-%: branded-check
 	@cmake -S . -B "$$PELLWORTH_BRAND_FOLDER/$*" --no-warn-unused-cli \
-	  -DCMAKE_TOOLCHAIN_FILE=$(brand_toolchain.$*) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(TOOLCHAIN_$*) -DCMAKE_BUILD_TYPE=Release \
 	  -U 'LAUNCHER_*' -C cmake/brand-cache.cmake >/dev/null
 	@cmake --build "$$PELLWORTH_BRAND_FOLDER/$*" -j $(JOBS) --target pellworth
 	@printf 'Built %s\n' "$$PELLWORTH_BRAND_FOLDER/$*/$${PELLWORTH_BRAND_LAUNCHER_NAME:-pellworth}.exe"
@@ -62,15 +69,23 @@ native: setup
 	@cmake -S . -B $(NATIVE_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(NATIVE_BUILD) -j $(JOBS)
 
-check: win32 native
+# Each Windows tree runs in a Wine prefix of its own architecture; a failing
+# tree does not keep the other from running.
+check: $(ARCHES) native
 	@ctest --test-dir $(NATIVE_BUILD) --output-on-failure
-	@bash cmake/test-session.sh $(BUILD) ctest --test-dir $(WIN_BUILD) --output-on-failure
+	@status=0; for arch in $(ARCHES); do \
+	  bash cmake/test-session.sh $(BUILD) $$arch \
+	    ctest --test-dir $(BUILD)/$$arch --output-on-failure || status=1; \
+	done; exit $$status
 
-demo: win32
-	@bash cmake/test-session.sh $(BUILD) bash cmake/demo.sh $(WIN_BUILD) "$(JRE)"
+demo: $(BUILD_ARCHES)
+	@bash cmake/demo.sh $(BUILD) "$(JRE)"
 
-bench: win32 native
-	@bash cmake/test-session.sh $(BUILD) bash cmake/bench.sh $(WIN_BUILD) $(NATIVE_BUILD)
+bench: $(ARCHES) native
+	@bash cmake/bench.sh $(BUILD) $(NATIVE_BUILD)
+
+dist: $(ARCHES)
+	@bash cmake/dist.sh $(BUILD)/win32 $(BUILD)/win64 $(BUILD)/dist
 
 clean:
 	rm -rf $(BUILD)
