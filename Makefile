@@ -22,17 +22,24 @@ TOOLCHAIN_win64 := cmake/mingw-x86_64.cmake
 # Branding, given on the command line only:
 #   make LAUNCHER_NAME=mytool ICON=app.ico VERSION=2.1.0.0 PRODUCT="My Tool" \
 #        COMPANY="Me" DESCRIPTION="My tool" COPYRIGHT="(C) 2026 Me"
-# builds just that launcher, in a build folder of its own:
-# $(BUILD)/brand/mytool/mytool.exe. Variables left out keep their defaults
-# (cmake/launcher.cmake); the default builds in $(BUILD)/win32 and
+# builds just that launcher, for each architecture in a build folder of its
+# own: $(BUILD)/brand/mytool/win32/mytool.exe and .../win64/mytool.exe
+# (ARCH=win32 or ARCH=win64 builds one). Variables left out keep their
+# defaults (cmake/launcher.cmake); the default builds in $(BUILD)/win32 and
 # $(BUILD)/win64 are never branded.
-brand_variable = $(if $(filter LAUNCHER_NAME,$(1)),$(1),LAUNCHER_$(1))
-BRANDED := $(strip $(foreach v,LAUNCHER_NAME ICON VERSION PRODUCT COMPANY DESCRIPTION COPYRIGHT,\
-  $(if $(filter command line,$(origin $(v))),$(v))))
-BRANDING := $(foreach v,$(BRANDED),-D$(call brand_variable,$(v))="$($(v))")
-BRAND_BUILD := $(BUILD)/brand/$(or $(LAUNCHER_NAME),pellworth)
+# The texts travel as make read them, in PELLWORTH_BRAND_* environment
+# variables: make never expands them and no shell reads them
+# (cmake/brand-cache.cmake takes them from there).
+BRAND_VARIABLES := LAUNCHER_NAME ICON VERSION PRODUCT COMPANY DESCRIPTION COPYRIGHT
+BRANDED := $(strip $(foreach v,$(BRAND_VARIABLES),$(if $(filter command line,$(origin $(v))),$(v))))
+unexport $(BRAND_VARIABLES)
+# Nor do they reach the makes that CMake generates, which would expand them.
+MAKEOVERRIDES :=
+$(foreach v,$(BRANDED),$(eval export PELLWORTH_BRAND_$(v) := $$(value $(v))))
+$(foreach v,$(filter-out $(BRANDED),$(BRAND_VARIABLES)),$(eval unexport PELLWORTH_BRAND_$(v)))
+export PELLWORTH_BRAND_FOLDER := $(BUILD)/brand/$(or $(value LAUNCHER_NAME),pellworth)
 
-.PHONY: all setup $(ARCHES) native branded check demo bench dist clean
+.PHONY: all setup $(ARCHES) native branded branded-check $(addprefix branded-,$(ARCHES)) check demo bench dist clean
 
 all: $(if $(BRANDED),branded,$(BUILD_ARCHES) native)
 
@@ -44,11 +51,19 @@ $(ARCHES): setup
 	  -DCMAKE_BUILD_TYPE=Release -U 'LAUNCHER_*' >/dev/null
 	@cmake --build $(BUILD)/$@ -j $(JOBS)
 
-branded: setup
-	@cmake -S . -B $(BRAND_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
-	  -DCMAKE_BUILD_TYPE=Release -U 'LAUNCHER_*' $(BRANDING) >/dev/null
-	@cmake --build $(BRAND_BUILD) -j $(JOBS) --target pellworth
-	@echo "Built $(BRAND_BUILD)/$(or $(LAUNCHER_NAME),pellworth).exe"
+branded: $(addprefix branded-,$(BUILD_ARCHES))
+
+# Checks the texts before a build folder exists, so that a refused text
+# leaves nothing behind.
+branded-check: setup
+	@cmake -P cmake/brand-cache.cmake
+
+$(addprefix branded-,$(ARCHES)): branded-%: branded-check
+	@cmake -S . -B "$$PELLWORTH_BRAND_FOLDER/$*" --no-warn-unused-cli \
+	  -DCMAKE_TOOLCHAIN_FILE=$(TOOLCHAIN_$*) -DCMAKE_BUILD_TYPE=Release \
+	  -U 'LAUNCHER_*' -C cmake/brand-cache.cmake >/dev/null
+	@cmake --build "$$PELLWORTH_BRAND_FOLDER/$*" -j $(JOBS) --target pellworth
+	@printf 'Built %s\n' "$$PELLWORTH_BRAND_FOLDER/$*/$${PELLWORTH_BRAND_LAUNCHER_NAME:-pellworth}.exe"
 
 native: setup
 	@cmake -S . -B $(NATIVE_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null

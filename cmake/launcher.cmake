@@ -1,18 +1,26 @@
 # The launcher: its floors of static libraries (libraries.cmake), and the executable.
 enable_language(RC)
 
-set(LAUNCHER_NAME "pellworth" CACHE STRING "File name of the launcher, without .exe")
+# Defaults of the branding; the default build is never branded.
+set(PELLWORTH_DEFAULT_NAME "pellworth")
+set(PELLWORTH_DEFAULT_PRODUCT "Pellworth")
+set(PELLWORTH_DEFAULT_COMPANY "Pellworth")
+set(LAUNCHER_NAME "${PELLWORTH_DEFAULT_NAME}" CACHE STRING "File name of the launcher, without .exe")
 set(LAUNCHER_ICON "" CACHE FILEPATH "Icon file (.ico); empty for the default icon")
 set(LAUNCHER_VERSION "1.0.0.0" CACHE STRING "Version, four numbers")
-set(LAUNCHER_PRODUCT "Pellworth" CACHE STRING "Product name")
-set(LAUNCHER_COMPANY "Pellworth" CACHE STRING "Company name")
+set(LAUNCHER_PRODUCT "${PELLWORTH_DEFAULT_PRODUCT}" CACHE STRING "Product name")
+set(LAUNCHER_COMPANY "${PELLWORTH_DEFAULT_COMPANY}" CACHE STRING "Company name")
 set(LAUNCHER_DESCRIPTION "Pellworth Java application launcher" CACHE STRING "File description")
 set(LAUNCHER_COPYRIGHT "Copyright (C) 2026 The Pellworth developers" CACHE STRING "Copyright")
 
-if(NOT LAUNCHER_VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+$")
-  message(FATAL_ERROR "LAUNCHER_VERSION must be four numbers, like 1.0.0.0 (got '${LAUNCHER_VERSION}')")
-endif()
-string(REPLACE "." "," LAUNCHER_VERSION_COMMAS "${LAUNCHER_VERSION}")
+include(${CMAKE_CURRENT_LIST_DIR}/branding.cmake)
+pellworth_check_brand(LAUNCHER_NAME name "${LAUNCHER_NAME}")
+pellworth_check_brand(LAUNCHER_ICON icon "${LAUNCHER_ICON}")
+foreach(text PRODUCT COMPANY DESCRIPTION COPYRIGHT)
+  pellworth_check_brand(LAUNCHER_${text} text "${LAUNCHER_${text}}")
+endforeach()
+pellworth_version_numbers(version_numbers LAUNCHER_VERSION "${LAUNCHER_VERSION}")
+string(JOIN "," LAUNCHER_VERSION_COMMAS ${version_numbers})
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
@@ -21,9 +29,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/libraries.cmake)
 # Resources.
 if(LAUNCHER_ICON)
   get_filename_component(LAUNCHER_ICON "${LAUNCHER_ICON}" ABSOLUTE)
-  if(NOT EXISTS "${LAUNCHER_ICON}")
-    message(FATAL_ERROR "LAUNCHER_ICON: no icon file at ${LAUNCHER_ICON}")
-  endif()
 else()
   set(LAUNCHER_ICON ${CMAKE_BINARY_DIR}/res/pellworth.ico)
   add_custom_command(OUTPUT ${LAUNCHER_ICON}
@@ -39,8 +44,33 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 8)
 else()
   set(PELLWORTH_ARCHITECTURE X86)
 endif()
+# Its identity: Pellworth's own, or Company.Product.Name of a brand in the
+# letters and digits that an assembly name may hold for certain.
+if(LAUNCHER_NAME STREQUAL PELLWORTH_DEFAULT_NAME AND LAUNCHER_PRODUCT STREQUAL PELLWORTH_DEFAULT_PRODUCT
+   AND LAUNCHER_COMPANY STREQUAL PELLWORTH_DEFAULT_COMPANY)
+  set(PELLWORTH_MANIFEST_NAME Microsoft.Windows.PellworthJavaClassLoader)
+else()
+  set(name_parts)
+  foreach(text "${LAUNCHER_COMPANY}" "${LAUNCHER_PRODUCT}" "${LAUNCHER_NAME}")
+    string(REGEX REPLACE "[^A-Za-z0-9]" "" part "${text}")
+    if(part)
+      list(APPEND name_parts ${part})
+    endif()
+  endforeach()
+  string(JOIN "." PELLWORTH_MANIFEST_NAME ${name_parts})
+  if(NOT PELLWORTH_MANIFEST_NAME)
+    set(PELLWORTH_MANIFEST_NAME Application)
+  endif()
+endif()
+string(JOIN "." PELLWORTH_MANIFEST_VERSION ${version_numbers})
+pellworth_xml_text(PELLWORTH_MANIFEST_DESCRIPTION "${LAUNCHER_PRODUCT}")
 set(PELLWORTH_MANIFEST ${CMAKE_BINARY_DIR}/res/pellworth.manifest)
 configure_file(${CMAKE_SOURCE_DIR}/res/pellworth.manifest.in ${PELLWORTH_MANIFEST} @ONLY)
+# The .rc file reads its strings' escapes: every text goes in escaped.
+foreach(text NAME VERSION PRODUCT COMPANY DESCRIPTION COPYRIGHT ICON)
+  pellworth_rc_text(PELLWORTH_RC_${text} "${LAUNCHER_${text}}")
+endforeach()
+pellworth_rc_text(PELLWORTH_RC_MANIFEST "${PELLWORTH_MANIFEST}")
 configure_file(${CMAKE_SOURCE_DIR}/res/pellworth.rc.in ${CMAKE_BINARY_DIR}/res/pellworth.rc @ONLY)
 set_source_files_properties(${CMAKE_BINARY_DIR}/res/pellworth.rc PROPERTIES
   OBJECT_DEPENDS "${LAUNCHER_ICON};${PELLWORTH_MANIFEST}")
@@ -49,7 +79,7 @@ add_executable(pellworth WIN32
   ${CMAKE_SOURCE_DIR}/launcher/main.cpp
   ${CMAKE_SOURCE_DIR}/base/heap_win32.cpp
   ${CMAKE_BINARY_DIR}/res/pellworth.rc)
-set_target_properties(pellworth PROPERTIES OUTPUT_NAME ${LAUNCHER_NAME})
+set_target_properties(pellworth PROPERTIES OUTPUT_NAME "${LAUNCHER_NAME}")
 target_compile_options(pellworth PRIVATE ${PELLWORTH_PRODUCT_FLAGS})
 target_link_libraries(pellworth PRIVATE pellworth_sequence)
 # The Java main method runs on the primary thread: 1 MiB reserved, 4 KiB committed.

@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
-# Builds a branded launcher the way a packager does, with one make command in a
-# build folder of its own, and reads its resources back.
-#   branded_build.sh SOURCE_DIR WORK_DIR OBJDUMP
-set -euo pipefail
+# Builds branded launchers the way a packager does, with one make command in a
+# build folder of their own, and reads their resources back. The texts are
+# the ones that make, a shell or the resource compiler would change or run.
+#   branded_build.sh SOURCE_DIR WORK_DIR ARCH (win32 or win64: built first, alone)
+set -uo pipefail
 source_dir=$1
 work=$2
-objdump=$3
+arch=$3
 here=$(cd "$(dirname "$0")" && pwd)
+case $arch in
+  win32) other=win64 ;;
+  win64) other=win32 ;;
+  *) echo "usage: branded_build.sh SOURCE_DIR WORK_DIR win32|win64" >&2; exit 2 ;;
+esac
+declare -A objdump=([win32]=i686-w64-mingw32-objdump [win64]=x86_64-w64-mingw32-objdump)
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -24,21 +37,71 @@ open(sys.argv[1], "wb").write(struct.pack("<HHH", 0, 1, 1) + entry + image)
 EOF
 
 # CTest may run under make: the inner make must not join an outer jobserver.
-env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL \
-  make -C "$source_dir" BUILD="$work" LAUNCHER_NAME=brandtool ICON="$work/brand.ico" \
-    VERSION=2.1.0.7 PRODUCT="Brand Tool" COMPANY="Example & Sons" \
-    DESCRIPTION="Brand Tool – starts the Java program" COPYRIGHT="(C) 2031 Example & Sons"
+brand_make() {
+  env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -C "$source_dir" BUILD="$work" "$@"
+}
 
-exe="$work/brand/brandtool/brandtool.exe"
-if [ ! -f "$exe" ]; then
-  echo "FAIL: make did not build $exe" >&2
+name='brand tool é'
+version=2.1.0.07
+product='Tool $HOME & <Co>'
+company='Example & Sons <Ltd>'
+description="Starts \`touch $work/ran-shell\` \$(shell touch $work/ran-make) – é"
+copyright='C:\new\temp (C) 2031 Example & Sons'
+brand=(LAUNCHER_NAME="$name" ICON="$work/brand.ico" VERSION="$version" PRODUCT="$product"
+       COMPANY="$company" DESCRIPTION="$description" COPYRIGHT="$copyright")
+
+check_exe() {
+  local exe="$work/brand/$name/$1/$name.exe"
+  if [ ! -f "$exe" ]; then
+    fail "make did not build $exe"
+    return
+  fi
+  python3 "$here/exe_facts.py" --arch "$1" --objdump "${objdump[$1]}" --exe "$exe" \
+    --icon "$work/brand.ico" --name "$name" --version "$version" --product "$product" \
+    --company "$company" --description "$description" --copyright "$copyright" \
+    --manifest-name ExampleSonsLtd.ToolHOMECo.brandtool --manifest-description "$product" ||
+    fail "the facts of $exe"
+}
+
+# ARCH limits the build to one architecture.
+brand_make ARCH="$arch" "${brand[@]}" || fail "make ARCH=$arch failed"
+[ ! -e "$work/brand/$name/$other" ] || fail "make ARCH=$arch also built $other"
+check_exe "$arch"
+
+# Without ARCH both are built; the one already there is configured again, silently.
+output=$(brand_make "${brand[@]}" 2>&1) || fail "make failed: $output"
+! grep -q "were not used" <<<"$output" || fail "configuring again warned: $output"
+check_exe "$other"
+
+for ran in ran-shell ran-make; do
+  [ ! -e "$work/$ran" ] || fail "a text was run as a command ($ran)"
+done
+for default_build in win32 win64; do
+  [ ! -e "$work/$default_build" ] || fail "a branded make configured the default build $work/$default_build"
+done
+
+# Refused values: a clear message, and no build folder left behind.
+refuse() {
+  local message=$1
+  shift
+  local before after
+  before=$(ls -A "$work/brand")
+  if output=$(brand_make LAUNCHER_NAME="refused tool" "$@" 2>&1); then
+    fail "make accepted $*"
+  fi
+  grep -qF -- "$message" <<<"$output" || fail "no message '$message' for $*: $output"
+  after=$(ls -A "$work/brand")
+  [ "$before" = "$after" ] || fail "refusing $* left a folder in $work/brand"
+}
+refuse 'PRODUCT holds a double quote' PRODUCT='Say "hi"'
+refuse 'COPYRIGHT holds a double quote' COPYRIGHT='"Me"'
+refuse 'VERSION: 70000 is above 65535' VERSION=1.70000.0.0
+refuse 'VERSION must be four numbers' VERSION=1.0
+refuse 'LAUNCHER_NAME must be a Windows file name' LAUNCHER_NAME='sub/tool'
+refuse 'ICON: no icon file at' ICON="$work/missing.ico"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)" >&2
   exit 1
 fi
-if [ -e "$work/win32" ]; then
-  echo "FAIL: a branded make also configured the default build $work/win32" >&2
-  exit 1
-fi
-
-python3 "$here/exe_facts.py" --objdump "$objdump" --exe "$exe" --icon "$work/brand.ico" \
-  --name brandtool --version 2.1.0.7 --product "Brand Tool" --company "Example & Sons" \
-  --description "Brand Tool – starts the Java program" --copyright "(C) 2031 Example & Sons"
+echo "branded builds for win32 and win64 hold every text"

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Checks the launcher executable as Windows sees it: a 32-bit (win32) or 64-bit
-(win64) GUI program with a 1 MiB stack, importing system DLLs only, whose
-resources are one icon, the version information of its branding and the
-common-controls manifest of its architecture.
+"""Checks the launcher executable as Windows sees it: a 32-bit or 64-bit GUI
+program with a 1 MiB stack, importing system DLLs only, whose resources are one
+icon, the version information of its branding and its manifest (common
+controls 6, run as the invoker, the supported Windows versions).
 
-  exe_facts.py --objdump OBJDUMP [--arch win32|win64] --exe FILE --icon FILE.ico --name NAME
-               --version 1.0.0.0 --product P --company C --description D --copyright C
+  exe_facts.py --arch win32|win64 --objdump OBJDUMP --exe FILE --icon FILE.ico
+               --name NAME --version 1.0.0.0 --product P --company C
+               --description D --copyright C
+               --manifest-name NAME --manifest-description TEXT
 """
 import argparse
 import re
@@ -20,13 +22,20 @@ SYSTEM_DLLS = {
     "comctl32.dll", "msvcrt.dll", "shell32.dll", "shlwapi.dll", "version.dll",
 }
 ENGLISH_US = 0x409
-# What each build is: objdump's format, optional header magic, machine, manifest architecture.
-ARCHITECTURES = {
-    "win32": {"format": "pei-i386", "magic": "010b", "machine": (0x14C, "i386"), "manifest": "X86"},
-    "win64": {"format": "pei-x86-64", "magic": "020b", "machine": (0x8664, "AMD64"),
-              "manifest": "amd64"},
-}
 ASM = "{urn:schemas-microsoft-com:asm.v1}"
+ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
+COMPATIBILITY = "{urn:schemas-microsoft-com:compatibility.v1}"
+# Windows 7, 8, 8.1, 10 and 11.
+SUPPORTED_OS = [
+    "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
+    "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",
+]
+# What each architecture's exe is: objdump's format, optional header magic,
+# machine, and the processorArchitecture of the manifest.
+ARCHITECTURES = {
+    "win32": dict(format="pei-i386", magic=0x10B, machine=0x14C, manifest="X86"),
+    "win64": dict(format="pei-x86-64", magic=0x20B, machine=0x8664, manifest="amd64"),
+}
 
 
 class Checker:
@@ -47,14 +56,18 @@ def header_field(dump, name):
     return match.group(1) if match else None
 
 
+def hex_field(dump, name):
+    value = header_field(dump, name)
+    return int(value, 16) if value else None
+
+
 def check_headers(c, objdump, exe, arch):
     dump = subprocess.run([objdump, "-p", exe], check=True, capture_output=True, text=True).stdout
     c.expect("file format %s\n" % arch["format"] in dump, "objdump does not see a %s file" % arch["format"])
-    c.equal(header_field(dump, "Magic"), arch["magic"], "optional header magic (PE32 or PE32+)")
-    c.equal(header_field(dump, "Subsystem"), "00000002", "subsystem (Windows GUI)")
-    # PE32+ prints these with 16 digits.
-    c.equal(int(header_field(dump, "SizeOfStackReserve") or "-1", 16), 0x100000, "stack reserve")
-    c.equal(int(header_field(dump, "SizeOfStackCommit") or "-1", 16), 0x1000, "stack commit")
+    c.equal(hex_field(dump, "Magic"), arch["magic"], "optional header magic")
+    c.equal(hex_field(dump, "Subsystem"), 2, "subsystem (Windows GUI)")
+    c.equal(hex_field(dump, "SizeOfStackReserve"), 0x100000, "stack reserve")
+    c.equal(hex_field(dump, "SizeOfStackCommit"), 0x1000, "stack commit")
     dlls = [name.lower() for name in re.findall(r"DLL Name: (\S+)", dump)]
     c.expect(dlls, "no imported DLL found in the import table")
     for dll in dlls:
@@ -104,41 +117,52 @@ def check_version(c, resources, args):
     c.equal(info["translations"], [(0x409, 0x4B0)], "Translation")
 
 
-def check_manifest(c, resources, arch):
+def check_manifest(c, resources, args, arch):
     manifests = [data for (t, name, _), data in resources.items() if t == pe.RT_MANIFEST and name == 1]
     if not c.equal(len(manifests), 1, "manifests numbered 1"):
         return
     root = ElementTree.fromstring(manifests[0])
+    c.equal([child.tag for child in root], [
+        ASM + "assemblyIdentity", ASM + "description", ASM + "dependency", ASM_V3 + "trustInfo",
+        COMPATIBILITY + "compatibility"], "manifest elements")
     identity = root.find(ASM + "assemblyIdentity")
-    if c.expect(identity is not None, "manifest has no assemblyIdentity"):
+    if identity is not None:
         c.equal(dict(identity.attrib), {
-            "version": "1.0.0.0", "processorArchitecture": arch["manifest"],
-            "name": "Microsoft.Windows.PellworthJavaClassLoader", "type": "win32"},
+            "version": ".".join(str(int(n)) for n in args.version.split(".")),
+            "processorArchitecture": arch["manifest"], "name": args.manifest_name, "type": "win32"},
             "manifest assemblyIdentity")
     description = root.find(ASM + "description")
-    c.equal(description.text if description is not None else None, "Pellworth", "manifest description")
+    c.equal(description.text if description is not None else None, args.manifest_description,
+            "manifest description")
     dependencies = root.findall(ASM + "dependency/" + ASM + "dependentAssembly/" + ASM + "assemblyIdentity")
     c.equal([dict(d.attrib) for d in dependencies], [{
         "type": "win32", "name": "Microsoft.Windows.Common-Controls", "version": "6.0.0.0",
         "processorArchitecture": arch["manifest"], "publicKeyToken": "6595b64144ccf1df", "language": "*"}],
         "manifest dependencies")
+    levels = root.findall("/".join(ASM_V3 + tag for tag in (
+        "trustInfo", "security", "requestedPrivileges", "requestedExecutionLevel")))
+    c.equal([dict(level.attrib) for level in levels], [{"level": "asInvoker", "uiAccess": "false"}],
+            "requested execution level")
+    systems = root.findall(COMPATIBILITY + "compatibility/" + COMPATIBILITY + "application/"
+                           + COMPATIBILITY + "supportedOS")
+    c.equal([system.attrib for system in systems], [{"Id": guid} for guid in SUPPORTED_OS],
+            "supported Windows versions")
 
 
 def main():
     parser = argparse.ArgumentParser()
+    parser.add_argument("--arch", required=True, choices=sorted(ARCHITECTURES))
     for option in ("objdump", "exe", "name", "version", "product", "company", "description",
-                   "copyright"):
+                   "copyright", "manifest-name", "manifest-description"):
         parser.add_argument("--" + option, required=True)
     parser.add_argument("--icon", help="the .ico whose image the executable must carry")
-    parser.add_argument("--arch", choices=sorted(ARCHITECTURES), default="win32")
     args = parser.parse_args()
-    arch = ARCHITECTURES[args.arch]
 
+    arch = ARCHITECTURES[args.arch]
     c = Checker()
     check_headers(c, args.objdump, args.exe, arch)
     image = pe.PeFile(args.exe)
-    machine, machine_name = arch["machine"]
-    c.equal(image.machine, machine, "machine (%s)" % machine_name)
+    c.equal(image.machine, arch["machine"], "machine")
     resources = image.resources()
     c.equal(sorted({t for t, _, _ in resources}),
             sorted({pe.RT_ICON, pe.RT_GROUP_ICON, pe.RT_VERSION, pe.RT_MANIFEST}),
@@ -146,7 +170,7 @@ def main():
     c.equal(sorted({language for _, _, language in resources}), [ENGLISH_US], "resource languages")
     check_icon(c, resources, args.icon)
     check_version(c, resources, args)
-    check_manifest(c, resources, arch)
+    check_manifest(c, resources, args, arch)
 
     for failure in c.failures:
         print("FAIL: " + failure)

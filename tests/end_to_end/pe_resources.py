@@ -26,12 +26,12 @@ class PeFile:
          self.characteristics) = struct.unpack_from("<HHIIIHH", d, pe + 4)
         optional = pe + 24
         self.magic = struct.unpack_from("<H", d, optional)[0]
-        # PE32+ has 64-bit image base and stack fields: its directories lie 16 bytes later.
-        widening = {0x10B: 0, 0x20B: 16}.get(self.magic)
-        if widening is None:
+        # The data directories follow the fields that PE32+ widens to 64 bits.
+        directories = {0x10B: optional + 92, 0x20B: optional + 108}.get(self.magic)
+        if directories is None:
             raise PeError("neither PE32 nor PE32+ (optional header magic %#x)" % self.magic)
-        directory_count = struct.unpack_from("<I", d, optional + 92 + widening)[0]
-        self.directories = [struct.unpack_from("<II", d, optional + 96 + widening + 8 * i)
+        directory_count = struct.unpack_from("<I", d, directories)[0]
+        self.directories = [struct.unpack_from("<II", d, directories + 4 + 8 * i)
                             for i in range(directory_count)]
         self.sections = []
         table = optional + optional_size
