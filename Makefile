@@ -47,7 +47,7 @@ setup:
 	@bash cmake/setup.sh
 
 $(ARCHES): setup
-	@cmake -S . -B $(BUILD)/$@ -DCMAKE_TOOLCHAIN_FILE=$(TOOLCHAIN_$@) \
+	@cmake -S . -B $(BUILD)/$@ --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=$(TOOLCHAIN_$@) \
 	  -DCMAKE_BUILD_TYPE=Release -U 'LAUNCHER_*' >/dev/null
 	@cmake --build $(BUILD)/$@ -j $(JOBS)
 
