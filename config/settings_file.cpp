@@ -11,13 +11,17 @@ bool getModulePath(const LaunchContext& context, AnsiString* path) {
   // without an error: a longer path must show as too long, never as cut.
   char buffer[MAX_PATH * 2];
   DWORD length = GetModuleFileNameA(nullptr, buffer, sizeof(buffer));
-  if (length == 0 || length >= MAX_PATH) {
-    DWORD error = length == 0 ? GetLastError() : ERROR_INSUFFICIENT_BUFFER;
+  DWORD error = length == 0 ? GetLastError() : modulePathLengthError(length);
+  if (error != 0 || length == 0) {
     reportFormattedError(context.ownerWindow, messages::kWindowsExceptionFormat,
                          messages::kModulePathFailed, static_cast<int>(error));
     return false;
   }
   return path->assign(buffer, static_cast<int>(length));
+}
+
+DWORD modulePathLengthError(DWORD length) {
+  return length >= MAX_PATH ? ERROR_INSUFFICIENT_BUFFER : 0;
 }
 
 bool settingsFilePathForModule(const char* modulePath, AnsiString* path) {

@@ -10,6 +10,11 @@
 // by context.ownerWindow), `path` then unchanged.
 bool getModulePath(const LaunchContext& context, AnsiString* path);
 
+// The error with which getModulePath refuses a module path of `length` bytes
+// (ERROR_INSUFFICIENT_BUFFER from MAX_PATH on, as the platform would cut
+// it); 0 when the path is taken.
+DWORD modulePathLengthError(DWORD length);
+
 // The settings file for a module path: the executable's own file name with its
 // extension replaced by "ini" (or ".ini" appended when it has none).
 bool settingsFilePathForModule(const char* modulePath, AnsiString* path);

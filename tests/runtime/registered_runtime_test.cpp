@@ -63,7 +63,7 @@ TEST(FindRegisteredRuntime, TakesTheHighestNameInsideTheRange) {
     context.minimumVersion = minimum(c.minimum);
     context.maximumVersion = maximum(c.maximum);
     AnsiString home;
-    EXPECT_EQ(findRegisteredRuntime(context, &home), c.chosen != nullptr);
+    EXPECT_EQ(findRegisteredRuntime(context, kOwnRegistryView, &home), c.chosen != nullptr);
     EXPECT_EQ(home.c_str(), c.chosen ? homeOf(c.chosen) + "\\" : std::string());
   }
 }
@@ -72,7 +72,7 @@ TEST(FindRegisteredRuntime, TakesTheHighestNameInsideTheRange) {
 bool findAny(AnsiString* home) {
   LaunchContext context;
   context.maximumVersion = maximum("any");
-  return findRegisteredRuntime(context, home);
+  return findRegisteredRuntime(context, kOwnRegistryView, home);
 }
 
 // Wine enumerates in alphabetical order, so 1.8.0.291 comes before 1.8.0_291
@@ -84,7 +84,7 @@ TEST(FindRegisteredRuntime, OfEqualVersionsTheFirstEnumeratedWins) {
     registry.addRuntime("1.8", homeOf("1.8").c_str());
     registry.addRuntime(underscoreFirst ? "1.8.0_291" : "1.8.0.291", "C:\\first");
     registry.addRuntime(underscoreFirst ? "1.8.0.291" : "1.8.0_291", "C:\\second");
-    StringList names = listSubkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath));
+    StringList names = listSubkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView));
     ASSERT_EQ(names.count(), 3);
     ASSERT_STREQ(names.at(1).c_str(), "1.8.0.291");
     AnsiString home;
@@ -169,7 +169,7 @@ TEST(FindRegisteredRuntime, FindsNothingWithoutTheRootKeyOrSubkeys) {
   EXPECT_TRUE(home.empty());
 
   registry.removeRoot();
-  EXPECT_FALSE(openKeyForReading(TestRuntimeRegistry::kRootPath).valid());
+  EXPECT_FALSE(openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView).valid());
   EXPECT_FALSE(findAny(&home));
   EXPECT_TRUE(home.empty());
 }
