@@ -293,6 +293,8 @@ void checkMainClass(const LaunchContext& context, CheckReport* report) {
   std::string notFound = text(formatErrorMessage(
       messages::kMainClassNotFoundFormat, ansiToModifiedUtf8(report->mainClass).c_str()));
   std::string name = report->mainClass;
+  // Whether the class and its superclasses could all be looked at.
+  bool walked = false;
   for (bool mainClass = true;; mainClass = false) {
     Bytes bytes;
     std::string location, readError;
@@ -306,6 +308,7 @@ void checkMainClass(const LaunchContext& context, CheckReport* report) {
       } else {
         report->notes.push_back({"superclass", name + " is not on the class path; taken to "
                                                       "be the runtime's, without main"});
+        walked = true;
         break;
       }
       break;
@@ -348,12 +351,14 @@ void checkMainClass(const LaunchContext& context, CheckReport* report) {
       break;
     }
     // GetStaticMethodID finds a static main declared by a superclass too.
-    if (classFile.superName.empty() || classFile.superName.compare(0, 5, "java/") == 0)
+    if (classFile.superName.empty() || classFile.superName.compare(0, 5, "java/") == 0) {
+      walked = true;
       break;
+    }
     name = classFile.superName;
   }
   report->classPathEntries = classPath.entries();
-  if (report->mainClassLocation.empty() || report->mainMethodFound)
+  if (!walked)
     return;
   report->problems.push_back(
       {"mainMethodMissing", report->mainClass +
