@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "gtest/gtest.h"
+#include "tests/end_to_end/check_differential.h"
 #include "tests/end_to_end/registry_snapshot.h"
 #include "tests/support/test_paths.h"
 
@@ -128,7 +129,9 @@ void LaunchScenario::bitmap(const std::string& relative, int width, int height) 
 
 void LaunchScenario::javaClass(const std::string& slashedName,
                                const std::string& description) const {
-  writeDoubleClass(appFolder() + "classes\\", slashedName, description);
+  writeDoubleClassFile(appFolder() + "classes\\", slashedName, description);
+  if (description.find("quiet") != std::string::npos)
+    quietNoMain_ = true;
 }
 
 std::string LaunchScenario::privateRuntime(const std::string& relativeHome,
@@ -181,6 +184,7 @@ LaunchOutcome LaunchScenario::launch(const std::string& commandLine,
   EXPECT_FALSE(outcome.process.timedOut) << commandLine;
   outcome.log = JvmDoubleLog::fromFile(log);
   EXPECT_EQ(outcome.log.faults(), std::vector<std::string>()) << "misuse of the VM";
+  expectCheckToolAgrees(exePath(), commandLine, options.currentDirectory, outcome, quietNoMain_);
 
   EXPECT_EQ(registryWatch.changedKeys(), "") << "the launch wrote to the registry";
   WrittenState after = snapshotState(root());
