@@ -33,11 +33,6 @@ std::string withBackslash(std::string folder) {
   return folder;
 }
 
-std::string folderOf(const std::string& path) {
-  size_t slash = path.find_last_of('\\');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 std::vector<std::string> knownDlls() {
   std::vector<std::string> names;
   HKEY key = nullptr;
@@ -125,9 +120,13 @@ VmLoadPrediction checkVmLibrary(const std::string& vmLibrary, const std::string&
   }
 
   report->systemFolder = systemFolderFor(image.machine);
+  // The launcher loads the library by its full path after SetDllDirectoryA of
+  // the runtime's bin folder: the search then takes the exe's folder, that
+  // folder, the system folders and the Windows folder, but not the library's
+  // own folder.
   std::vector<std::string> folders = {withBackslash(launcherFolder),
                                       vmLibraryBinFolder(vmLibrary.c_str()).c_str(),
-                                      folderOf(vmLibrary), report->systemFolder};
+                                      report->systemFolder};
   char windows[MAX_PATH];
   UINT length = GetWindowsDirectoryA(windows, MAX_PATH);
   if (length && length < MAX_PATH)

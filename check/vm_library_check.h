@@ -16,9 +16,10 @@ struct VmLoadPrediction {
 
 // Reads the chosen VM library as data: its machine against the launcher's,
 // its two exports, and each imported DLL that the loader would not find in
-// the launcher's folder, the runtime's bin folder, beside the library, among
-// the known DLLs, in the system folder of the library's bitness or in the
-// Windows folder (API sets never count; PATH is not searched). Fills the VM
+// the launcher's folder, the runtime's bin folder, among the known DLLs, in
+// the system folder of the library's bitness or in the Windows folder (API
+// sets never count; PATH is not searched). The library's own folder is not
+// searched either: the launcher loads it by its full path. Fills the VM
 // library facts of `report` and adds its problems.
 VmLoadPrediction checkVmLibrary(const std::string& vmLibrary, const std::string& launcherFolder,
                                 uint16_t launcherMachine, CheckReport* report);

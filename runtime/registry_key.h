@@ -8,8 +8,9 @@
 #include "base/win32_handles.h"
 
 // HKEY_LOCAL_MACHINE\path with KEY_READ and `view`; none on any error. The
-// launcher passes kOwnRegistryView, so that a 32-bit launcher sees the 32-bit
-// view and a 64-bit one the 64-bit view; KEY_WOW64_32KEY or KEY_WOW64_64KEY
+// launcher passes kOwnRegistryView (nothing added to KEY_READ), so that each
+// build sees the view of its own bitness (the 32-bit launcher the 32-bit
+// view, the 64-bit one the 64-bit view); KEY_WOW64_32KEY or KEY_WOW64_64KEY
 // read the view of a launcher of the other bitness.
 const REGSAM kOwnRegistryView = 0;
 RegistryKey openKeyForReading(const char* path, REGSAM view);

@@ -16,6 +16,8 @@ import zipfile
 
 ARGS = None
 FIXTURES = {}
+OWN = "32"    # the bitness of this tree's launcher and tool
+OTHER = "64"
 
 RUNTIME_SETTINGS = "[Java Runtime Environment]\r\nMain Class={main}\r\n{extra}"
 
@@ -108,10 +110,10 @@ class App:
         text += RUNTIME_SETTINGS.format(main=main, extra=extra)
         self.write(os.path.splitext(os.path.basename(self.exe))[0] + ".ini", text)
 
-    def runtime(self, library="standard-32", release="1.8.0_392", home="jre\\"):
+    def runtime(self, library=None, release="1.8.0_392", home="jre\\"):
         """A private runtime: bin\\java.dll, bin\\client\\jvm.dll and a release file."""
         self.write(home + "bin\\java.dll", "")
-        self.copy(FIXTURES[library], home + "bin\\client\\jvm.dll")
+        self.copy(FIXTURES[library or "standard-" + OWN], home + "bin\\client\\jvm.dll")
         if release:
             self.write(home + "release", 'JAVA_VERSION="%s"\n' % release)
         return windows_path(self.path(home)) + "\\"
@@ -140,7 +142,9 @@ class Check:
     @staticmethod
     def _run(arguments):
         env = dict(os.environ, WINEDEBUG="-all")
-        result = subprocess.run(["timeout", "-k", "5", "60", "wine", ARGS.tool] + arguments,
+        # Debian's wine is the 32-bit loader; a 64-bit tool goes to wine64.
+        loader = "/usr/lib/wine/wine64" if ARGS.arch == "win64" else "wine"
+        result = subprocess.run(["timeout", "-k", "5", "60", loader, ARGS.tool] + arguments,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
         return result.returncode, result.stdout
 
@@ -309,24 +313,28 @@ class VmLibraryTest(unittest.TestCase):
     def test_libraries(self):
         cases = [
             # name, library, helper copied into bin\, verdict message or None, problems
-            ("32-bit library", "standard-32", False, None, []),
-            ("64-bit library for a 32-bit launcher", "standard-64", False,
+            ("library of the launcher's bitness", "standard-" + OWN, False, None, []),
+            ("library of the other bitness", "standard-" + OTHER, False,
              "Failed to load Java VM library: {lib} (errno = 193).\n", ["bitness"]),
-            ("no JNI_CreateJavaVM", "no_create-32", False,
+            ("no JNI_CreateJavaVM", "no_create-" + OWN, False,
              "Windows exception: cannot find CreateJavaVM JNI (errno = 127).\n", ["export"]),
-            ("no JNI_GetDefaultJavaVMInitArgs", "no_default_args-32", False,
+            ("no JNI_GetDefaultJavaVMInitArgs", "no_default_args-" + OWN, False,
              "Windows exception: cannot find GetDefaultJavaVMInitArgs JNI (errno = 127).\n",
              ["export"]),
-            ("a dependency that is nowhere", "with_helper-32", False,
+            ("a dependency that is nowhere", "with_helper-" + OWN, False,
              "Failed to load Java VM library: {lib} (errno = 126).\n", ["dependency"]),
-            ("a dependency in the runtime's bin folder", "with_helper-32", True, None, []),
+            ("a dependency in the runtime's bin folder", "with_helper-" + OWN, True, None, []),
+            # Loaded by its full path, the library's own folder is not searched.
+            ("a dependency beside the library", "with_helper-" + OWN, "client",
+             "Failed to load Java VM library: {lib} (errno = 126).\n", ["dependency"]),
         ]
         for name, library, helper, message, problems in cases:
             with self.subTest(name):
                 app = App()
                 home = app.runtime(library)
                 if helper:
-                    app.copy(FIXTURES["helper32"], "jre\\bin\\pellworth_check_helper.dll")
+                    folder = "jre\\bin\\" + ("client\\" if helper == "client" else "")
+                    app.copy(FIXTURES["helper" + OWN], folder + "pellworth_check_helper.dll")
                 app.copy(FIXTURES["jar-deflated"], "app.jar")
                 app.settings("app.jar", "app.Main")
                 check = Check(self, app)
@@ -337,20 +345,29 @@ class VmLibraryTest(unittest.TestCase):
                 if "dependency" in problems:
                     self.assertEqual(check.data["missingDependencies"], ["pellworth_check_helper.dll"])
 
-    def test_64_bit_launcher_takes_a_64_bit_library(self):
-        app = App(launcher=FIXTURES["exe64"])
-        app.runtime("standard-64")
+    def test_launcher_of_the_other_bitness(self):
+        # Any exe may be a renamed launcher: its header alone gives the bitness
+        # that the library must have and the registry view that is read.
+        app = App(launcher=FIXTURES["exe" + OTHER])
+        app.runtime("standard-" + OTHER)
         app.copy(FIXTURES["jar-deflated"], "app.jar")
         app.settings("app.jar", "app.Main")
         check = Check(self, app)
-        self.assertEqual(check.data["launcherMachine"], "AMD64")
-        self.assertEqual(check.data["vmLibraryMachine"], "AMD64")
+        machine = {"32": "i386", "64": "AMD64"}[OTHER]
+        self.assertEqual(check.data["launcherMachine"], machine)
+        self.assertEqual(check.data["vmLibraryMachine"], machine)
         self.assertEqual(check.data["verdict"], "main")
+
+        app.write("jre\\bin\\java.dll.gone", "")
+        os.remove(app.path("jre\\bin\\java.dll"))
+        check = Check(self, app)
+        self.assertTrue(check.data["registryConsulted"])
+        self.assertEqual(check.data["registryView"], OTHER + "-bit")
 
     def test_candidates_and_no_library(self):
         app = App()
         app.write("jre\\bin\\java.dll", "")
-        app.copy(FIXTURES["standard-32"], "jre\\bin\\hotspot\\jvm.dll")
+        app.copy(FIXTURES["standard-" + OWN], "jre\\bin\\hotspot\\jvm.dll")
         app.settings("app.jar", "app.Main")
         check = Check(self, app)
         self.assertEqual([c["present"] for c in check.data["vmLibraryCandidates"]],
@@ -437,9 +454,12 @@ class UsageTest(unittest.TestCase):
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
-    for name in ("tool", "launcher", "source", "work", "jdk", "cc32", "cc64"):
+    for name in ("tool", "launcher", "source", "work", "jdk", "cc32", "cc64", "arch"):
         parser.add_argument("--" + name, required=True)
     ARGS, rest = parser.parse_known_args()
+    global OWN, OTHER
+    if ARGS.arch == "win64":
+        OWN, OTHER = "64", "32"
     os.makedirs(ARGS.work, exist_ok=True)
     build_fixtures(ARGS.work)
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)

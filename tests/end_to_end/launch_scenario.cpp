@@ -107,10 +107,11 @@ bool LaunchOutcome::splashVisibleInMain() const {
   return log.first("splash").field("visible") == "1";
 }
 
-LaunchScenario::LaunchScenario(const std::string& exeName, const std::string& appFolder)
+LaunchScenario::LaunchScenario(const std::string& exeName, const std::string& appFolder,
+                               const std::string& launcher)
     : appFolder_(appFolder), exeName_(exeName) {
   temp_.makeFolder(appFolder_);
-  temp_.copy(launcherExePath(), appFolder_ + exeName_);
+  temp_.copy(launcher.empty() ? launcherExePath() : launcher, appFolder_ + exeName_);
 }
 
 void LaunchScenario::write(const std::string& relative, const std::string& content) const {

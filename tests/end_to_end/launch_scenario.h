@@ -45,8 +45,10 @@ constexpr DWORD kLaunchFailed = 0xFFFFFFFFu;  // exit code -1
 class LaunchScenario {
  public:
   // The launcher at <temp>\<appFolder><exeName>; appFolder ends in a backslash.
+  // `launcher` is the exe copied there: this tree's own when empty.
   explicit LaunchScenario(const std::string& exeName = "tool.exe",
-                          const std::string& appFolder = "app\\");
+                          const std::string& appFolder = "app\\",
+                          const std::string& launcher = std::string());
 
   const std::string& root() const { return temp_.path(); }
   std::string appFolder() const { return temp_.path() + appFolder_; }
