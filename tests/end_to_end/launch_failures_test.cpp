@@ -97,12 +97,11 @@ TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
       {"VM library whose dependency lies beside it, not in bin",
        [](const LaunchScenario& s) {
          s.settings(withDisplay(std::string(kClassPath) + kRuntime));
-         std::string library = s.privateRuntime("", JvmDoubleVariant::kWithHelper);
+         std::string bin = s.privateRuntime("", JvmDoubleVariant::kWithHelper) + "bin\\";
          // The loader searches the runtime's bin folder, not the library's own.
-         std::string bin = s.appFolder() + "bin\\";
          EXPECT_TRUE(MoveFileA((bin + kJvmDoubleHelperName).c_str(),
                                (bin + "client\\" + kJvmDoubleHelperName).c_str()));
-         return "Failed to load Java VM library: " + library + " (errno = 126).\n";
+         return "Failed to load Java VM library: " + bin + "client\\jvm.dll (errno = 126).\n";
        },
        "", true, nullptr, false},
       {"no JNI_CreateJavaVM export",
