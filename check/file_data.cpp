@@ -2,13 +2,36 @@
 
 #include <windows.h>
 
-ReadOnlyFile::ReadOnlyFile(const std::string& path)
-    : handle_(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+namespace {
+
+const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE;
+
+uint64_t sizeOf(HANDLE file) {
   LARGE_INTEGER size;
-  if (valid() && GetFileSizeEx(handle_, &size))
-    size_ = static_cast<uint64_t>(size.QuadPart);
+  if (file == INVALID_HANDLE_VALUE || !GetFileSizeEx(file, &size))
+    return 0;
+  return static_cast<uint64_t>(size.QuadPart);
 }
+
+template <typename Path>
+bool readAll(const Path& path, Bytes* bytes, uint64_t limit) {
+  ReadOnlyFile file(path);
+  if (!file.valid() || file.size() > limit)
+    return false;
+  return file.read(0, static_cast<size_t>(file.size()), bytes);
+}
+
+}  // namespace
+
+ReadOnlyFile::ReadOnlyFile(const std::string& path)
+    : handle_(CreateFileA(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)),
+      size_(sizeOf(handle_)) {}
+
+ReadOnlyFile::ReadOnlyFile(const std::wstring& path)
+    : handle_(CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)),
+      size_(sizeOf(handle_)) {}
 
 ReadOnlyFile::~ReadOnlyFile() {
   if (valid())
@@ -39,10 +62,11 @@ bool ReadOnlyFile::read(uint64_t offset, size_t count, Bytes* bytes) const {
 }
 
 bool readWholeFile(const std::string& path, Bytes* bytes, uint64_t limit) {
-  ReadOnlyFile file(path);
-  if (!file.valid() || file.size() > limit)
-    return false;
-  return file.read(0, static_cast<size_t>(file.size()), bytes);
+  return readAll(path, bytes, limit);
+}
+
+bool readWholeFile(const std::wstring& path, Bytes* bytes, uint64_t limit) {
+  return readAll(path, bytes, limit);
 }
 
 namespace {

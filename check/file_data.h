@@ -13,6 +13,7 @@ typedef std::vector<uint8_t> Bytes;
 class ReadOnlyFile {
  public:
   explicit ReadOnlyFile(const std::string& path);
+  explicit ReadOnlyFile(const std::wstring& path);
   ~ReadOnlyFile();
   ReadOnlyFile(const ReadOnlyFile&) = delete;
   ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
@@ -29,6 +30,7 @@ class ReadOnlyFile {
 
 // The whole file, when it is at most `limit` bytes long.
 bool readWholeFile(const std::string& path, Bytes* bytes, uint64_t limit = 1ull << 30);
+bool readWholeFile(const std::wstring& path, Bytes* bytes, uint64_t limit = 1ull << 30);
 
 // What the path names now: a file, or a folder.
 bool isFile(const std::string& path);

@@ -75,6 +75,21 @@ std::string versionText(const JavaVersion& v) {
          std::to_string(v.components[2]) + "." + std::to_string(v.components[3]);
 }
 
+std::wstring longFullPathOf(const std::string& ansiPath) {
+  int length = MultiByteToWideChar(CP_ACP, 0, ansiPath.c_str(), -1, nullptr, 0);
+  std::wstring given(static_cast<size_t>(length > 0 ? length : 1), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, ansiPath.c_str(), -1, &given[0], length);
+  wchar_t full[MAX_PATH * 4];
+  DWORD fullLength = GetFullPathNameW(given.c_str(), MAX_PATH * 4, full, nullptr);
+  if (fullLength == 0 || fullLength >= MAX_PATH * 4)
+    return given.c_str();
+  wchar_t longPath[MAX_PATH * 4];
+  DWORD longLength = GetLongPathNameW(full, longPath, MAX_PATH * 4);
+  if (longLength == 0 || longLength >= MAX_PATH * 4)
+    return full;
+  return longPath;
+}
+
 // A bound as the requirement phrase names it; an open one is no limit.
 std::string boundText(const JavaVersion& bound) {
   return isOpenVersionBound(bound) ? "any" : text(formatJavaVersion(bound));
@@ -371,26 +386,36 @@ void checkMainClass(const LaunchContext& context, CheckReport* report) {
 }  // namespace
 
 bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string* usageError) {
-  report->launcher = fullPathOf(request.launcher);
+  // The path as the launcher's module path would be: full and long, as a
+  // double-click gives it, in its wide form.
+  std::wstring launcher = longFullPathOf(request.launcher);
+  std::string shown = fullPathOf(request.launcher);
   Bytes bytes;
   PeImage image;
   std::string peError;
-  if (!isFile(report->launcher)) {
-    *usageError = "no such file: " + report->launcher;
+  DWORD attributes = GetFileAttributesW(launcher.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    *usageError = "no such file: " + shown;
     return false;
   }
-  if (!readWholeFile(report->launcher, &bytes, 1ull << 31) ||
-      !readPeImage(bytes, &image, &peError)) {
-    *usageError = report->launcher + " is not a PE image (" +
+  if (!readWholeFile(launcher, &bytes, 1ull << 31) || !readPeImage(bytes, &image, &peError)) {
+    *usageError = shown + " is not a PE image (" +
                   (peError.empty() ? std::string("cannot be read") : peError) + ")";
     return false;
   }
   if (image.machine != kMachineI386 && image.machine != kMachineAmd64) {
-    *usageError = report->launcher + " is a PE image for the machine " +
-                  machineName(image.machine) + ", not i386 or AMD64";
+    *usageError = shown + " is a PE image for the machine " + machineName(image.machine) +
+                  ", not i386 or AMD64";
     return false;
   }
   report->launcherMachine = machineName(image.machine);
+
+  // The launcher's own rule for its module path in the ANSI code page.
+  AnsiString modulePath;
+  DWORD modulePathError = 0;
+  bool modulePathKnown = ansiModulePathOf(launcher.c_str(), static_cast<int>(launcher.size()),
+                                          &modulePath, &modulePathError);
+  report->launcher = modulePathKnown ? text(modulePath) : shown;
 
   AnsiString folder;
   launcherFolderOfModule(report->launcher.c_str(), &folder);
@@ -410,11 +435,10 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
     report->arguments.push_back(argument);
   }
 
-  DWORD lengthError = modulePathLengthError(static_cast<DWORD>(report->launcher.size()));
-  if (lengthError) {
+  if (!modulePathKnown) {
     endWithMessage(report, text(formatErrorMessage(messages::kWindowsExceptionFormat,
                                                    messages::kModulePathFailed,
-                                                   static_cast<int>(lengthError))));
+                                                   static_cast<int>(modulePathError))));
     return true;
   }
 

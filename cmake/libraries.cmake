@@ -56,10 +56,12 @@ endif()
 pellworth_floor(pellworth_base 0
   HEADERS base/ansi_string.h base/string_list.h base/platform.h base/window_handle.h
     base/scoped_handle.h base/heap_block.h base/win32_handles.h base/app_module.h
-    base/window_base.h
+    base/window_base.h base/text_conversion.h
   PORTABLE base/ansi_string.cpp base/string_list.cpp base/platform${PELLWORTH_PLATFORM_HALF}.cpp
+    base/text_conversion${PELLWORTH_PLATFORM_HALF}.cpp
   WINDOWS base/app_module.cpp base/window_base.cpp
-  EXTRA base/heap_win32.cpp base/platform_win32.cpp base/platform_posix.cpp)
+  EXTRA base/heap_win32.cpp base/platform_win32.cpp base/platform_posix.cpp
+    base/text_conversion_win32.cpp base/text_conversion_posix.cpp)
 target_include_directories(pellworth_base PUBLIC ${CMAKE_SOURCE_DIR} ${JDK_HOME}/include)
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   target_include_directories(pellworth_base PUBLIC ${CMAKE_SOURCE_DIR}/vm/win32)

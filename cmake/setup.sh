@@ -38,3 +38,9 @@ if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
   echo "setup: generating the ja_JP.UTF-8 locale"
   "${sudo_cmd[@]}" localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
 fi
+
+# The native tests of argument decoding run the real JVM in a Latin-1 locale.
+if ! locale -a 2>/dev/null | grep -qi '^en_US\.iso-\?8859-\?1$'; then
+  echo "setup: generating the en_US.ISO-8859-1 locale"
+  "${sudo_cmd[@]}" localedef -i en_US -f ISO-8859-1 en_US.ISO-8859-1
+fi

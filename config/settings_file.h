@@ -6,14 +6,29 @@
 #include "base/ansi_string.h"
 #include "launcher/launch_context.h"
 
-// The launcher's own executable path. False after reporting the failure (owned
-// by context.ownerWindow), `path` then unchanged.
+// The launcher's own executable path in the ANSI code page. When the code page
+// cannot hold every character of its folder, the folder's short (8.3) form
+// with the exe's own file name; when that cannot be had exactly either, a
+// failure (ERROR_NO_UNICODE_TRANSLATION). False after reporting the failure
+// (owned by context.ownerWindow), `path` then unchanged.
 bool getModulePath(const LaunchContext& context, AnsiString* path);
 
-// The error with which getModulePath refuses a module path of `length` bytes
-// (ERROR_INSUFFICIENT_BUFFER from MAX_PATH on, as the platform would cut
-// it); 0 when the path is taken.
-DWORD modulePathLengthError(DWORD length);
+// getModulePath's rule for a module path in its wide form, `length`
+// characters: the exact ANSI form, else the short form of its folder with
+// the exe's own name, at most MAX_PATH - 1 bytes. False, `path` unchanged,
+// with the error that getModulePath would report.
+bool ansiModulePathOf(const wchar_t* modulePath, int length, AnsiString* path, DWORD* error);
+
+// GetModuleFileNameW's and GetShortPathNameW's signatures.
+typedef DWORD(WINAPI* ModuleNameReader)(HMODULE module, LPWSTR buffer, DWORD size);
+typedef DWORD(WINAPI* ShortPathReader)(LPCWSTR path, LPWSTR buffer, DWORD size);
+
+// getModulePath through `readModuleName` and `readShortPath`, which
+// getModulePath passes as GetModuleFileNameW and GetShortPathNameW: tests
+// give paths and short forms that this machine does not have.
+bool getModulePathThroughForTesting(ModuleNameReader readModuleName,
+                                    ShortPathReader readShortPath, const LaunchContext& context,
+                                    AnsiString* path);
 
 // The settings file for a module path: the executable's own file name with its
 // extension replaced by "ini" (or ".ini" appended when it has none).

@@ -1,5 +1,6 @@
 #include "vm/java_main.h"
 
+#include "base/text_conversion.h"
 #include "launcher/error_report.h"
 #include "launcher/messages.h"
 
@@ -10,24 +11,13 @@ const char kStringClass[] = "java/lang/String";
 }  // namespace
 
 jstring newJavaString(const LaunchContext& context, const AnsiString& text) {
-  JNIEnv* env = context.jniEnv;
-  jclass stringClass = env->FindClass(kStringClass);
-  if (!stringClass)
+  // The bytes are decoded here, in the code page they are in, as the java
+  // command decodes its own: the VM's default charset is another one from
+  // Java 18 on (UTF-8), and -Dfile.encoding may name any.
+  Utf16Text chars;
+  if (!ansiToUtf16(text.c_str(), text.length(), &chars))
     return nullptr;
-  jstring result = nullptr;
-  jmethodID fromBytes = env->GetMethodID(stringClass, "<init>", "([B)V");
-  if (fromBytes) {
-    jbyteArray bytes = env->NewByteArray(text.length());
-    if (bytes) {
-      env->SetByteArrayRegion(bytes, 0, text.length(), reinterpret_cast<const jbyte*>(text.c_str()));
-      if (!env->ExceptionOccurred())
-        result = static_cast<jstring>(env->NewObject(stringClass, fromBytes, bytes));
-      env->DeleteLocalRef(bytes);
-    }
-  }
-  // Made once per argument: it would pile up in the thread's local frame.
-  env->DeleteLocalRef(stringClass);
-  return result;
+  return context.jniEnv->NewString(chars.units.get(), chars.length);
 }
 
 jobjectArray newJavaStringArray(const LaunchContext& context, const StringList& list) {

@@ -7,8 +7,9 @@
 #include "launcher/launch_context.h"
 #include "base/string_list.h"
 
-// A java.lang.String made from the ANSI bytes by String(byte[]), so the VM's
-// default charset decodes them; null on failure.
+// A java.lang.String of the characters that the ANSI bytes stand for in the
+// system's code page (NewString); null on failure, a Java exception then
+// pending when the VM could not make the string.
 jstring newJavaString(const LaunchContext& context, const AnsiString& text);
 
 // A String[] of the list, in order; an empty list gives an empty array.

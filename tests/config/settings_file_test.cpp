@@ -10,6 +10,7 @@
 #include "gtest/gtest.h"
 #include "launcher/launch_context.h"
 #include "tests/support/child_test.h"
+#include "tests/support/code_page.h"
 #include "tests/support/message_box_watcher.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_window.h"
@@ -226,6 +227,158 @@ TEST(GetModulePath, ReportsAPathThatDoesNotFitAsAFailure) {
     EXPECT_TRUE(getModulePath(context, &path));
     EXPECT_EQ(path.length(), 259);
   }
+}
+
+// What the fake GetModuleFileNameW and GetShortPathNameW give.
+std::wstring fakeModuleName;
+enum class ShortForm { kReal, kLongNamesOnly, kFails, kTooLong } fakeShortForm;
+int shortPathCalls = 0;
+
+DWORD WINAPI fakeModuleFileName(HMODULE, LPWSTR buffer, DWORD size) {
+  // As GetModuleFileNameW cuts a name that does not fit.
+  DWORD length = static_cast<DWORD>(fakeModuleName.size());
+  DWORD copied = length < size ? length : size - 1;
+  fakeModuleName.copy(buffer, copied);
+  buffer[copied] = L'\0';
+  if (length >= size) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return size;
+  }
+  return length;
+}
+
+DWORD WINAPI fakeShortPath(LPCWSTR path, LPWSTR buffer, DWORD size) {
+  ++shortPathCalls;
+  std::wstring result = path;
+  switch (fakeShortForm) {
+    case ShortForm::kReal:
+      return GetShortPathNameW(path, buffer, size);
+    case ShortForm::kLongNamesOnly:  // a volume without 8.3 names
+      break;
+    case ShortForm::kFails:
+      SetLastError(ERROR_PATH_NOT_FOUND);
+      return 0;
+    case ShortForm::kTooLong:
+      result = L"C:\\" + std::wstring(270, L'd') + L"\\";
+      break;
+  }
+  if (result.size() >= size)
+    return static_cast<DWORD>(result.size() + 1);
+  result.copy(buffer, result.size());
+  buffer[result.size()] = L'\0';
+  return static_cast<DWORD>(result.size());
+}
+
+std::string modulePathMessage(DWORD error) {
+  return "Windows exception: failed to get the module path (errno = " + std::to_string(error) +
+         ").\n";
+}
+
+// The module path when the code page cannot hold the exe's folder: its short
+// form with the exe's long name, which names the real files; 1113 when
+// there is none that the code page holds. config_tests_cp932 runs this under
+// code page 932 too.
+TEST(GetModulePath, TakesTheShortFolderWhenTheCodePageCannotHoldTheLongOne) {
+  ASSERT_EQ(toExactAnsi(kNameOutsideTheCodePages), "") << "code page " << GetACP() << " holds the name";
+  TempFolder temp;
+  std::wstring folder = fromAnsi(temp.path()) + kNameOutsideTheCodePages + L"\\";
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  std::wstring settings = folder + L"tool.ini";
+  HANDLE file = CreateFileW(settings.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  const char content[] = "[Test]\r\nMarker=beside\r\n";
+  DWORD written = 0;
+  WriteFile(file, content, sizeof(content) - 1, &written, nullptr);
+  CloseHandle(file);
+  wchar_t shortFolder[MAX_PATH];
+  ASSERT_GT(GetShortPathNameW(folder.c_str(), shortFolder, MAX_PATH), 0u);
+  std::string expected = toExactAnsi(shortFolder) + "tool.exe";
+  ASSERT_NE(expected, "tool.exe") << "no short form that the code page holds";
+
+  // Holds the exact form: code page 1252 has U+00E9, 932 U+8868 U+793A.
+  std::wstring held = GetACP() == 932 ? L"\x8868\x793A" : L"Caf\xE9";
+  const struct {
+    const char* name;
+    std::wstring modulePath;
+    ShortForm shortForm;
+    const char* path;  // null: the message with `error`
+    DWORD error;
+  } cases[] = {
+      {"short folder", folder + L"tool.exe", ShortForm::kReal, expected.c_str(), 0},
+      {"no 8.3 names", folder + L"tool.exe", ShortForm::kLongNamesOnly, nullptr, 1113},
+      // The short name of a file would rename the settings file too.
+      {"file name outside the code page", fromAnsi(temp.path()) + L"\x5E94\x7528.exe",
+       ShortForm::kReal, nullptr, 1113},
+      // No best fit: U+0100 would pass for 'A' and name another folder.
+      {"best fit only", L"C:\\Apps\\\x0100pp\\tool.exe", ShortForm::kLongNamesOnly, nullptr,
+       1113},
+      {"short form not had", folder + L"tool.exe", ShortForm::kFails, nullptr,
+       ERROR_PATH_NOT_FOUND},
+      {"short form of 270 characters", folder + L"tool.exe", ShortForm::kTooLong, nullptr, 122},
+      {"wide name fills its buffer", L"C:\\" + std::wstring(600, L'd') + L"\\tool.exe",
+       ShortForm::kReal, nullptr, 122},
+      {"held by the code page", L"C:\\Apps\\" + held + L"\\tool.exe", ShortForm::kFails,
+       nullptr, 0},
+      {"ASCII", L"C:\\Apps\\Tool\\tool.exe", ShortForm::kFails, "C:\\Apps\\Tool\\tool.exe", 0},
+  };
+  OwnerWindow owner;
+  ASSERT_NE(owner.get(), nullptr);
+  LaunchContext context;
+  context.ownerWindow = owner.get();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fakeModuleName = c.modulePath;
+    fakeShortForm = c.shortForm;
+    shortPathCalls = 0;
+    MessageBoxWatcher watcher;
+    AnsiString path("unchanged");
+    bool got = getModulePathThroughForTesting(fakeModuleFileName, fakeShortPath, context, &path);
+    std::vector<SeenMessageBox> boxes = watcher.boxes();
+    bool exact = c.error == 0 && !c.path;
+    if (c.path || exact) {
+      EXPECT_TRUE(got);
+      EXPECT_EQ(path.c_str(), exact ? toExactAnsi(c.modulePath) : std::string(c.path));
+      EXPECT_TRUE(boxes.empty());
+      // The short form only for what the code page cannot hold.
+      EXPECT_EQ(shortPathCalls, c.shortForm == ShortForm::kReal ? 1 : 0);
+    } else {
+      EXPECT_FALSE(got);
+      EXPECT_STREQ(path.c_str(), "unchanged");
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].text, modulePathMessage(c.error));
+      EXPECT_EQ(boxes[0].owner, owner.get());
+    }
+  }
+
+  // The settings file beside the exe, through the short folder.
+  AnsiString settingsPath;
+  ASSERT_TRUE(settingsFilePathForModule(expected.c_str(), &settingsPath));
+  AnsiString marker;
+  readSetting(settingsPath.c_str(), "Test", "Marker", &marker);
+  EXPECT_STREQ(marker.c_str(), "beside") << settingsPath.c_str();
+}
+
+// Code page 65001 holds every character, so the long path is taken whole,
+// never through the short folder. (Windows refuses WC_NO_BEST_FIT_CHARS and
+// the default-character check for it; Wine takes them.) config_tests_cp65001
+// runs this.
+TEST(GetModulePath, TakesTheLongPathWholeUnderCodePage65001) {
+  if (!underCodePage65001())
+    GTEST_SKIP() << "runs under code page 65001 only (config_tests_cp65001)";
+  LaunchContext context;
+  fakeModuleName = std::wstring(L"C:\\Apps\\") + kNameOutsideTheCodePages + L"\\tool.exe";
+  fakeShortForm = ShortForm::kFails;
+  shortPathCalls = 0;
+  MessageBoxWatcher watcher;
+  AnsiString path;
+  EXPECT_TRUE(getModulePathThroughForTesting(fakeModuleFileName, fakeShortPath, context, &path));
+  // The name in UTF-8.
+  EXPECT_STREQ(path.c_str(),
+               "C:\\Apps\\\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xB0 "
+               "\xD0\x87\xD1\x97 \xE5\xBA\x94\xE7\x94\xA8\\tool.exe");
+  EXPECT_EQ(shortPathCalls, 0);
+  EXPECT_TRUE(watcher.boxes().empty()) << watcher.boxes()[0].text;
 }
 
 // Every call of the profile function, passed on to the real one.

@@ -125,6 +125,30 @@ HardenedOutcome HardenedApp::launchCommandLine(const std::string& commandLine) c
   return outcome;
 }
 
+ChildResult runWideChild(const std::wstring& commandLine, const std::wstring& currentDirectory,
+                         const std::wstring& variable) {
+  ChildResult result;
+  std::wstring environment;
+  wchar_t* block = GetEnvironmentStringsW();
+  for (const wchar_t* p = block; *p; p += lstrlenW(p) + 1)
+    environment.append(p, lstrlenW(p) + 1);
+  FreeEnvironmentStringsW(block);
+  environment += variable + L'\0';
+  environment += L'\0';
+  std::wstring line = commandLine;
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process = {};
+  MessageBoxWatcher watcher(static_cast<DWORD>(-1));  // nothing until the child exists
+  if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
+                      &environment[0], currentDirectory.c_str(), &startup, &process)) {
+    result.startError = GetLastError();
+    return result;
+  }
+  finishChild(process, 60000, &watcher, &result);
+  return result;
+}
+
 std::string launchableSettings(const std::string& runtimeLines) {
   return "[Class Path]\r\nClass Path=classes\r\n\r\n[Java Runtime Environment]\r\n"
          "Main Class=app.Main\r\n" +

@@ -62,6 +62,12 @@ class HardenedApp {
   std::string exeName_;
 };
 
+// runChild's CreateProcessA takes no path beyond the ANSI limit, nor one that
+// the code page cannot hold: the same through CreateProcessW, with one more
+// environment entry "NAME=value".
+ChildResult runWideChild(const std::wstring& commandLine, const std::wstring& currentDirectory,
+                         const std::wstring& variable);
+
 // Settings that launch app.Main from the classes folder, with more lines for
 // the [Java Runtime Environment] section.
 std::string launchableSettings(const std::string& runtimeLines = std::string());

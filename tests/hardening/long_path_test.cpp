@@ -18,16 +18,9 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-std::wstring wide(const std::string& text) {
-  std::wstring result(text.size(), L'\0');
-  result.resize(MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                                    &result[0], static_cast<int>(result.size())));
-  return result;
-}
-
 // Paths this long need the wide functions and the \\?\ prefix.
 std::wstring extended(const std::string& path) {
-  return L"\\\\?\\" + wide(path);
+  return L"\\\\?\\" + fromAnsi(path);
 }
 
 // A folder under `root` whose path, with `exeName` appended, is `length`
@@ -118,33 +111,6 @@ void removeDeepTree(const std::string& folder) {
   }
 }
 
-// runChild's CreateProcessA takes no path beyond the ANSI limit: the same
-// through CreateProcessW, with one more environment entry.
-ChildResult runDeepChild(const std::string& exe, const std::string& commandLine,
-                         const std::string& currentDirectory, const std::string& variable) {
-  ChildResult result;
-  std::wstring environment;
-  wchar_t* block = GetEnvironmentStringsW();
-  for (const wchar_t* p = block; *p; p += lstrlenW(p) + 1)
-    environment.append(p, lstrlenW(p) + 1);
-  FreeEnvironmentStringsW(block);
-  environment += wide(variable) + L'\0';
-  environment += L'\0';
-  std::wstring line = wide(commandLine);
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION process = {};
-  MessageBoxWatcher watcher(static_cast<DWORD>(-1));  // nothing until the child exists
-  if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE,
-                      CREATE_UNICODE_ENVIRONMENT, &environment[0],
-                      wide(currentDirectory).c_str(), &startup, &process)) {
-    result.startError = GetLastError();
-    return result;
-  }
-  finishChild(process, 60000, &watcher, &result);
-  return result;
-}
-
 struct DeepLaunch {
   size_t pathLength = 0;
   ChildResult process;
@@ -161,7 +127,7 @@ DeepLaunch launchIn(const std::function<std::string(const std::string&, const st
   std::string exeName = "tool.exe";
   std::string folder = makeFolder(temp.path() + "deep\\", exeName);
   std::string exe = folder + exeName;
-  EXPECT_TRUE(CopyFileW(wide(launcherExePath()).c_str(), extended(exe).c_str(), FALSE));
+  EXPECT_TRUE(CopyFileW(fromAnsi(launcherExePath()).c_str(), extended(exe).c_str(), FALSE));
   writeDoubleClass(temp.path() + "classes\\", "app/Main", "main");
   std::string settings = "[Class Path]\r\nClass Path=" + temp.path() +
                          "classes\r\n[Java Runtime Environment]\r\nMain Class=app.Main\r\n";
@@ -182,8 +148,8 @@ DeepLaunch launchIn(const std::function<std::string(const std::string&, const st
   DeepLaunch launch;
   launch.pathLength = exe.size();
   std::string log = temp.path() + "double.log";
-  launch.process = runDeepChild(exe, "\"" + exe + "\"" + arguments, temp.path(),
-                                "PELLWORTH_DOUBLE_LOG=" + log);
+  launch.process = runWideChild(fromAnsi("\"" + exe + "\"" + arguments), fromAnsi(temp.path()),
+                                fromAnsi("PELLWORTH_DOUBLE_LOG=" + log));
   EXPECT_TRUE(launch.process.started) << "error " << launch.process.startError;
   EXPECT_FALSE(launch.process.timedOut) << "the launcher hung";
   launch.log = JvmDoubleLog::fromFile(log);

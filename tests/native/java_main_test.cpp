@@ -1,5 +1,8 @@
 #include "vm/java_main.h"
 
+#include <locale.h>
+
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,25 +45,92 @@ TEST(InvokeMainClass, PassesNoArgumentsAsAnEmptyArray) {
   EXPECT_TRUE(contains(result.output, "args 0\n")) << result.output;
 }
 
-struct CharsetCase {
-  const char* encoding;
-  const char* bytes;
-  const char* units;
+// What main printed about its arguments: the "args" and "arg" lines.
+std::string argumentLines(const std::string& output) {
+  std::istringstream lines(output);
+  std::string line;
+  std::string found;
+  while (std::getline(lines, line)) {
+    if (line.compare(0, 4, "args") == 0 || line.compare(0, 4, "arg ") == 0)
+      found += line + "\n";
+  }
+  return found;
+}
+
+const char kLatin1[] = "LC_ALL=en_US.ISO-8859-1";
+
+bool localeInstalled(const char* name) {
+  locale_t locale = newlocale(LC_CTYPE_MASK, name, nullptr);
+  if (locale)
+    freelocale(locale);
+  return locale != nullptr;
+}
+
+struct LocaleCase {
+  const char* locale;  // the child's LC_ALL entry
+  const char* fileEncoding;  // a -Dfile.encoding option's value, or null for none
+  std::vector<std::string> arguments;
+  const char* units;  // the arg lines that main prints
 };
 
-TEST(InvokeMainClass, DecodesTheArgumentBytesWithTheDefaultCharset) {
-  const CharsetCase cases[] = {
-      {"ISO-8859-1", "caf\xE9", "63 61 66 e9"},
-      {"ISO-8859-1", "caf\xC3\xA9", "63 61 66 c3 a9"},
-      {"UTF-8", "caf\xC3\xA9", "63 61 66 e9"},
+// The bytes are decoded in the locale's encoding, as the java command decodes
+// its own: -Dfile.encoding=UTF-8, which is the default from Java 18 on, does
+// not change that.
+TEST(InvokeMainClass, DecodesTheArgumentsInTheLocaleAsTheJavaCommandDoes) {
+  ASSERT_TRUE(localeInstalled("en_US.ISO-8859-1")) << "cmake/setup.sh generates it";
+  const std::vector<std::string> latin1 = {"caf\xE9", "\xFC", "Stra\xDF" "e", "", "plain"};
+  const char* latin1Units =
+      "args 5\narg 0: 63 61 66 e9\narg 1: fc\narg 2: 53 74 72 61 df 65\narg 3:\n"
+      "arg 4: 70 6c 61 69 6e\n";
+  const LocaleCase cases[] = {
+      {kLatin1, nullptr, latin1, latin1Units},
+      {kLatin1, "UTF-8", latin1, latin1Units},
+      // Beyond U+FFFF: a surrogate pair.
+      {"LC_ALL=C.UTF-8", "UTF-8", {"caf\xC3\xA9 \xF0\x9F\x98\x80"},
+       "args 1\narg 0: 63 61 66 e9 20 d83d de00\n"},
+      // No character: a byte that starts none, and one cut off at the end.
+      {"LC_ALL=C.UTF-8", nullptr, {"a\xFF" "b", "c\xE2\x82"},
+       "args 2\narg 0: 61 fffd 62\narg 1: 63 fffd\n"},
   };
-  for (const CharsetCase& c : cases) {
-    NativeScenarioResult result =
-        run("app/tools/Main", {c.bytes}, {std::string("-Dfile.encoding=") + c.encoding});
-    EXPECT_TRUE(result.invoked) << c.encoding << result.errors;
-    EXPECT_TRUE(contains(result.output, std::string("arg 0: ") + c.units + "\n"))
-        << c.encoding << " " << c.bytes << "\n"
-        << result.output;
+  for (const LocaleCase& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " file.encoding=" + (c.fileEncoding ? c.fileEncoding : "-"));
+    NativeScenario scenario;
+    scenario.mainClass = "app/tools/Main";
+    scenario.arguments = c.arguments;
+    scenario.environment = {c.locale};
+    if (c.fileEncoding)
+      scenario.vmOptions = {std::string("-Dfile.encoding=") + c.fileEncoding};
+    NativeScenarioResult ours = runNativeScenario(scenario);
+    NativeScenarioResult java = runJavaCommand(scenario);
+    EXPECT_TRUE(ours.invoked) << ours.errors;
+    EXPECT_TRUE(java.exited) << java.errors;
+    EXPECT_EQ(argumentLines(ours.output), c.units);
+    EXPECT_EQ(argumentLines(ours.output), argumentLines(java.output));
+  }
+}
+
+// app.Caf\u00E9, named in the locale's encoding, is found in its jar.
+TEST(InvokeMainClass, FindsAMainClassWhoseNameIsNotAscii) {
+  ASSERT_TRUE(localeInstalled("en_US.ISO-8859-1")) << "cmake/setup.sh generates it";
+  const struct {
+    const char* locale;
+    const char* name;
+  } cases[] = {{kLatin1, "app/Caf\xE9"}, {"LC_ALL=C.UTF-8", "app/Caf\xC3\xA9"}};
+  for (const auto& c : cases) {
+    for (const char* fileEncoding : {"ISO-8859-1", "UTF-8"}) {
+      SCOPED_TRACE(std::string(c.locale) + " file.encoding=" + fileEncoding);
+      NativeScenario scenario;
+      scenario.mainClass = c.name;
+      scenario.arguments = {"x"};
+      scenario.environment = {c.locale};
+      scenario.vmOptions = {std::string("-Dfile.encoding=") + fileEncoding};
+      NativeScenarioResult ours = runNativeScenario(scenario);
+      EXPECT_TRUE(ours.invoked) << ours.errors;
+      EXPECT_TRUE(ours.reports.empty()) << ours.reports[0].text;
+      EXPECT_TRUE(contains(ours.output, "accented main ran\nmain ran\n")) << ours.output;
+      NativeScenarioResult java = runJavaCommand(scenario);
+      EXPECT_TRUE(contains(java.output, "accented main ran\n")) << java.errors;
+    }
   }
 }
 

@@ -5,11 +5,13 @@
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "launcher/launch_context.h"
 #include "tests/native/native_reports.h"
@@ -80,6 +82,8 @@ void redirect(int stream, const std::string& path) {
   redirect(STDERR_FILENO, folder + "/errors");
   resultFile = open((folder + "/result").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   setReportSink(recordReport);
+  for (const std::string& entry : scenario.environment)
+    putenv(strdup(entry.c_str()));
 
   void* library = dlopen(PELLWORTH_JVM_LIBRARY, RTLD_NOW);
   if (!library) {
@@ -95,7 +99,7 @@ void redirect(int stream, const std::string& path) {
     LaunchContext context;
     context.createJavaVm = reinterpret_cast<CreateJavaVmFunction>(create);
     context.ownerWindow = reinterpret_cast<HWND>(strtoul(kNativeOwner, nullptr, 16));
-    context.vmOptions.append("-Djava.class.path=" PELLWORTH_JAVA_FIXTURES);
+    context.vmOptions.append("-Djava.class.path=" PELLWORTH_JAVA_CLASS_PATH);
     for (const std::string& option : scenario.vmOptions)
       context.vmOptions.append(option.c_str(), static_cast<int>(option.size()));
     context.mainClass.assign(scenario.mainClass.c_str(),
@@ -116,25 +120,15 @@ void redirect(int stream, const std::string& path) {
   _exit(0);
 }
 
-}  // namespace
-
-NativeScenarioResult runNativeScenario(const NativeScenario& scenario) {
-  NativeScenarioResult result;
+// A new folder for one child's files; empty when none can be made.
+std::string makeChildFolder() {
   const char* temp = getenv("TMPDIR");
   std::string pattern = std::string(temp && *temp ? temp : P_tmpdir) + "/pellworth-vm-XXXXXX";
-  if (!mkdtemp(&pattern[0]))
-    return result;
-  const std::string folder = pattern;
+  return mkdtemp(&pattern[0]) ? pattern : std::string();
+}
 
-  // Nothing buffered may be written twice, once by each process.
-  fflush(stdout);
-  fflush(stderr);
-  pid_t child = fork();
-  if (child == 0)
-    runInChild(scenario, folder);
-  if (child < 0)
-    return result;
-
+// Waits for the child (killed after two minutes); true when it exited with 0.
+bool waitForChild(pid_t child) {
   int status = 0;
   for (int waited = 0;; waited += 20) {
     pid_t ended = waitpid(child, &status, WNOHANG);
@@ -147,7 +141,33 @@ NativeScenarioResult runNativeScenario(const NativeScenario& scenario) {
     }
     usleep(20000);
   }
-  result.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void removeChildFolder(const std::string& folder) {
+  for (const char* name : {"/output", "/errors", "/result"})
+    unlink((folder + name).c_str());
+  rmdir(folder.c_str());
+}
+
+}  // namespace
+
+NativeScenarioResult runNativeScenario(const NativeScenario& scenario) {
+  NativeScenarioResult result;
+  const std::string folder = makeChildFolder();
+  if (folder.empty())
+    return result;
+
+  // Nothing buffered may be written twice, once by each process.
+  fflush(stdout);
+  fflush(stderr);
+  pid_t child = fork();
+  if (child == 0)
+    runInChild(scenario, folder);
+  if (child < 0)
+    return result;
+
+  result.exited = waitForChild(child);
   result.output = readAll(folder + "/output");
   result.errors = readAll(folder + "/errors");
 
@@ -171,8 +191,45 @@ NativeScenarioResult runNativeScenario(const NativeScenario& scenario) {
     else
       result.errors += "\n[" + key + "] " + value;
   }
-  for (const char* name : {"/output", "/errors", "/result"})
-    unlink((folder + name).c_str());
-  rmdir(folder.c_str());
+  removeChildFolder(folder);
+  return result;
+}
+
+NativeScenarioResult runJavaCommand(const NativeScenario& scenario) {
+  NativeScenarioResult result;
+  const std::string folder = makeChildFolder();
+  if (folder.empty())
+    return result;
+  std::string dotted = scenario.mainClass;
+  for (char& c : dotted) {
+    if (c == '/')
+      c = '.';
+  }
+  std::vector<std::string> words = {PELLWORTH_JAVA_COMMAND, "-cp", PELLWORTH_JAVA_CLASS_PATH};
+  words.insert(words.end(), scenario.vmOptions.begin(), scenario.vmOptions.end());
+  words.push_back(dotted);
+  words.insert(words.end(), scenario.arguments.begin(), scenario.arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words)
+    argv.push_back(&word[0]);
+  argv.push_back(nullptr);
+
+  fflush(stdout);
+  fflush(stderr);
+  pid_t child = fork();
+  if (child == 0) {
+    redirect(STDOUT_FILENO, folder + "/output");
+    redirect(STDERR_FILENO, folder + "/errors");
+    for (const std::string& entry : scenario.environment)
+      putenv(strdup(entry.c_str()));
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  if (child < 0)
+    return result;
+  result.exited = waitForChild(child);
+  result.output = readAll(folder + "/output");
+  result.errors = readAll(folder + "/errors");
+  removeChildFolder(folder);
   return result;
 }

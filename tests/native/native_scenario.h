@@ -12,6 +12,7 @@ struct NativeScenario {
   std::vector<std::string> vmOptions;  // the class path of the Java fixtures comes first
   std::string mainClass;
   std::vector<std::string> arguments;
+  std::vector<std::string> environment;  // "NAME=value", set in the child first
 };
 
 struct NativeReport {
@@ -33,5 +34,10 @@ struct NativeScenarioResult {
 extern const char kNativeOwner[];
 
 NativeScenarioResult runNativeScenario(const NativeScenario& scenario);
+
+// The same launch by the java command of the JDK: the same class path,
+// options, main class (dotted), arguments and environment. Its `output` and
+// `errors` are java's; `exited` means it ended with status 0.
+NativeScenarioResult runJavaCommand(const NativeScenario& scenario);
 
 #endif  // PELLWORTH_TESTS_NATIVE_NATIVE_SCENARIO_H_

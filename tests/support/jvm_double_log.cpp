@@ -142,6 +142,18 @@ std::vector<std::string> JvmDoubleLog::arguments() const {
   return arguments;
 }
 
+std::vector<std::wstring> JvmDoubleLog::argumentChars() const {
+  std::vector<std::wstring> arguments;
+  for (const JvmDoubleEvent& event : all("argunits")) {
+    std::wstring chars;
+    std::string units = afterIndex(event.rest);
+    for (size_t at = 0; at + 4 <= units.size(); at += 5)
+      chars += static_cast<wchar_t>(std::strtoul(units.substr(at, 4).c_str(), nullptr, 16));
+    arguments.push_back(chars);
+  }
+  return arguments;
+}
+
 std::vector<std::string> JvmDoubleLog::foundClassNames() const {
   std::vector<std::string> names;
   for (const JvmDoubleEvent& event : all("findclass"))

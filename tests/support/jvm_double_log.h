@@ -46,6 +46,8 @@ class JvmDoubleLog {
   std::vector<std::string> optionExtraInfos() const;
   // The elements of main's String[] as ANSI bytes, in order.
   std::vector<std::string> arguments() const;
+  // The elements of main's String[] as the characters that main got.
+  std::vector<std::wstring> argumentChars() const;
   // The names given to FindClass, in order.
   std::vector<std::string> foundClassNames() const;
   // The fault descriptions.

@@ -114,28 +114,40 @@ void makeFolders(const std::string& path) {
   CreateDirectoryA(folder.c_str(), nullptr);
 }
 
-void removeTree(const std::string& path) {
-  std::string folder = path;
-  if (!folder.empty() && folder.back() != '\\')
-    folder += '\\';
-  WIN32_FIND_DATAA data;
-  HANDLE search = FindFirstFileA((folder + "*").c_str(), &data);
+namespace {
+
+// In wide characters: a test may make names that the code page cannot hold.
+void removeWideTree(const std::wstring& path) {
+  std::wstring folder = path;
+  if (!folder.empty() && folder.back() != L'\\')
+    folder += L'\\';
+  WIN32_FIND_DATAW data;
+  HANDLE search = FindFirstFileW((folder + L"*").c_str(), &data);
   if (search != INVALID_HANDLE_VALUE) {
     do {
-      std::string name = data.cFileName;
-      if (name == "." || name == "..")
+      std::wstring name = data.cFileName;
+      if (name == L"." || name == L"..")
         continue;
-      std::string child = folder + name;
+      std::wstring child = folder + name;
       if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        removeTree(child);
+        removeWideTree(child);
       } else {
-        SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileA(child.c_str());
+        SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(child.c_str());
       }
-    } while (FindNextFileA(search, &data));
+    } while (FindNextFileW(search, &data));
     FindClose(search);
   }
-  RemoveDirectoryA(folder.c_str());
+  RemoveDirectoryW(folder.c_str());
+}
+
+}  // namespace
+
+void removeTree(const std::string& path) {
+  std::wstring wide(path.size(), L'\0');
+  wide.resize(MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), &wide[0],
+                                  static_cast<int>(wide.size())));
+  removeWideTree(wide);
 }
 
 std::map<std::string, std::string> snapshotTree(const std::string& folder) {

@@ -55,6 +55,52 @@ TEST(InvokeMainClass, PassesTheArgumentsAsTheirBytesDecode) {
   EXPECT_EQ(result.log.arguments(), arguments);
 }
 
+// The bytes are decoded in the code page that they are in, whatever charset
+// the VM's String(byte[]) would take: the ANSI code page up to Java 17, UTF-8
+// from Java 18 on. vm_tests_cp932 runs this once more under code page 932.
+TEST(InvokeMainClass, GivesMainTheCharactersOfTheBytesOnJava17And18UnderCodePage1252AndCodePage932) {
+  struct Text {
+    std::string bytes;
+    std::wstring chars;
+  };
+  std::vector<Text> arguments;
+  std::string className;
+  std::string classNameInVm;  // modified UTF-8
+  if (underCodePage932()) {
+    arguments = {{"\x95\x5C", L"\x8868"},
+                 {"\x83\x5C\x83\x74\x83\x67.txt", L"\x30BD\x30D5\x30C8.txt"},
+                 {"\xB1", L"\xFF71"},
+                 {"", L""},
+                 {"plain", L"plain"}};
+    className = "app/\x95\x5C\x8E\xA6";
+    classNameInVm = "app/\xE8\xA1\xA8\xE7\xA4\xBA";
+  } else {
+    ASSERT_EQ(GetACP(), 1252u);
+    arguments = {{"R\xE9sum\xE9.txt", L"R\xE9sum\xE9.txt"},
+                 {"\xFC \xDF", L"\xFC \xDF"},
+                 {"\x80", L"\x20AC"},
+                 {"", L""},
+                 {"plain", L"plain"}};
+    className = "app/Caf\xE9";
+    classNameInVm = "app/Caf\xC3\xA9";
+  }
+  Strings bytes;
+  std::vector<std::wstring> chars;
+  for (const Text& argument : arguments) {
+    bytes.push_back(argument.bytes);
+    chars.push_back(argument.chars);
+  }
+  for (const char* charset : {"ansi", "utf8"}) {
+    SCOPED_TRACE(charset);
+    VmScenarioResult result =
+        runClass(className, "main", bytes, {std::string("-Dpellworth.double.charset=") + charset});
+    expectWellBehaved(result);
+    EXPECT_EQ(result.runResult(), 0) << result.boxTexts();
+    EXPECT_EQ(result.log.first("main").field("class"), classNameInVm);
+    EXPECT_EQ(result.log.argumentChars(), chars) << result.log.content();
+  }
+}
+
 TEST(InvokeMainClass, PassesAnEmptyArrayForNoArgumentsAndKeepsNoReferencePerArgument) {
   VmScenarioResult none = runClass("app/Main", "main");
   expectWellBehaved(none);

@@ -109,6 +109,8 @@ Object* pendingException();
 void clearPendingException();
 
 std::wstring decodeAnsi(const std::vector<jbyte>& bytes);
+// What String(byte[]) makes of the bytes with the VM's default charset.
+std::wstring decodeWithDefaultCharset(const std::vector<jbyte>& bytes);
 std::string encodeAnsi(const std::wstring& chars);
 std::string toModifiedUtf8(const std::wstring& chars);
 std::wstring fromModifiedUtf8(const std::string& bytes);
@@ -123,7 +125,10 @@ struct VmState {
   std::vector<std::wstring> classPath;  // folder entries, each ending in '\'
   bool failDetach = false;
   bool failUtfChars = false;
-  long stringBudget = -1;  // String(byte[]) constructions left; -1: no limit
+  long stringBudget = -1;  // strings (NewString, String(byte[])) left; -1: no limit
+  // String(byte[]) decodes UTF-8 (Java 18 and later) rather than the ANSI
+  // code page (Java 17 and earlier).
+  bool utf8DefaultCharset = false;
   std::vector<char*> utfChars;  // handed out, not yet released
   std::vector<HANDLE> programThreads;
 };

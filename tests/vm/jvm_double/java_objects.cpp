@@ -244,16 +244,29 @@ void clearPendingException() {
   pending = nullptr;
 }
 
-// The VM's default charset on Windows is the system's ANSI code page.
-std::wstring decodeAnsi(const std::vector<jbyte>& bytes) {
+namespace {
+
+std::wstring decode(UINT codePage, const std::vector<jbyte>& bytes) {
   if (bytes.empty())
     return std::wstring();
   const char* data = reinterpret_cast<const char*>(bytes.data());
   int size = static_cast<int>(bytes.size());
-  int length = MultiByteToWideChar(CP_ACP, 0, data, size, nullptr, 0);
+  int length = MultiByteToWideChar(codePage, 0, data, size, nullptr, 0);
   std::wstring chars(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, data, size, &chars[0], length);
+  MultiByteToWideChar(codePage, 0, data, size, &chars[0], length);
   return chars;
+}
+
+}  // namespace
+
+std::wstring decodeAnsi(const std::vector<jbyte>& bytes) {
+  return decode(CP_ACP, bytes);
+}
+
+// Up to Java 17 the default charset on Windows is the system's ANSI code
+// page; from Java 18 on it is UTF-8 (malformed bytes become U+FFFD).
+std::wstring decodeWithDefaultCharset(const std::vector<jbyte>& bytes) {
+  return decode(vm.utf8DefaultCharset ? CP_UTF8 : CP_ACP, bytes);
 }
 
 std::string encodeAnsi(const std::wstring& chars) {

@@ -3,6 +3,7 @@
 // in every other slot.
 #include <cstdarg>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -144,6 +145,18 @@ jmethodID JNICALL getStaticMethodId(JNIEnv*, jclass classRef, const char* name,
   return nullptr;
 }
 
+// False, with an OutOfMemoryError pending, once the strings control's budget
+// is spent.
+bool spendStringBudget() {
+  if (vm.stringBudget == 0) {
+    raise("java.lang.OutOfMemoryError", "Java heap space");
+    return false;
+  }
+  if (vm.stringBudget > 0)
+    --vm.stringBudget;
+  return true;
+}
+
 jobject construct(const char* function, jclass classRef, jmethodID method, jobject bytesRef) {
   enterEnv(function);
   Object* owner = expect(classRef, Kind::kClass, function, "a class");
@@ -156,15 +169,21 @@ jobject construct(const char* function, jclass classRef, jmethodID method, jobje
     return nullptr;
   }
   Object* bytes = expect(bytesRef, Kind::kByteArray, function, "a byte array");
-  if (!bytes)
+  if (!bytes || !spendStringBudget())
     return nullptr;
-  if (vm.stringBudget == 0) {
-    raise("java.lang.OutOfMemoryError", "Java heap space");
+  return newLocalRef(newString(decodeWithDefaultCharset(bytes->bytes)));
+}
+
+jstring JNICALL newStringFunction(JNIEnv*, const jchar* units, jsize length) {
+  enterEnv("NewString");
+  if (length < 0 || (length > 0 && !units)) {
+    logFault("NewString got no characters or a negative length");
     return nullptr;
   }
-  if (vm.stringBudget > 0)
-    --vm.stringBudget;
-  return newLocalRef(newString(decodeAnsi(bytes->bytes)));
+  if (!spendStringBudget())
+    return nullptr;
+  std::wstring chars(units, units + length);
+  return static_cast<jstring>(newLocalRef(newString(chars)));
 }
 
 jobject JNICALL newObject(JNIEnv*, jclass classRef, jmethodID method, ...) {
@@ -330,6 +349,7 @@ JNINativeInterface_ makeTable() {
   table.NewObjectV = newObjectV;
   table.NewObjectA = newObjectA;
   table.NewByteArray = newByteArrayFunction;
+  table.NewString = newStringFunction;
   table.SetByteArrayRegion = setByteArrayRegion;
   table.NewObjectArray = newObjectArrayFunction;
   table.SetObjectArrayElement = setObjectArrayElement;
@@ -378,9 +398,16 @@ void runMain(Object* mainClass, Object* arguments) {
   if (arguments) {
     for (size_t i = 0; i < arguments->elements.size(); ++i) {
       Object* element = arguments->elements[i];
-      if (element && element->kind == Kind::kString)
+      if (element && element->kind == Kind::kString) {
         logEvent("arg " + number(static_cast<long>(i)) + " " + escape(encodeAnsi(element->chars)));
-      else
+        std::string units;
+        for (wchar_t unit : element->chars) {
+          char hex[8];
+          std::snprintf(hex, sizeof(hex), " %04X", static_cast<unsigned>(unit) & 0xFFFF);
+          units += hex;
+        }
+        logEvent("argunits " + number(static_cast<long>(i)) + units);
+      } else
         logEvent("nullarg " + number(static_cast<long>(i)));
     }
   }

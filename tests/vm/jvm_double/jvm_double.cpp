@@ -37,9 +37,9 @@
 //   folder holds, or a dotted name, gives null and a pending
 //   java.lang.NoClassDefFoundError whose message is the name. java/lang/String,
 //   java/lang/Object and a few other java/lang classes are built in.
-//   Strings: String(byte[]) decodes the bytes in the system's ANSI code page
-//   (the default charset of a VM on Windows); GetStringUTFChars gives
-//   modified UTF-8.
+//   Strings: NewString takes UTF-16 units as they are; String(byte[])
+//   decodes the bytes with the default charset (see charset below);
+//   GetStringUTFChars gives modified UTF-8.
 //
 // OPTIONS
 //   JNI_CreateJavaVM takes JNI_VERSION_1_2, 1_4, 1_6 and 1_8. Options that a
@@ -53,9 +53,14 @@
 //   vfprintf. Controls, as system properties (which a real VM accepts too):
 //     -Dpellworth.double.create=fail   JNI_CreateJavaVM returns JNI_ERR
 //     -Dpellworth.double.detach=fail   DetachCurrentThread returns JNI_ERR
-//     -Dpellworth.double.strings=N     only N String(byte[]) constructions
-//                                      succeed; later ones give null with a
-//                                      pending java.lang.OutOfMemoryError
+//     -Dpellworth.double.strings=N     only N strings (NewString and
+//                                      String(byte[]) together) are made;
+//                                      later ones give null with a pending
+//                                      java.lang.OutOfMemoryError
+//     -Dpellworth.double.charset=utf8  String(byte[]) decodes UTF-8, the
+//                                      default charset from Java 18 on
+//     -Dpellworth.double.charset=ansi  it decodes the ANSI code page, as up
+//                                      to Java 17 (the default)
 //     -Dpellworth.double.utfchars=fail GetStringUTFChars gives null with a
 //                                      pending java.lang.OutOfMemoryError
 //   An unknown pellworth.double property is recorded as a fault.
@@ -80,6 +85,8 @@
 //   main class=<name> args=N|null locals=N   main entered; locals is the
 //                                     number of live local references
 //   arg <i> <text>                    each element, in the ANSI code page
+//   argunits <i> <hex>...             each element as its UTF-16 units, four
+//                                     hexadecimal digits each, space-separated
 //   nullarg <i>                       an element that is null
 //   splash visible=0|1                at main's entry: whether this process
 //                                     has a visible top-level window of
@@ -158,6 +165,8 @@ bool applyControl(const std::string& property, bool* failCreate) {
     *failCreate = true;
   } else if (name == "detach=fail") {
     vm.failDetach = true;
+  } else if (name == "charset=utf8" || name == "charset=ansi") {
+    vm.utf8DefaultCharset = name == "charset=utf8";
   } else if (name == "utfchars=fail") {
     vm.failUtfChars = true;
   } else if (startsWith(name.c_str(), "strings=") && name.size() > 8) {
