@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "tests/end_to_end/launch_scenario.h"
+#include "tests/support/app_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -49,8 +49,8 @@ TEST(RegistryViews, EachLauncherReadsTheViewOfItsOwnBitness) {
     SCOPED_TRACE(c.name);
     TestRuntimeRegistry view32(KEY_WOW64_32KEY);
     TestRuntimeRegistry view64(KEY_WOW64_64KEY);
-    LaunchScenario scenario64("tool64.exe", "app64\\");
-    LaunchScenario scenario32("tool32.exe", "app32\\", launcher32());
+    AppFolder scenario64("tool64.exe", "app64\\");
+    AppFolder scenario32("tool32.exe", "app32\\", launcher32());
     std::string home32 = scenario32.root() + "java32\\";
     std::string home64 = scenario64.root() + "java64\\";
     ASSERT_TRUE(writeFile(home32 + "bin\\java.dll", ""));
@@ -61,7 +61,7 @@ TEST(RegistryViews, EachLauncherReadsTheViewOfItsOwnBitness) {
       view64.addRuntime("1.8.0_291", home64.c_str());
 
     const struct {
-      const LaunchScenario& scenario;
+      const AppFolder& scenario;
       bool registered;
       std::string home;
     } launchers[] = {{scenario32, c.in32, home32}, {scenario64, c.in64, home64}};

@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "tests/hardening/hardened_launch.h"
+#include "tests/hardening/launchable_settings.h"
+#include "tests/support/child_process.h"
+#include "tests/support/jvm_double.h"
+#include "tests/support/jvm_double_log.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/code_page.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/test_registry.h"

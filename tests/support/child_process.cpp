@@ -104,3 +104,27 @@ void finishChild(const PROCESS_INFORMATION& process, DWORD timeoutMs, MessageBox
   CloseHandle(process.hProcess);
   result->boxes = watcher->boxes();
 }
+
+ChildResult runWideChild(const std::wstring& commandLine, const std::wstring& currentDirectory,
+                         const std::wstring& variable) {
+  ChildResult result;
+  std::wstring environment;
+  wchar_t* block = GetEnvironmentStringsW();
+  for (const wchar_t* p = block; *p; p += lstrlenW(p) + 1)
+    environment.append(p, lstrlenW(p) + 1);
+  FreeEnvironmentStringsW(block);
+  environment += variable + L'\0';
+  environment += L'\0';
+  std::wstring line = commandLine;
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process = {};
+  MessageBoxWatcher watcher(static_cast<DWORD>(-1));  // nothing until the child exists
+  if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
+                      &environment[0], currentDirectory.c_str(), &startup, &process)) {
+    result.startError = GetLastError();
+    return result;
+  }
+  finishChild(process, 60000, &watcher, &result);
+  return result;
+}

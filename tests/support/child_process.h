@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,11 @@ ChildResult runChild(const ChildOptions& options);
 // it after the time limit), reads the exit code and closes both handles.
 void finishChild(const PROCESS_INFORMATION& process, DWORD timeoutMs, MessageBoxWatcher* watcher,
                  ChildResult* result);
+
+// runChild's CreateProcessA takes no path beyond the ANSI limit, nor one that
+// the code page cannot hold: the same through CreateProcessW, with one more
+// environment entry "NAME=value".
+ChildResult runWideChild(const std::wstring& commandLine, const std::wstring& currentDirectory,
+                         const std::wstring& variable);
 
 #endif  // PELLWORTH_TESTS_SUPPORT_CHILD_PROCESS_H_

@@ -1,9 +1,9 @@
-#ifndef PELLWORTH_TESTS_END_TO_END_CHECK_DIFFERENTIAL_H_
-#define PELLWORTH_TESTS_END_TO_END_CHECK_DIFFERENTIAL_H_
+#ifndef PELLWORTH_TESTS_SUPPORT_CHECK_DIFFERENTIAL_H_
+#define PELLWORTH_TESTS_SUPPORT_CHECK_DIFFERENTIAL_H_
 
 #include <string>
 
-#include "tests/end_to_end/launch_scenario.h"
+#include "tests/support/app_folder.h"
 
 // The part of a launcher's command line that the launcher passes on: what
 // follows its first token (quoted or not), white space at the start trimmed.
@@ -21,4 +21,4 @@ void expectCheckToolAgrees(const std::string& exePath, const std::string& comman
                            const std::string& currentDirectory, const LaunchOutcome& outcome,
                            bool quietNoMain);
 
-#endif  // PELLWORTH_TESTS_END_TO_END_CHECK_DIFFERENTIAL_H_
+#endif  // PELLWORTH_TESTS_SUPPORT_CHECK_DIFFERENTIAL_H_

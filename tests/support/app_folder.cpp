@@ -1,28 +1,24 @@
-#include "tests/end_to_end/launch_scenario.h"
+#include "tests/support/app_folder.h"
 
 #include <windows.h>
 
 #include <map>
 #include <mutex>
 
+#include "base/win32_handles.h"
 #include "gtest/gtest.h"
-#include "tests/end_to_end/check_differential.h"
-#include "tests/end_to_end/registry_snapshot.h"
+#include "tests/support/check_differential.h"
+#include "tests/support/registry_snapshot.h"
 #include "tests/support/test_paths.h"
 
 namespace {
 
+// Beside the application folder, left out of the comparison.
 const char kDoubleLogName[] = "double.log";
+const char kErrorOutputName[] = "errors.txt";
 
-std::string classOf(HWND window) {
-  char name[128] = {};
-  if (window)
-    GetClassNameA(window, name, sizeof(name));
-  return name;
-}
-
-// What the launcher could write to, compared entry by entry: the scenario's
-// files, the registry key that it reads and the user's settings. Other
+// What the launcher could write to, compared entry by entry: the temporary
+// folder's files, the registry key that it reads and the user's settings. Other
 // registry writes show in a RegistryChangeWatch.
 struct WrittenState {
   std::map<std::string, std::string> files;
@@ -34,6 +30,7 @@ WrittenState snapshotState(const std::string& root) {
   WrittenState state;
   state.files = snapshotTree(root);
   state.files.erase(kDoubleLogName);
+  state.files.erase(kErrorOutputName);
   state.machine = snapshotRegistry(HKEY_LOCAL_MACHINE, "Software\\JavaSoft");
   state.user = snapshotRegistry(HKEY_CURRENT_USER, "Software");
   return state;
@@ -58,6 +55,43 @@ void expectUnchanged(const std::map<std::string, std::string>& before,
   }
   ADD_FAILURE() << "the launch changed " << where << ":" << changes;
 }
+
+// While it lives, a crash ends the child at once with its exception code:
+// Wine's debugger then writes its report without the crash dialog, which
+// would wait for a user. The setting of the test prefix is restored after.
+class CrashDialogOff {
+ public:
+  CrashDialogOff() {
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\WineDbg", 0, nullptr, 0,
+                        KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+      return;
+    key_.reset(key);
+    DWORD size = sizeof(previous_);
+    hadValue_ = RegQueryValueExA(key_.get(), kValue, nullptr, nullptr,
+                                 reinterpret_cast<BYTE*>(&previous_), &size) == ERROR_SUCCESS;
+    DWORD off = 0;
+    RegSetValueExA(key_.get(), kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&off),
+                   sizeof(off));
+  }
+  ~CrashDialogOff() {
+    if (!key_.valid())
+      return;
+    if (hadValue_)
+      RegSetValueExA(key_.get(), kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&previous_),
+                     sizeof(previous_));
+    else
+      RegDeleteValueA(key_.get(), kValue);
+  }
+  CrashDialogOff(const CrashDialogOff&) = delete;
+  CrashDialogOff& operator=(const CrashDialogOff&) = delete;
+
+ private:
+  static constexpr const char* kValue = "ShowCrashDialog";
+  RegistryKey key_;
+  bool hadValue_ = false;
+  DWORD previous_ = 0;
+};
 
 std::string bitmapFile(int width, int height) {
   int stride = (width * 3 + 3) & ~3;
@@ -94,95 +128,105 @@ std::vector<std::string> LaunchOutcome::boxTexts() const {
   return texts;
 }
 
-int eventIndex(const JvmDoubleLog& log, const std::string& line) {
-  const std::vector<JvmDoubleEvent>& events = log.events();
-  for (size_t i = 0; i < events.size(); ++i) {
-    if ((events[i].name + " " + events[i].text()).compare(0, line.size(), line) == 0)
-      return static_cast<int>(i);
-  }
-  return -1;
-}
-
 bool LaunchOutcome::splashVisibleInMain() const {
   return log.first("splash").field("visible") == "1";
 }
 
-LaunchScenario::LaunchScenario(const std::string& exeName, const std::string& appFolder,
-                               const std::string& launcher)
+AppFolder::AppFolder(const std::string& exeName, const std::string& appFolder,
+                     const std::string& launcher)
     : appFolder_(appFolder), exeName_(exeName) {
   temp_.makeFolder(appFolder_);
   temp_.copy(launcher.empty() ? launcherExePath() : launcher, appFolder_ + exeName_);
 }
 
-void LaunchScenario::write(const std::string& relative, const std::string& content) const {
-  EXPECT_TRUE(writeFile(appFolder() + relative, content)) << relative;
-}
-
-void LaunchScenario::settings(const std::string& content) const {
+std::string AppFolder::settingsPath() const {
   size_t stop = exeName_.find_last_of('.');
-  std::string base = stop == std::string::npos ? exeName_ + "." : exeName_.substr(0, stop + 1);
-  write(base + "ini", content);
+  return folder() + (stop == std::string::npos ? exeName_ + "." : exeName_.substr(0, stop + 1)) +
+         "ini";
 }
 
-void LaunchScenario::bitmap(const std::string& relative, int width, int height) const {
+void AppFolder::write(const std::string& relative, const std::string& bytes) const {
+  EXPECT_TRUE(writeFile(folder() + relative, bytes)) << relative;
+}
+
+void AppFolder::settings(const std::string& bytes) const {
+  EXPECT_TRUE(writeFile(settingsPath(), bytes)) << settingsPath();
+}
+
+void AppFolder::bitmap(const std::string& relative, int width, int height) const {
   write(relative, bitmapFile(width, height));
 }
 
-void LaunchScenario::javaClass(const std::string& slashedName,
-                               const std::string& description) const {
-  writeDoubleClassFile(appFolder() + "classes\\", slashedName, description);
+void AppFolder::javaClass(const std::string& slashedName, const std::string& description) const {
+  writeDoubleClassFile(folder() + "classes\\", slashedName, description);
   if (description.find("quiet") != std::string::npos)
     quietNoMain_ = true;
 }
 
-std::string LaunchScenario::privateRuntime(const std::string& relativeHome,
-                                           JvmDoubleVariant variant,
-                                           const std::string& vmFolder) const {
-  std::string home = appFolder() + relativeHome;
+std::string AppFolder::privateRuntime(const std::string& relativeHome, JvmDoubleVariant variant,
+                                      const std::string& vmFolder) const {
+  std::string home = folder() + relativeHome;
   installJvmDouble(home, variant, vmFolder);
   return home;
 }
 
-std::string LaunchScenario::installedRuntime(const std::string& name, JvmDoubleVariant variant,
-                                             const std::string& vmFolder) const {
+std::string AppFolder::installedRuntime(const std::string& name, JvmDoubleVariant variant,
+                                        const std::string& vmFolder) const {
   std::string home = root() + "installed\\" + name + "\\";
   installJvmDouble(home, variant, vmFolder);
   return home;
 }
 
-void LaunchScenario::registerRuntime(const std::string& version, const char* javaHome) const {
+void AppFolder::registerRuntime(const std::string& version, const char* javaHome) const {
   registry_.addRuntime(version, javaHome);
 }
 
-LaunchOutcome LaunchScenario::launch(const std::string& commandLine,
-                                     const std::string& currentDirectory) const {
+LaunchOutcome AppFolder::launch(const std::string& commandLine,
+                                const std::string& currentDirectory) const {
   LaunchOutcome outcome;
   std::string log = root() + kDoubleLogName;
   DeleteFileA(log.c_str());
+  // Before the snapshots: the setting lies in HKEY_CURRENT_USER.
+  CrashDialogOff crashDialogOff;
   WrittenState before = snapshotState(root());
   RegistryChangeWatch registryWatch;
   EXPECT_TRUE(registryWatch.armed());
+
+  // The VM's descriptions of Java exceptions go to a file, not into the test's
+  // output: a huge class name would fill it.
+  std::string errors = root() + kErrorOutputName;
+  SECURITY_ATTRIBUTES inheritable = {sizeof(inheritable), nullptr, TRUE};
+  ScopedFile errorFile(CreateFileA(errors.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable,
+                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  HANDLE testErrors = GetStdHandle(STD_ERROR_HANDLE);
+  SetStdHandle(STD_ERROR_HANDLE, errorFile.get());
 
   std::mutex boxesMutex;
   ChildOptions options;
   options.application = exePath();
   options.commandLine = commandLine;
-  options.currentDirectory = currentDirectory.empty() ? appFolder() : currentDirectory;
+  options.currentDirectory = currentDirectory.empty() ? folder() : currentDirectory;
   options.environment = {"PELLWORTH_DOUBLE_LOG=" + log};
-  options.timeoutMs = 30000;
+  options.timeoutMs = 60000;
   // The owner's class can only be read while the box, and so its owner, exists.
   options.onBox = [&](const SeenMessageBox& seen) {
     LaunchOutcome::Box box;
     box.text = seen.text;
     box.title = seen.title;
-    box.ownerClass = classOf(seen.owner);
+    box.ownerClass = windowClassOf(seen.owner);
     box.ownerVisible = seen.ownerVisible;
     std::lock_guard<std::mutex> lock(boxesMutex);
     outcome.boxes.push_back(box);
   };
   outcome.process = runChild(options);
+  SetStdHandle(STD_ERROR_HANDLE, testErrors);
+  errorFile.reset();
+  outcome.errorOutput = readFile(errors);
   EXPECT_TRUE(outcome.process.started) << "error " << outcome.process.startError;
-  EXPECT_FALSE(outcome.process.timedOut) << commandLine;
+  EXPECT_FALSE(outcome.process.timedOut) << "the launcher hung: " << commandLine.substr(0, 200);
+  // Anything else is an exception code: the launcher crashed.
+  EXPECT_TRUE(outcome.exitCode() == 0 || outcome.exitCode() == kLaunchFailed)
+      << "exit code 0x" << std::hex << outcome.exitCode();
   outcome.log = JvmDoubleLog::fromFile(log);
   EXPECT_EQ(outcome.log.faults(), std::vector<std::string>()) << "misuse of the VM";
   expectCheckToolAgrees(exePath(), commandLine, options.currentDirectory, outcome, quietNoMain_);

@@ -1,4 +1,4 @@
-#include "tests/end_to_end/check_differential.h"
+#include "tests/support/check_differential.h"
 
 #include <windows.h>
 
