@@ -112,7 +112,9 @@ void expectCheckToolAgrees(const std::string& exePath, const std::string& comman
   if (outcome.log.has("main")) {
     EXPECT_EQ(verdict, "main");
     EXPECT_EQ(ansiOf(report["vmOptions"].strings()), outcome.log.options());
-    EXPECT_EQ(ansiOf(report["mainClass"].string), outcome.log.first("main").field("class"));
+    // The VM gets the class name in (modified) UTF-8, which is what the
+    // report holds for a name of the code page's characters.
+    EXPECT_EQ(report["mainClass"].string, outcome.log.first("main").field("class"));
     EXPECT_EQ(ansiOf(report["arguments"].strings()), outcome.log.arguments());
     return;
   }
