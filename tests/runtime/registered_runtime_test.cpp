@@ -65,6 +65,21 @@ TEST(FindRegisteredRuntime, TakesTheHighestNameInsideTheRange) {
     AnsiString home;
     EXPECT_EQ(findRegisteredRuntime(context, kOwnRegistryView, &home), c.chosen != nullptr);
     EXPECT_EQ(home.c_str(), c.chosen ? homeOf(c.chosen) + "\\" : std::string());
+
+    // The lookup told in its steps comes to the same runtime.
+    StringList names = listRegisteredRuntimes(kOwnRegistryView);
+    ASSERT_EQ(names.count(), 4);
+    int chosen = chooseRegisteredRuntime(names, context.minimumVersion, context.maximumVersion);
+    EXPECT_EQ(chosen < 0 ? std::string() : names.at(chosen).c_str(),
+              c.chosen ? c.chosen : std::string());
+    for (int i = 0; i < names.count(); ++i) {
+      if (i == chosen)
+        EXPECT_TRUE(isEligibleRuntimeVersion(registeredRuntimeVersion(names.at(i).c_str()),
+                                             context.minimumVersion, context.maximumVersion));
+      AnsiString stepHome;
+      EXPECT_TRUE(readRegisteredRuntimeHome(names.at(i).c_str(), kOwnRegistryView, &stepHome));
+      EXPECT_EQ(stepHome.c_str(), homeOf(names.at(i).c_str()) + "\\");
+    }
   }
 }
 
