@@ -62,7 +62,8 @@ say "   lib/hello.jar      the Java program (javac --release 8)"
 say ""
 say "== pellworth-check on the sample, before it starts: what the launcher will do"
 check_status=0
-PW_WINE_TIMEOUT=60 bash "$source_dir/cmake/wine-run.sh" "$checker" \
+PW_WINE_TIMEOUT=60 bash "$source_dir/cmake/test-session.sh" "$build" "$arch" \
+  bash "$source_dir/cmake/wine-run.sh" "$checker" \
   "$(windows_path "$sample/hello.exe")" "first argument" second | sed 's/^/   /' ||
   check_status=${PIPESTATUS[0]}
 say "   (pellworth-check exited with $check_status: 0 reaches main, 3 with problems, 1 fails)"
