@@ -127,24 +127,24 @@ class App:
 class Check:
     """One question put to the tool, asked as text and as JSON."""
 
-    def __init__(self, test, app_or_exe, arguments=(), cwd=None):
+    def __init__(self, test, app_or_exe, arguments=(), cwd=None, tool=None):
         exe = app_or_exe.exe if isinstance(app_or_exe, App) else app_or_exe
         options = ["--cwd", windows_path(cwd)] if cwd else []
         tail = [windows_path(exe)] + list(arguments)
-        self.status, out = self._run(options + tail)
+        self.status, out = self._run(options + tail, tool)
         self.text = out.decode("cp1252")
-        json_status, json_out = self._run(["--json"] + options + tail)
+        json_status, json_out = self._run(["--json"] + options + tail, tool)
         test.assertEqual(json_status, self.status)
         self.data = json.loads(json_out.decode("utf-8")) if json_out else None
         if self.data is not None:
             check_against_text(test, self.data, self.text)
 
     @staticmethod
-    def _run(arguments):
+    def _run(arguments, tool=None):
         env = dict(os.environ, WINEDEBUG="-all")
-        # Debian's wine is the 32-bit loader; a 64-bit tool goes to wine64.
+        # Debian's wine is the 32-bit loader; in a 64-bit prefix wine64 starts both.
         loader = "/usr/lib/wine/wine64" if ARGS.arch == "win64" else "wine"
-        result = subprocess.run(["timeout", "-k", "5", "60", loader, ARGS.tool] + arguments,
+        result = subprocess.run(["timeout", "-k", "5", "60", loader, tool or ARGS.tool] + arguments,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
         return result.returncode, result.stdout
 
@@ -384,6 +384,51 @@ class VmLibraryTest(unittest.TestCase):
         self.assertTrue(check.data["runtimeHome"].endswith("\\jre\\"))
 
 
+REGISTRY_ROOT = "HKLM\\Software\\JavaSoft\\Java Runtime Environment"
+
+
+def reg(*arguments):
+    env = dict(os.environ, WINEDEBUG="-all")
+    return subprocess.run(["timeout", "-k", "5", "60", "/usr/lib/wine/wine64", "reg"] +
+                          list(arguments), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          env=env).returncode
+
+
+class RegistryViewTest(unittest.TestCase):
+    """Each check tool reads the view of the launcher's bitness, its own or not."""
+
+    def setUp(self):
+        if ARGS.arch != "win64":
+            self.skipTest("two registry views need the 64-bit prefix")
+
+    def tearDown(self):
+        for view in ("/reg:32", "/reg:64"):
+            reg("delete", REGISTRY_ROOT, "/f", view)
+
+    def test_both_tools_read_the_launchers_view(self):
+        homes = {}
+        app = App()
+        for bits in ("32", "64"):
+            homes[bits] = windows_path(app.path("java" + bits)) + "\\"
+            app.write("java%s\\bin\\java.dll" % bits, "")
+            reg("delete", REGISTRY_ROOT, "/f", "/reg:" + bits)
+            self.assertEqual(reg("add", REGISTRY_ROOT + "\\1.8.0_291", "/v", "JavaHome", "/d",
+                                 homes[bits].rstrip("\\"), "/f", "/reg:" + bits), 0)
+        launchers = {"64": ARGS.launcher, "32": ARGS.other_launcher}
+        tools = {"64": ARGS.tool, "32": ARGS.other_tool}
+        for launcher_bits, launcher in launchers.items():
+            exe = App(launcher=launcher)
+            exe.settings("app.jar", "app.Main")
+            for tool_bits, tool in tools.items():
+                with self.subTest(launcher=launcher_bits, tool=tool_bits):
+                    check = Check(self, exe, tool=tool)
+                    self.assertEqual(check.data["registryView"], launcher_bits + "-bit")
+                    self.assertEqual(check.data["runtimeHome"], homes[launcher_bits])
+                    self.assertEqual(check.data["message"],
+                                     "Java Virtual Machine (JVM) not found in JRE directory %s. "
+                                     "Please reinstall JRE." % homes[launcher_bits])
+
+
 class SettingsTest(unittest.TestCase):
     def test_settings_and_their_messages(self):
         app = App()
@@ -456,6 +501,9 @@ def main():
     parser = argparse.ArgumentParser()
     for name in ("tool", "launcher", "source", "work", "jdk", "cc32", "cc64", "arch"):
         parser.add_argument("--" + name, required=True)
+    # The 64-bit tree also has the 32-bit tree's launcher and tool.
+    parser.add_argument("--other-tool")
+    parser.add_argument("--other-launcher")
     ARGS, rest = parser.parse_known_args()
     global OWN, OTHER
     if ARGS.arch == "win64":
