@@ -310,6 +310,7 @@ void checkMainClass(const LaunchContext& context, CheckReport* report) {
   std::string name = report->mainClass;
   // Whether the class and its superclasses could all be looked at.
   bool walked = false;
+  std::vector<std::string> seen;
   for (bool mainClass = true;; mainClass = false) {
     Bytes bytes;
     std::string location, readError;
@@ -369,6 +370,18 @@ void checkMainClass(const LaunchContext& context, CheckReport* report) {
     if (classFile.superName.empty() || classFile.superName.compare(0, 5, "java/") == 0) {
       walked = true;
       break;
+    }
+    seen.push_back(name);
+    for (const std::string& earlier : seen) {
+      if (earlier == classFile.superName) {
+        // The VM refuses the class (ClassCircularityError).
+        report->problems.push_back({"mainClassMissing", name + " and its superclasses go round "
+                                                               "in a circle through " +
+                                                               earlier});
+        endWithMessage(report, notFound);
+        report->classPathEntries = classPath.entries();
+        return;
+      }
     }
     name = classFile.superName;
   }

@@ -9,6 +9,7 @@ import argparse
 import json
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import unittest
@@ -282,6 +283,23 @@ class MainClassTest(unittest.TestCase):
         check = Check(self, app)
         self.assertEqual(check.data["verdict"], "message")
         self.assertEqual(check.kinds(), ["damagedJar"])
+
+    def test_superclasses_in_a_circle(self):
+        # javac makes no such classes; a damaged or hostile jar can hold them.
+        def class_file(name, super_name):
+            def utf8(text):
+                return b"\x01" + struct.pack(">H", len(text)) + text.encode("ascii")
+            pool = utf8(name) + b"\x07\x00\x01" + utf8(super_name) + b"\x07\x00\x03"
+            return (b"\xca\xfe\xba\xbe" + struct.pack(">HHH", 0, 52, 5) + pool +
+                    struct.pack(">HHHHHHH", 0x21, 2, 4, 0, 0, 0, 0))
+        app = App()
+        app.runtime()
+        app.write("classes\\app\\A.class", class_file("app/A", "app/B"))
+        app.write("classes\\app\\B.class", class_file("app/B", "app/A"))
+        app.settings("classes", "app.A")
+        check = Check(self, app)
+        self.assertEqual(check.kinds(), ["mainClassMissing"])
+        self.assertEqual(check.data["message"], "Could not find the main class app/A.\n")
 
     def test_wildcard_and_current_folder(self):
         app = App()
