@@ -30,8 +30,10 @@ if [ -n "$jre" ]; then
 fi
 win_build=$build/$arch
 launcher="$win_build/pellworth.exe"
+checker="$win_build/pellworth-check.exe"
 watcher="$win_build/tests/end_to_end/demo_watcher.exe"
 [ -f "$launcher" ] || fail "no launcher at $launcher; build it first (make, or make ARCH=$arch)"
+[ -f "$checker" ] || fail "no pellworth-check at $checker; build it first (make, or make ARCH=$arch)"
 [ -f "$watcher" ] || fail "no demo_watcher at $watcher; build it first (make, or make ARCH=$arch)"
 case $arch in win32) bits=32-bit ;; *) bits=64-bit ;; esac
 if [ -n "$jre" ]; then
@@ -57,6 +59,15 @@ say "   hello.ini          its settings: class path, main class, versions, splas
 say "   splash.bmp         the splash screen, drawn by the build"
 say "   lib/hello.jar      the Java program (javac --release 8)"
 [ -n "$jre" ] && say "   jre/               the private Java runtime"
+say ""
+say "== pellworth-check on the sample, before it starts: what the launcher will do"
+check_status=0
+PW_WINE_TIMEOUT=60 bash "$source_dir/cmake/test-session.sh" "$build" "$arch" \
+  bash "$source_dir/cmake/wine-run.sh" "$checker" \
+  "$(windows_path "$sample/hello.exe")" "first argument" second | sed 's/^/   /' ||
+  check_status=${PIPESTATUS[0]}
+say "   (pellworth-check exited with $check_status: 0 reaches main, 3 with problems, 1 fails)"
+
 say ""
 if [ -n "$jre" ]; then
   say "== Starting hello.exe with a private Java runtime. Expected: the splash screen,"

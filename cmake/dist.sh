@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Packs the two launchers, the README as text and the sample application into
-# one archive, ready to unpack next to an application:
+# Packs the two launchers, the check tool of each architecture, the README as
+# text and the sample application into one archive, ready to unpack next to an
+# application:
 #   OUT_DIR/pellworth-<version>-windows.zip
-#     win32/pellworth.exe  win64/pellworth.exe  README.txt
+#     win32/pellworth.exe  win32/pellworth-check.exe
+#     win64/pellworth.exe  win64/pellworth-check.exe  README.txt
 #     sample/hello.ini  sample/splash.bmp  sample/lib/hello.jar
 # <version> is the launchers' version (LAUNCHER_VERSION of their builds).
 #   cmake/dist.sh WIN32_BUILD_DIR WIN64_BUILD_DIR OUT_DIR
@@ -17,7 +19,9 @@ cached() { sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt" 2>/dev/null; }
 
 version=""
 for arch in win32 win64; do
-  [ -f "${tree[$arch]}/pellworth.exe" ] || fail "no ${tree[$arch]}/pellworth.exe; build both first (make)"
+  for exe in pellworth pellworth-check; do
+    [ -f "${tree[$arch]}/$exe.exe" ] || fail "no ${tree[$arch]}/$exe.exe; build both first (make)"
+  done
   v=$(cached LAUNCHER_VERSION "${tree[$arch]}")
   [ -n "$v" ] || fail "no LAUNCHER_VERSION in ${tree[$arch]}/CMakeCache.txt"
   [ -z "$version" ] || [ "$v" = "$version" ] || fail "the builds differ in version: $version and $v"
@@ -33,8 +37,9 @@ archive="$out/pellworth-$version-windows.zip"
 python3 - "$archive" "${tree[win32]}" "${tree[win64]}" "$source_dir/README.md" "$stage/sample" <<'EOF'
 import os, sys, zipfile
 archive, win32, win64, readme, sample = sys.argv[1:]
-files = [("win32/pellworth.exe", os.path.join(win32, "pellworth.exe")),
-         ("win64/pellworth.exe", os.path.join(win64, "pellworth.exe"))]
+files = [(arch + "/" + exe, os.path.join(tree, exe))
+         for arch, tree in (("win32", win32), ("win64", win64))
+         for exe in ("pellworth.exe", "pellworth-check.exe")]
 for name in ("hello.ini", "splash.bmp", "lib/hello.jar"):
     files.append(("sample/" + name, os.path.join(sample, name)))
 # Written afresh: a stale archive never keeps entries of an earlier build.

@@ -11,6 +11,7 @@ packages=(
   googletest
   openjdk-17-jdk-headless
   locales
+  libz-mingw-w64-dev
 )
 
 sudo_cmd=()

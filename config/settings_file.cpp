@@ -83,6 +83,24 @@ bool toAnsiPath(ShortPathReader readShortPath, const wchar_t* path, int length, 
          toAnsiThroughShortFolder(readShortPath, path, length, buffer, kAnsiRoom, written, error);
 }
 
+// The module path's ANSI form by the rule above, of at most MAX_PATH - 1
+// bytes; `path` unchanged on failure, `error` 0 when memory was short.
+bool ansiModulePathThrough(ShortPathReader readShortPath, const wchar_t* wide, int length,
+                           AnsiString* path, DWORD* error) {
+  char ansi[kAnsiRoom];
+  int ansiLength = 0;
+  if (!toAnsiPath(readShortPath, wide, length, ansi, &ansiLength, error))
+    return false;
+  // Paths of up to MAX_PATH - 1 bytes are supported, in either form.
+  if (ansiLength >= MAX_PATH) {
+    *error = ERROR_INSUFFICIENT_BUFFER;
+    return false;
+  }
+  // Without memory for the text there is no error to tell: 0.
+  *error = 0;
+  return path->assign(ansi, ansiLength);
+}
+
 }  // namespace
 
 bool getModulePath(const LaunchContext& context, AnsiString* path) {
@@ -97,22 +115,26 @@ bool getModulePathThroughForTesting(ModuleNameReader readModuleName,
   wchar_t wide[kWideRoom];
   DWORD length = readModuleName(nullptr, wide, kWideRoom);
   DWORD error = 0;
-  char ansi[kAnsiRoom];
-  int ansiLength = 0;
   if (length == 0) {
     error = GetLastError();
   } else if (length >= kWideRoom) {
     error = ERROR_INSUFFICIENT_BUFFER;
-  } else if (toAnsiPath(readShortPath, wide, static_cast<int>(length), ansi, &ansiLength,
-                        &error)) {
-    // Paths of up to MAX_PATH - 1 bytes are supported, in either form.
-    if (ansiLength < MAX_PATH)
-      return path->assign(ansi, ansiLength);
-    error = ERROR_INSUFFICIENT_BUFFER;
+  } else if (ansiModulePathThrough(readShortPath, wide, static_cast<int>(length), path, &error)) {
+    return true;
+  } else if (error == 0) {
+    return false;
   }
   reportFormattedError(context.ownerWindow, messages::kWindowsExceptionFormat,
                        messages::kModulePathFailed, static_cast<int>(error));
   return false;
+}
+
+bool ansiModulePathOf(const wchar_t* modulePath, int length, AnsiString* path, DWORD* error) {
+  if (length < 0 || static_cast<DWORD>(length) >= kWideRoom) {
+    *error = ERROR_INSUFFICIENT_BUFFER;
+    return false;
+  }
+  return ansiModulePathThrough(GetShortPathNameW, modulePath, length, path, error);
 }
 
 bool settingsFilePathForModule(const char* modulePath, AnsiString* path) {

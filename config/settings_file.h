@@ -13,6 +13,12 @@
 // (owned by context.ownerWindow), `path` then unchanged.
 bool getModulePath(const LaunchContext& context, AnsiString* path);
 
+// getModulePath's rule for a module path in its wide form, `length`
+// characters: the exact ANSI form, else the short form of its folder with
+// the exe's own name, at most MAX_PATH - 1 bytes. False, `path` unchanged,
+// with the error that getModulePath would report.
+bool ansiModulePathOf(const wchar_t* modulePath, int length, AnsiString* path, DWORD* error);
+
 // GetModuleFileNameW's and GetShortPathNameW's signatures.
 typedef DWORD(WINAPI* ModuleNameReader)(HMODULE module, LPWSTR buffer, DWORD size);
 typedef DWORD(WINAPI* ShortPathReader)(LPCWSTR path, LPWSTR buffer, DWORD size);

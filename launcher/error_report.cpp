@@ -2,8 +2,6 @@
 
 #include <stdarg.h>
 
-#include "base/ansi_string.h"
-
 namespace {
 
 // wvsprintfA takes no buffer size and never writes more than 1024 characters,
@@ -14,7 +12,9 @@ void showBox(HWND owner, const char* text) {
   MessageBoxA(owner, text, nullptr, MB_ICONERROR);
 }
 
-void showFormatted(HWND owner, const char* format, ...) {
+MessagePresenter presenter = showBox;
+
+AnsiString formatted(const char* format, ...) {
   AnsiString message;
   char* buffer = message.writableBuffer(kFormatLimit);
   if (buffer) {
@@ -24,19 +24,31 @@ void showFormatted(HWND owner, const char* format, ...) {
     va_end(arguments);
     message.adoptLength();
   }
-  showBox(owner, message.c_str());
+  return message;
 }
 
 }  // namespace
 
 void reportError(HWND owner, const char* text) {
-  showBox(owner, text);
+  presenter(owner, text);
+}
+
+AnsiString formatErrorMessage(const char* format, const char* text) {
+  return formatted(format, text);
+}
+
+AnsiString formatErrorMessage(const char* format, const char* text, int code) {
+  return formatted(format, text, code);
 }
 
 void reportFormattedError(HWND owner, const char* format, const char* text) {
-  showFormatted(owner, format, text);
+  presenter(owner, formatErrorMessage(format, text).c_str());
 }
 
 void reportFormattedError(HWND owner, const char* format, const char* text, int code) {
-  showFormatted(owner, format, text, code);
+  presenter(owner, formatErrorMessage(format, text, code).c_str());
+}
+
+void setMessagePresenter(MessagePresenter newPresenter) {
+  presenter = newPresenter ? newPresenter : showBox;
 }

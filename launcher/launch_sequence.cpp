@@ -63,7 +63,7 @@ bool prepareLaunch(LaunchContext& context) {
     return false;
   // Only whether a home was found counts, not the lookup's result.
   if (runtimeHome.empty())
-    findRegisteredRuntime(context, &runtimeHome);
+    findRegisteredRuntime(context, kOwnRegistryView, &runtimeHome);
 
   AnsiString requirement = describeVersionRequirement(context);
   if (runtimeHome.empty()) {

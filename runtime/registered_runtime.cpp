@@ -1,34 +1,11 @@
 #include "runtime/registered_runtime.h"
 
-#include <windows.h>
-
-#include "runtime/java_version.h"
 #include "runtime/registry_key.h"
 
-namespace {
-
-const char kRuntimesKey[] = "Software\\JavaSoft\\Java Runtime Environment";
+const char kRegisteredRuntimesKey[] = "Software\\JavaSoft\\Java Runtime Environment";
 const char kJavaHomeValue[] = "JavaHome";
 
-// Index of the highest name inside [minimum, maximum] and above 0.0.0.0; the
-// first of equal ones. -1 when none qualifies.
-int chooseRuntimeName(const StringList& names, const JavaVersion& minimum,
-                      const JavaVersion& maximum) {
-  JavaVersion best;
-  int bestIndex = -1;
-  for (int i = 0; i < names.count(); ++i) {
-    JavaVersion candidate;
-    // A name without digits parses to 0.0.0.0, which never beats the start.
-    parseJavaVersion(names.at(i).c_str(), 0, &candidate);
-    if (compareJavaVersions(candidate, maximum) > 0 ||
-        compareJavaVersions(candidate, minimum) < 0 ||
-        compareJavaVersions(candidate, best) <= 0)
-      continue;
-    best = candidate;
-    bestIndex = i;
-  }
-  return bestIndex;
-}
+namespace {
 
 // Whether the last character is a backslash; a double-byte character whose
 // trail byte is 0x5C is not one.
@@ -39,19 +16,11 @@ bool endsInBackslash(const char* text) {
   return last && *last == '\\';
 }
 
-}  // namespace
-
-bool findRegisteredRuntime(const LaunchContext& context, AnsiString* runtimeHome) {
-  RegistryKey runtimes = openKeyForReading(kRuntimesKey);
-  StringList names = listSubkeyNames(runtimes);
-  int chosen = chooseRuntimeName(names, context.minimumVersion, context.maximumVersion);
-  if (chosen < 0)
-    return false;
-
+bool readRuntimeHome(const RegistryKey& runtimes, const char* name, REGSAM view,
+                     AnsiString* runtimeHome) {
   // Relative to the root key: from the hive, the path of a 255-character name
   // passes the MAX_PATH limit of Wine's ANSI registry functions.
-  RegistryKey runtime = openSubkeyForReading(runtimes, names.at(chosen).c_str());
-
+  RegistryKey runtime = openSubkeyForReading(runtimes, name, view);
   AnsiString home;
   if (!readStringValue(runtime, kJavaHomeValue, &home))
     return false;
@@ -59,4 +28,52 @@ bool findRegisteredRuntime(const LaunchContext& context, AnsiString* runtimeHome
     return false;
   *runtimeHome = static_cast<AnsiString&&>(home);
   return true;
+}
+
+}  // namespace
+
+JavaVersion registeredRuntimeVersion(const char* name) {
+  JavaVersion version;
+  // A name without digits parses to 0.0.0.0, which is never eligible.
+  parseJavaVersion(name, 0, &version);
+  return version;
+}
+
+bool isEligibleRuntimeVersion(const JavaVersion& version, const JavaVersion& minimum,
+                              const JavaVersion& maximum) {
+  const JavaVersion zero;
+  return compareJavaVersions(version, maximum) <= 0 && compareJavaVersions(version, minimum) >= 0 &&
+         compareJavaVersions(version, zero) > 0;
+}
+
+int chooseRegisteredRuntime(const StringList& names, const JavaVersion& minimum,
+                            const JavaVersion& maximum) {
+  JavaVersion best;
+  int bestIndex = -1;
+  for (int i = 0; i < names.count(); ++i) {
+    JavaVersion candidate = registeredRuntimeVersion(names.at(i).c_str());
+    if (!isEligibleRuntimeVersion(candidate, minimum, maximum) ||
+        compareJavaVersions(candidate, best) <= 0)
+      continue;
+    best = candidate;
+    bestIndex = i;
+  }
+  return bestIndex;
+}
+
+StringList listRegisteredRuntimes(REGSAM view) {
+  return listSubkeyNames(openKeyForReading(kRegisteredRuntimesKey, view));
+}
+
+bool readRegisteredRuntimeHome(const char* name, REGSAM view, AnsiString* home) {
+  return readRuntimeHome(openKeyForReading(kRegisteredRuntimesKey, view), name, view, home);
+}
+
+bool findRegisteredRuntime(const LaunchContext& context, REGSAM view, AnsiString* runtimeHome) {
+  RegistryKey runtimes = openKeyForReading(kRegisteredRuntimesKey, view);
+  StringList names = listSubkeyNames(runtimes);
+  int chosen = chooseRegisteredRuntime(names, context.minimumVersion, context.maximumVersion);
+  if (chosen < 0)
+    return false;
+  return readRuntimeHome(runtimes, names.at(chosen).c_str(), view, runtimeHome);
 }

@@ -7,16 +7,16 @@ const DWORD kSubkeyNameBufferSize = 260;
 
 }  // namespace
 
-RegistryKey openKeyForReading(const char* path) {
+RegistryKey openKeyForReading(const char* path, REGSAM view) {
   HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_READ | view, &key) != ERROR_SUCCESS)
     return RegistryKey();
   return RegistryKey(key);
 }
 
-RegistryKey openSubkeyForReading(const RegistryKey& parent, const char* name) {
+RegistryKey openSubkeyForReading(const RegistryKey& parent, const char* name, REGSAM view) {
   HKEY key = nullptr;
-  if (!parent.valid() || RegOpenKeyExA(parent.get(), name, 0, KEY_READ, &key) != ERROR_SUCCESS)
+  if (!parent.valid() || RegOpenKeyExA(parent.get(), name, 0, KEY_READ | view, &key) != ERROR_SUCCESS)
     return RegistryKey();
   return RegistryKey(key);
 }

@@ -7,15 +7,19 @@
 #include "base/string_list.h"
 #include "base/win32_handles.h"
 
-// HKEY_LOCAL_MACHINE\path with KEY_READ and nothing else, so that each build
-// sees the registry view of its own bitness (the 32-bit launcher the 32-bit
-// view, the 64-bit one the 64-bit view); none on any error.
-RegistryKey openKeyForReading(const char* path);
+// HKEY_LOCAL_MACHINE\path with KEY_READ and `view`; none on any error. The
+// launcher passes kOwnRegistryView (nothing added to KEY_READ), so that each
+// build sees the view of its own bitness (the 32-bit launcher the 32-bit
+// view, the 64-bit one the 64-bit view); KEY_WOW64_32KEY or KEY_WOW64_64KEY
+// read the view of a launcher of the other bitness.
+const REGSAM kOwnRegistryView = 0;
+RegistryKey openKeyForReading(const char* path, REGSAM view);
 
-// A subkey of an open key, KEY_READ likewise; none when `parent` is none.
+// A subkey of an open key, KEY_READ and `view` likewise; none when `parent`
+// is none.
 // Relative to the parent, a name of the longest length (255 characters) opens
 // where the full path from the hive would pass the ANSI functions' limit.
-RegistryKey openSubkeyForReading(const RegistryKey& parent, const char* name);
+RegistryKey openSubkeyForReading(const RegistryKey& parent, const char* name, REGSAM view);
 
 // The key's direct subkey names in the registry's order of enumeration; empty
 // for none. The first failing enumeration ends the list.

@@ -14,9 +14,8 @@ bool showSplashScreen(LaunchContext& context) {
 
 bool showSplashScreenFromFile(LaunchContext& context, const char* settingsFile) {
   AnsiString bitmapPath;
-  AnsiString shadow;
-  readSetting(settingsFile, "Display", "Splash Screen", &bitmapPath);
-  readSetting(settingsFile, "Display", "Splash Screen Shadow", &shadow);
+  bool shadow = false;
+  readSplashSettings(settingsFile, &bitmapPath, &shadow);
   if (bitmapPath.empty())
     return true;
 
@@ -26,13 +25,20 @@ bool showSplashScreenFromFile(LaunchContext& context, const char* settingsFile) 
     return true;
   context.splashWindow = splash;
   context.ownerWindow =
-      splash->createFromFile(bitmapPath.c_str(), shadow == "true");
+      splash->createFromFile(bitmapPath.c_str(), shadow);
   if (context.ownerWindow) {
     ShowWindow(context.ownerWindow, SW_SHOWNORMAL);
     // Paints at once: there is no message loop to do it later.
     UpdateWindow(context.ownerWindow);
   }
   return true;
+}
+
+void readSplashSettings(const char* settingsFile, AnsiString* bitmapPath, bool* shadow) {
+  AnsiString shadowSetting;
+  readSetting(settingsFile, "Display", "Splash Screen", bitmapPath);
+  readSetting(settingsFile, "Display", "Splash Screen Shadow", &shadowSetting);
+  *shadow = shadowSetting == "true";
 }
 
 void destroySplashScreen(LaunchContext& context) {

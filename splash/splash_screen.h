@@ -12,6 +12,10 @@ bool showSplashScreen(LaunchContext& context);
 // was made.
 bool showSplashScreenFromFile(LaunchContext& context, const char* settingsFile);
 
+// The "Display" settings: the bitmap's path as written ("" for no splash)
+// and whether a drop shadow is asked for.
+void readSplashSettings(const char* settingsFile, AnsiString* bitmapPath, bool* shadow);
+
 // Destroys the splash window and its object, if there is one.
 void destroySplashScreen(LaunchContext& context);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Makes the release archive with cmake/dist.sh from the two trees' launchers,
-unpacks it and checks that it holds exactly the promised files, each the one
+"""Makes the release archive with cmake/dist.sh from the two trees' launchers
+and check tools, unpacks it and checks that it holds exactly the promised files, each the one
 it should be.
 
   dist_archive.py --source DIR --win32 TREE --win64 TREE --work DIR
@@ -17,7 +17,9 @@ import zipfile
 EXPECTED = {
     "README.txt",
     "win32/pellworth.exe",
+    "win32/pellworth-check.exe",
     "win64/pellworth.exe",
+    "win64/pellworth-check.exe",
     "sample/hello.ini",
     "sample/splash.bmp",
     "sample/lib/hello.jar",
@@ -73,11 +75,12 @@ def main():
         return open(path, "rb").read() if os.path.isfile(path) else b""
 
     for arch, tree in (("win32", args.win32), ("win64", args.win64)):
-        exe = read(arch + "/pellworth.exe")
-        built = open(os.path.join(tree, "pellworth.exe"), "rb").read()
-        if expect(exe == built, "%s/pellworth.exe is not the launcher of %s" % (arch, tree)):
-            expect(machine(exe) == MACHINES[arch], "%s/pellworth.exe is built for another machine"
-                   % arch)
+        for name in ("pellworth.exe", "pellworth-check.exe"):
+            exe = read(arch + "/" + name)
+            built = open(os.path.join(tree, name), "rb").read()
+            if expect(exe == built, "%s/%s is not the one of %s" % (arch, name, tree)):
+                expect(machine(exe) == MACHINES[arch], "%s/%s is built for another machine"
+                       % (arch, name))
 
     readme = open(os.path.join(args.source, "README.md"), encoding="utf-8").read()
     expect(read("README.txt") == readme.replace("\n", "\r\n").encode("utf-8"),

@@ -94,6 +94,16 @@ TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
                 std::to_string(error) + ").\n";
        },
        "", true, nullptr, false},
+      {"VM library whose dependency lies beside it, not in bin",
+       [](const AppFolder& s) {
+         s.settings(withDisplay(std::string(kClassPath) + kRuntime));
+         std::string bin = s.privateRuntime("", JvmDoubleVariant::kWithHelper) + "bin\\";
+         // The loader searches the runtime's bin folder, not the library's own.
+         EXPECT_TRUE(MoveFileA((bin + kJvmDoubleHelperName).c_str(),
+                               (bin + "client\\" + kJvmDoubleHelperName).c_str()));
+         return "Failed to load Java VM library: " + bin + "client\\jvm.dll (errno = 126).\n";
+       },
+       "", true, nullptr, false},
       {"no JNI_CreateJavaVM export",
        [](const AppFolder& s) {
          s.settings(withDisplay(std::string(kClassPath) + kRuntime));

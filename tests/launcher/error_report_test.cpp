@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "gtest/gtest.h"
 #include "launcher/messages.h"
 #include "tests/support/message_box_watcher.h"
@@ -61,6 +65,11 @@ TEST(ErrorReport, ShowsEachMessageExactly) {
     ASSERT_TRUE(watcher.waitForBoxes(shown, 10000));
     SeenMessageBox box = watcher.boxes().back();
     EXPECT_EQ(box.text, c.expected);
+    if (c.format) {
+      AnsiString text = c.hasCode ? formatErrorMessage(c.format, c.text, c.code)
+                                  : formatErrorMessage(c.format, c.text);
+      EXPECT_STREQ(text.c_str(), c.expected);
+    }
     EXPECT_EQ(box.title, "Error");
     EXPECT_TRUE(box.errorIcon);
     EXPECT_TRUE(box.okButtonOnly);
@@ -73,6 +82,30 @@ TEST(ErrorReport, ShowsPercentSignsOfAPlainTextLiterally) {
   reportError(nullptr, "100% %s %d");
   ASSERT_TRUE(watcher.waitForBoxes(1, 10000));
   EXPECT_EQ(watcher.boxes()[0].text, "100% %s %d");
+}
+
+std::vector<std::pair<HWND, std::string>> presented;
+
+void present(HWND owner, const char* text) {
+  presented.push_back({owner, text});
+}
+
+TEST(ErrorReport, APresenterTakesTheTextsInPlaceOfTheBox) {
+  presented.clear();
+  MessageBoxWatcher watcher;
+  HWND owner = reinterpret_cast<HWND>(0x1234);
+  setMessagePresenter(present);
+  reportError(owner, messages::kMainClassMissing);
+  reportFormattedError(nullptr, messages::kVmLibraryLoadFailedFormat, "C:\\jvm.dll", 193);
+  setMessagePresenter(nullptr);
+  EXPECT_EQ(presented, (std::vector<std::pair<HWND, std::string>>{
+                           {owner, messages::kMainClassMissing},
+                           {nullptr, "Failed to load Java VM library: C:\\jvm.dll (errno = 193).\n"}}));
+  // Back to the box.
+  reportError(nullptr, "shown");
+  ASSERT_TRUE(watcher.waitForBoxes(1, 10000));
+  EXPECT_EQ(watcher.boxes()[0].text, "shown");
+  EXPECT_EQ(presented.size(), 2u);
 }
 
 TEST(ErrorReport, TheBoxIsOwnedByTheGivenWindowAndDisablesIt) {

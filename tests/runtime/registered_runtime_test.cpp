@@ -63,8 +63,23 @@ TEST(FindRegisteredRuntime, TakesTheHighestNameInsideTheRange) {
     context.minimumVersion = minimum(c.minimum);
     context.maximumVersion = maximum(c.maximum);
     AnsiString home;
-    EXPECT_EQ(findRegisteredRuntime(context, &home), c.chosen != nullptr);
+    EXPECT_EQ(findRegisteredRuntime(context, kOwnRegistryView, &home), c.chosen != nullptr);
     EXPECT_EQ(home.c_str(), c.chosen ? homeOf(c.chosen) + "\\" : std::string());
+
+    // The lookup told in its steps comes to the same runtime.
+    StringList names = listRegisteredRuntimes(kOwnRegistryView);
+    ASSERT_EQ(names.count(), 4);
+    int chosen = chooseRegisteredRuntime(names, context.minimumVersion, context.maximumVersion);
+    EXPECT_EQ(chosen < 0 ? std::string() : names.at(chosen).c_str(),
+              c.chosen ? c.chosen : std::string());
+    for (int i = 0; i < names.count(); ++i) {
+      if (i == chosen)
+        EXPECT_TRUE(isEligibleRuntimeVersion(registeredRuntimeVersion(names.at(i).c_str()),
+                                             context.minimumVersion, context.maximumVersion));
+      AnsiString stepHome;
+      EXPECT_TRUE(readRegisteredRuntimeHome(names.at(i).c_str(), kOwnRegistryView, &stepHome));
+      EXPECT_EQ(stepHome.c_str(), homeOf(names.at(i).c_str()) + "\\");
+    }
   }
 }
 
@@ -72,7 +87,7 @@ TEST(FindRegisteredRuntime, TakesTheHighestNameInsideTheRange) {
 bool findAny(AnsiString* home) {
   LaunchContext context;
   context.maximumVersion = maximum("any");
-  return findRegisteredRuntime(context, home);
+  return findRegisteredRuntime(context, kOwnRegistryView, home);
 }
 
 // Wine enumerates in alphabetical order, so 1.8.0.291 comes before 1.8.0_291
@@ -84,7 +99,7 @@ TEST(FindRegisteredRuntime, OfEqualVersionsTheFirstEnumeratedWins) {
     registry.addRuntime("1.8", homeOf("1.8").c_str());
     registry.addRuntime(underscoreFirst ? "1.8.0_291" : "1.8.0.291", "C:\\first");
     registry.addRuntime(underscoreFirst ? "1.8.0.291" : "1.8.0_291", "C:\\second");
-    StringList names = listSubkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath));
+    StringList names = listSubkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView));
     ASSERT_EQ(names.count(), 3);
     ASSERT_STREQ(names.at(1).c_str(), "1.8.0.291");
     AnsiString home;
@@ -169,7 +184,7 @@ TEST(FindRegisteredRuntime, FindsNothingWithoutTheRootKeyOrSubkeys) {
   EXPECT_TRUE(home.empty());
 
   registry.removeRoot();
-  EXPECT_FALSE(openKeyForReading(TestRuntimeRegistry::kRootPath).valid());
+  EXPECT_FALSE(openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView).valid());
   EXPECT_FALSE(findAny(&home));
   EXPECT_TRUE(home.empty());
 }

@@ -14,9 +14,9 @@ std::string subkeyPath(const char* name) {
 TEST(OpenKeyForReading, OpensOnlyExistingKeysOfTheMachineHive) {
   TestRuntimeRegistry registry;
   registry.addRuntime("1.8", nullptr);
-  EXPECT_TRUE(openKeyForReading(TestRuntimeRegistry::kRootPath).valid());
-  EXPECT_TRUE(openKeyForReading(subkeyPath("1.8").c_str()).valid());
-  EXPECT_FALSE(openKeyForReading(subkeyPath("1.9").c_str()).valid());
+  EXPECT_TRUE(openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView).valid());
+  EXPECT_TRUE(openKeyForReading(subkeyPath("1.8").c_str(), kOwnRegistryView).valid());
+  EXPECT_FALSE(openKeyForReading(subkeyPath("1.9").c_str(), kOwnRegistryView).valid());
 
   // A key of the user's hive is not found in the machine's.
   HKEY userKey;
@@ -24,14 +24,14 @@ TEST(OpenKeyForReading, OpensOnlyExistingKeysOfTheMachineHive) {
                             KEY_ALL_ACCESS, nullptr, &userKey, nullptr),
             ERROR_SUCCESS);
   RegCloseKey(userKey);
-  EXPECT_FALSE(openKeyForReading("Software\\PellworthTests\\UserOnly").valid());
+  EXPECT_FALSE(openKeyForReading("Software\\PellworthTests\\UserOnly", kOwnRegistryView).valid());
   RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\PellworthTests");
   RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\PellworthTests");
 }
 
 TEST(RegistryKey, MovesOwnership) {
   TestRuntimeRegistry registry;
-  RegistryKey first = openKeyForReading(TestRuntimeRegistry::kRootPath);
+  RegistryKey first = openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView);
   HKEY handle = first.get();
   ASSERT_TRUE(first.valid());
   RegistryKey second(static_cast<RegistryKey&&>(first));
@@ -59,14 +59,14 @@ TEST(ListSubkeyNames, ListsDirectSubkeysInTheRegistryOrder) {
   for (const char* name : {"1.8.0_291", "1.6", "1.8.0.291", "Beta", "1.10", "alpha"})
     registry.addRuntime(name, "C:\\Java\\");
   registry.addRuntime("1.6\\Nested", nullptr);
-  EXPECT_EQ(listed(listSubkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath))),
+  EXPECT_EQ(listed(listSubkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView))),
             "1.10,1.6,1.8.0.291,1.8.0_291,alpha,Beta");
 }
 
 TEST(ListSubkeyNames, EmptyForAnAbsentOrEmptyKey) {
   TestRuntimeRegistry registry;
   EXPECT_TRUE(listSubkeyNames(RegistryKey()).empty());
-  EXPECT_TRUE(listSubkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath)).empty());
+  EXPECT_TRUE(listSubkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView)).empty());
 }
 
 TEST(ListSubkeyNames, TakesNamesOfTheLongestLengthAndAThousandKeys) {
@@ -77,7 +77,7 @@ TEST(ListSubkeyNames, TakesNamesOfTheLongestLengthAndAThousandKeys) {
   for (int i = 0; i < 1000; ++i)
     registry.addRuntime("k" + std::to_string(1000 + i), nullptr);
 
-  StringList names = listSubkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath));
+  StringList names = listSubkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView));
   ASSERT_EQ(names.count(), 1001);
   EXPECT_EQ(names.at(0).c_str(), longest);
   EXPECT_STREQ(names.at(1).c_str(), "k1000");
@@ -111,7 +111,7 @@ TEST(ReadStringValue, TakesTheBytesOfAnyTypeUpToTheFirstZero) {
     SCOPED_TRACE(c.what);
     registry.setValue("values", "Value", c.type, c.bytes);
     AnsiString text("before");
-    EXPECT_TRUE(readStringValue(openKeyForReading(subkeyPath("values").c_str()), "Value", &text));
+    EXPECT_TRUE(readStringValue(openKeyForReading(subkeyPath("values").c_str(), kOwnRegistryView), "Value", &text));
     EXPECT_STREQ(text.c_str(), c.text);
   }
 }
@@ -120,7 +120,7 @@ TEST(ReadStringValue, LeavesTheTextUnchangedWhenNothingIsRead) {
   TestRuntimeRegistry registry;
   registry.setValue("values", "Empty", REG_BINARY, "");
   registry.setValue("values", "Other", REG_SZ, std::string("x\0", 2));
-  RegistryKey key = openKeyForReading(subkeyPath("values").c_str());
+  RegistryKey key = openKeyForReading(subkeyPath("values").c_str(), kOwnRegistryView);
   ASSERT_TRUE(key.valid());
   for (const char* name : {"Empty", "JavaHome"}) {
     AnsiString text("before");

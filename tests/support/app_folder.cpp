@@ -7,6 +7,7 @@
 
 #include "base/win32_handles.h"
 #include "gtest/gtest.h"
+#include "tests/support/check_differential.h"
 #include "tests/support/registry_snapshot.h"
 #include "tests/support/test_paths.h"
 
@@ -157,7 +158,9 @@ void AppFolder::bitmap(const std::string& relative, int width, int height) const
 }
 
 void AppFolder::javaClass(const std::string& slashedName, const std::string& description) const {
-  writeDoubleClass(folder() + "classes\\", slashedName, description);
+  writeDoubleClassFile(folder() + "classes\\", slashedName, description);
+  if (description.find("quiet") != std::string::npos)
+    quietNoMain_ = true;
 }
 
 std::string AppFolder::privateRuntime(const std::string& relativeHome, JvmDoubleVariant variant,
@@ -226,6 +229,7 @@ LaunchOutcome AppFolder::launch(const std::string& commandLine,
       << "exit code 0x" << std::hex << outcome.exitCode();
   outcome.log = JvmDoubleLog::fromFile(log);
   EXPECT_EQ(outcome.log.faults(), std::vector<std::string>()) << "misuse of the VM";
+  expectCheckToolAgrees(exePath(), commandLine, options.currentDirectory, outcome, quietNoMain_);
 
   EXPECT_EQ(registryWatch.changedKeys(), "") << "the launch wrote to the registry";
   WrittenState after = snapshotState(root());

@@ -66,7 +66,8 @@ class AppFolder {
   void settings(const std::string& bytes) const;
   // A 24-bit bitmap of that size, relative to the application folder.
   void bitmap(const std::string& relative, int width, int height) const;
-  // A class for the double in the application's "classes" folder.
+  // A class for the double in the application's "classes" folder, as a real
+  // class file that pellworth-check reads as well.
   void javaClass(const std::string& slashedName, const std::string& description) const;
 
   // A runtime home inside the application folder ("" for the folder itself,
@@ -85,6 +86,8 @@ class AppFolder {
 
   // Starts the exe with exactly this command line, in `currentDirectory`
   // (the application folder when empty), waits for it and makes the checks.
+  // pellworth-check, run on the same folder, command line and current folder,
+  // must predict what happened, and write nothing either.
   LaunchOutcome launch(const std::string& commandLine,
                        const std::string& currentDirectory = std::string()) const;
   // The exe's quoted path followed by `arguments` (which begin with a space).
@@ -97,6 +100,7 @@ class AppFolder {
   TestRuntimeRegistry registry_;
   std::string appFolder_;
   std::string exeName_;
+  mutable bool quietNoMain_ = false;  // a class that only the double can be
 };
 
 #endif  // PELLWORTH_TESTS_SUPPORT_APP_FOLDER_H_

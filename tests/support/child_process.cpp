@@ -1,6 +1,7 @@
 #include "tests/support/child_process.h"
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -45,14 +46,47 @@ ChildResult runChild(const ChildOptions& options) {
   if (options.onBox)
     watcher.setOnBox(options.onBox);
 
-  if (!CreateProcessA(options.application.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
-                      &environment[0],
-                      options.currentDirectory.empty() ? nullptr : options.currentDirectory.c_str(),
-                      &startup, &process)) {
-    result.startError = GetLastError();
+  HANDLE outputRead = nullptr;
+  HANDLE outputWrite = nullptr;
+  if (options.captureOutput) {
+    SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
+    if (!CreatePipe(&outputRead, &outputWrite, &inherit, 0)) {
+      result.startError = GetLastError();
+      return result;
+    }
+    SetHandleInformation(outputRead, HANDLE_FLAG_INHERIT, 0);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = outputWrite;
+  }
+
+  bool created = CreateProcessA(
+      options.application.c_str(), &commandLine[0], nullptr, nullptr, options.captureOutput, 0,
+      &environment[0], options.currentDirectory.empty() ? nullptr : options.currentDirectory.c_str(),
+      &startup, &process);
+  DWORD createError = GetLastError();
+  if (outputWrite)
+    CloseHandle(outputWrite);
+  if (!created) {
+    if (outputRead)
+      CloseHandle(outputRead);
+    result.startError = createError;
     return result;
   }
+  // Read while the child runs: a full pipe would stop it.
+  std::thread reader;
+  if (outputRead) {
+    reader = std::thread([outputRead, &result] {
+      char buffer[4096];
+      DWORD got = 0;
+      while (ReadFile(outputRead, buffer, sizeof(buffer), &got, nullptr) && got > 0)
+        result.output.append(buffer, got);
+    });
+  }
   finishChild(process, options.timeoutMs, &watcher, &result);
+  if (reader.joinable())
+    reader.join();
+  if (outputRead)
+    CloseHandle(outputRead);
   return result;
 }
 

@@ -15,6 +15,7 @@ struct ChildResult {
   bool timedOut = false;      // ended by us after the time limit
   DWORD exitCode = 0;         // full 32 bits: -1 is 4294967295
   std::vector<SeenMessageBox> boxes;  // every box it showed, in order
+  std::string output;         // its standard output, with captureOutput
 };
 
 struct ChildOptions {
@@ -24,6 +25,8 @@ struct ChildOptions {
   // Extra environment entries "NAME=value"; the child inherits ours plus these.
   std::vector<std::string> environment;
   DWORD timeoutMs = 60000;
+  // Reads the child's standard output into ChildResult::output.
+  bool captureOutput = false;
   // Called on the watcher thread for each box while it is open.
   std::function<void(const SeenMessageBox&)> onBox;
 };

@@ -31,4 +31,12 @@ std::string installJvmDouble(const std::string& home, JvmDoubleVariant variant,
 void writeDoubleClass(const std::string& classFolder, const std::string& slashedName,
                       const std::string& description);
 
+// The same description inside a real class file of that name: a public class
+// extending java/lang/Object, for Java 8 (version 52), with a static
+// main(String[]) exactly when the description begins with "main". The double
+// reads the description; pellworth-check reads the class file.
+std::string doubleClassFile(const std::string& slashedName, const std::string& description);
+void writeDoubleClassFile(const std::string& classFolder, const std::string& slashedName,
+                          const std::string& description);
+
 #endif  // PELLWORTH_TESTS_SUPPORT_JVM_DOUBLE_H_

@@ -13,6 +13,10 @@ std::string launcherExePath() {
   return windowsPathOf(PELLWORTH_EXE_UNIX_PATH);
 }
 
+std::string checkToolExePath() {
+  return windowsPathOf(PELLWORTH_CHECK_EXE_UNIX_PATH);
+}
+
 std::string buildFilePath(const std::string& relative) {
   return windowsPathOf(std::string(PELLWORTH_BINARY_UNIX_DIR) + "/" + relative);
 }

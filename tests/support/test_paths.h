@@ -8,6 +8,8 @@ std::string windowsPathOf(const std::string& unixPath);
 
 // The launcher executable built by this tree.
 std::string launcherExePath();
+// pellworth-check.exe, built by this tree.
+std::string checkToolExePath();
 // A file of the build tree, relative to its top ("tests/vm/jvm_double.dll").
 std::string buildFilePath(const std::string& relative);
 // A file of the source tree, relative to its top.

@@ -42,9 +42,32 @@ bool readWholeFile(const std::wstring& path, std::string* content) {
   return true;
 }
 
+const char kClassFileMagic[] = "\xCA\xFE\xBA\xBE";
+const char kDescriptionMark[] = "pellworth.double ";
+
+// A real class file describes its class in the string constant that begins
+// with the mark; false when it holds none.
+bool descriptionInClassFile(const std::string& content, std::string* description) {
+  size_t mark = content.find(kDescriptionMark);
+  if (mark == std::string::npos || mark < 2)
+    return false;
+  // A Utf8 constant: its length in two bytes, big-endian, then its bytes.
+  size_t length = (static_cast<unsigned char>(content[mark - 2]) << 8) |
+                  static_cast<unsigned char>(content[mark - 1]);
+  size_t markLength = sizeof(kDescriptionMark) - 1;
+  if (length < markLength || mark + length > content.size())
+    return false;
+  *description = content.substr(mark + markLength, length - markLength);
+  return true;
+}
+
 // The first non-empty line of a class file: "main" with steps ("sleeps N",
 // "thread N", "throws", in order), or "nomain" (optionally "quiet").
-bool describeClass(const std::string& content, Object* object) {
+bool describeClass(const std::string& classFile, Object* object) {
+  std::string content = classFile;
+  if (classFile.compare(0, 4, kClassFileMagic) == 0 &&
+      !descriptionInClassFile(classFile, &content))
+    return false;
   std::istringstream lines(content);
   std::string line;
   while (std::getline(lines, line)) {

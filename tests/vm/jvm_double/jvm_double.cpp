@@ -29,6 +29,10 @@
 //     nomain quiet     GetStaticMethodID gives null and NO exception (a real
 //                      VM never does this; it reaches the launcher's path
 //                      for that case)
+//   A real class file (0xCAFEBABE first) describes its class in the string
+//   constant that begins with "pellworth.double ", with the same words;
+//   tests/support/jvm_double.h writes such files, which a reader of class
+//   files also sees as what they say (a static main or none).
 //   Anything else gives a pending java.lang.ClassFormatError. A class that no
 //   folder holds, or a dotted name, gives null and a pending
 //   java.lang.NoClassDefFoundError whose message is the name. java/lang/String,

@@ -1,0 +1,102 @@
+#ifndef PELLWORTH_CHECK_CHECK_REPORT_H_
+#define PELLWORTH_CHECK_CHECK_REPORT_H_
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Everything the check found out about one launch, in the launcher's ANSI
+// code page. Filled by predictLaunch, written by the text and JSON writers.
+
+struct Finding {
+  std::string kind;    // settingsMissing, wildcard, ... (problems); relativePath (notes)
+  std::string detail;
+};
+
+struct PathFact {
+  std::string path;
+  bool present = false;
+};
+
+struct RegisteredRuntimeFact {
+  std::string name;     // the key's name
+  std::string version;  // as parsed, all four components
+  bool eligible = false;
+  bool hasJavaHome = false;
+  std::string javaHome;
+};
+
+struct ClassPathEntryFact {
+  std::string entry;     // as written
+  std::string resolved;  // full path against the launch's current folder
+  std::string kind;      // "folder", "jar", "missing"
+  bool wildcard = false;
+  bool relative = false;
+  bool holdsMainClass = false;
+  std::string damage;    // why a jar could not be read
+};
+
+struct CheckReport {
+  // What was asked.
+  std::string launcher;
+  std::string launcherMachine;
+  std::string currentFolder;
+  std::vector<std::string> arguments;
+
+  // Settings.
+  std::string settingsFile;
+  bool settingsFound = false;
+  std::vector<std::pair<std::string, std::string>> settings;  // "[Section] Key", value
+  bool settingsComplete = false;  // class path and main class were given
+  std::vector<std::string> vmOptions;
+  std::string mainClass;
+  std::string minimumVersion;
+  std::string maximumVersion;
+  std::string requirement;
+
+  // Splash.
+  bool splashSuppressed = false;
+  std::string splashFile;  // "" when none is configured (or it was not read)
+  std::string splashFullPath;
+  bool splashLoads = false;
+  bool splashShadow = false;
+  int splashWidth = 0;
+  int splashHeight = 0;
+
+  // Runtime.
+  std::vector<PathFact> privateProbes;
+  bool registryConsulted = false;
+  std::string registryView;
+  std::vector<RegisteredRuntimeFact> registered;
+  int chosenRegistered = -1;
+  std::string runtimeHome;  // "" when none
+  std::string runtimeWhy;
+  std::string runtimeRelease;  // JAVA_VERSION of its release file, "" without one
+
+  // VM library.
+  std::vector<PathFact> vmCandidates;
+  std::string vmLibrary;  // "" when none
+  std::string vmMachine;
+  bool vmReadable = false;
+  bool hasCreateExport = false;
+  bool hasDefaultArgsExport = false;
+  std::vector<std::string> vmImports;
+  std::vector<std::string> missingDependencies;
+  std::string systemFolder;  // where the library's system DLLs are looked for
+
+  // Class path and main class.
+  std::string classPath;
+  std::vector<ClassPathEntryFact> classPathEntries;
+  std::string mainClassLocation;  // "" when not found
+  int mainClassVersion = 0;       // class-file major version, 0 when unread
+  bool mainMethodFound = false;
+  std::string mainMethodClass;    // the class that declares it
+
+  // The outcome.
+  std::string verdict;  // "main", "message", "silent"
+  std::string message;  // the box's text when verdict is "message"
+  std::vector<Finding> problems;
+  std::vector<Finding> notes;
+};
+
+#endif  // PELLWORTH_CHECK_CHECK_REPORT_H_

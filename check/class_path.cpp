@@ -1,0 +1,86 @@
+#include "check/class_path.h"
+
+#include <windows.h>
+
+#include "check/text_encoding.h"
+
+bool isRelativePath(const std::string& path) {
+  bool drive = path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+  bool unc = path.size() >= 2 && (path[0] == '\\' || path[0] == '/') &&
+             (path[1] == '\\' || path[1] == '/');
+  return !drive && !unc;
+}
+
+std::string fullPathOf(const std::string& path) {
+  char buffer[MAX_PATH * 4];
+  DWORD length = GetFullPathNameA(path.c_str(), sizeof(buffer), buffer, nullptr);
+  if (length == 0 || length >= sizeof(buffer))
+    return path;
+  return std::string(buffer, length);
+}
+
+ClassPath::ClassPath(const std::string& value) {
+  size_t start = 0;
+  while (start <= value.size()) {
+    size_t end = value.find(';', start);
+    if (end == std::string::npos)
+      end = value.size();
+    std::string entry = value.substr(start, end - start);
+    start = end + 1;
+    if (entry.empty())
+      continue;
+    ClassPathEntryFact fact;
+    fact.entry = entry;
+    fact.resolved = fullPathOf(entry);
+    fact.wildcard = entry.find('*') != std::string::npos;
+    fact.relative = isRelativePath(entry);
+    jars_.emplace_back();
+    if (isFolder(fact.resolved)) {
+      fact.kind = "folder";
+    } else if (isFile(fact.resolved)) {
+      fact.kind = "jar";
+      if (!jars_.back().open(fact.resolved, &fact.damage))
+        fact.kind = "damaged";
+    } else {
+      fact.kind = "missing";
+    }
+    entries_.push_back(fact);
+  }
+}
+
+bool ClassPath::find(const std::string& slashedName, Bytes* bytes, std::string* location,
+                     std::string* readError, int* entryIndex) {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const ClassPathEntryFact& entry = entries_[i];
+    if (entry.kind == "folder") {
+      std::string relative = slashedName;
+      for (char& c : relative) {
+        if (c == '/')
+          c = '\\';
+      }
+      std::string path = entry.resolved;
+      if (!path.empty() && path.back() != '\\')
+        path += '\\';
+      path += relative + ".class";
+      if (!isFile(path))
+        continue;
+      *location = path;
+      *entryIndex = static_cast<int>(i);
+      if (!readWholeFile(path, bytes, 64ull << 20)) {
+        *readError = "cannot be read";
+        return false;
+      }
+      return true;
+    }
+    if (entry.kind == "jar") {
+      // Names inside a jar are UTF-8.
+      const ZipEntry* found = jars_[i].find(ansiToUtf8(slashedName) + ".class");
+      if (!found)
+        continue;
+      *location = entry.resolved + "!/" + slashedName + ".class";
+      *entryIndex = static_cast<int>(i);
+      return jars_[i].read(*found, bytes, readError);
+    }
+  }
+  return false;
+}

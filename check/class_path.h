@@ -1,0 +1,37 @@
+#ifndef PELLWORTH_CHECK_CLASS_PATH_H_
+#define PELLWORTH_CHECK_CLASS_PATH_H_
+
+#include <string>
+#include <vector>
+
+#include "check/check_report.h"
+#include "check/file_data.h"
+#include "check/zip_directory.h"
+
+// A path that follows the current folder: not "X:\..." and not "\\server\...".
+bool isRelativePath(const std::string& path);
+
+// The full form of `path` against the process's current folder.
+std::string fullPathOf(const std::string& path);
+
+// A class path as the VM's system class loader walks it: ';'-separated
+// folders and jars, resolved against the current folder, searched in order.
+// Only the java command expands wildcards; the VM takes "lib\*" literally.
+class ClassPath {
+ public:
+  explicit ClassPath(const std::string& value);
+
+  std::vector<ClassPathEntryFact>& entries() { return entries_; }
+
+  // The class file of a slashed class name from the first entry that holds
+  // it. False when none does (or when it is there but cannot be read, with
+  // `readError`). `entryIndex` tells which entry held it.
+  bool find(const std::string& slashedName, Bytes* bytes, std::string* location,
+            std::string* readError, int* entryIndex);
+
+ private:
+  std::vector<ClassPathEntryFact> entries_;
+  std::vector<ZipDirectory> jars_;  // one per entry; opened when its kind is "jar"
+};
+
+#endif  // PELLWORTH_CHECK_CLASS_PATH_H_

@@ -1,0 +1,53 @@
+#ifndef PELLWORTH_CHECK_FILE_DATA_H_
+#define PELLWORTH_CHECK_FILE_DATA_H_
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+typedef std::vector<uint8_t> Bytes;
+
+// A file opened for reading only, read at any offset. Nothing is ever
+// written through it.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(const std::string& path);
+  explicit ReadOnlyFile(const std::wstring& path);
+  ~ReadOnlyFile();
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+  bool valid() const;
+  uint64_t size() const { return size_; }
+  // Exactly `count` bytes from `offset`; false when the file is shorter.
+  bool read(uint64_t offset, size_t count, Bytes* bytes) const;
+
+ private:
+  void* handle_;
+  uint64_t size_ = 0;
+};
+
+// The whole file, when it is at most `limit` bytes long.
+bool readWholeFile(const std::string& path, Bytes* bytes, uint64_t limit = 1ull << 30);
+bool readWholeFile(const std::wstring& path, Bytes* bytes, uint64_t limit = 1ull << 30);
+
+// What the path names now: a file, or a folder.
+bool isFile(const std::string& path);
+bool isFolder(const std::string& path);
+
+// Little-endian and big-endian reads from a byte buffer; the caller keeps
+// them inside it.
+inline uint32_t le16(const uint8_t* p) { return p[0] | (p[1] << 8); }
+inline uint32_t le32(const uint8_t* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+inline uint64_t le64(const uint8_t* p) {
+  return le32(p) | (static_cast<uint64_t>(le32(p + 4)) << 32);
+}
+inline uint32_t be16(const uint8_t* p) { return (p[0] << 8) | p[1]; }
+inline uint32_t be32(const uint8_t* p) {
+  return (static_cast<uint32_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+}
+
+#endif  // PELLWORTH_CHECK_FILE_DATA_H_

@@ -1,0 +1,103 @@
+// pellworth-check: tells, before shipping, what the launcher will do in an
+// application folder, and why.
+//   pellworth-check [--json] [--cwd DIR] [--] LAUNCHER.exe [ARGUMENT...]
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "base/string_list.h"
+#include "check/launch_prediction.h"
+#include "check/report_writer.h"
+#include "launcher/argument_split.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: pellworth-check [--json] [--cwd DIR] [--] LAUNCHER.exe [ARGUMENT...]\n"
+    "  Tells what LAUNCHER.exe, started with those arguments, would do on this machine.\n"
+    "  --json     the same facts as one JSON object (UTF-8)\n"
+    "  --cwd DIR  the current folder of the launch (default: the launcher's folder)\n"
+    "Exit status: 0 the launch reaches main; 3 it does, with problems; 1 it ends with a\n"
+    "message or silently; 2 usage error.\n";
+
+const int kUsageError = 2;
+
+// ANSI text goes to a console as characters; anything else as the bytes.
+void writeBytes(DWORD stream, const std::string& bytes, bool ansiText = true) {
+  HANDLE handle = GetStdHandle(stream);
+  DWORD mode;
+  if (ansiText && GetConsoleMode(handle, &mode)) {
+    // A console shows its own code page: hand it the characters instead.
+    int length = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                     nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), &wide[0], length);
+    DWORD written;
+    WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+    return;
+  }
+  for (size_t done = 0; done < bytes.size();) {
+    DWORD written = 0;
+    if (!WriteFile(handle, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &written,
+                   nullptr) ||
+        written == 0)
+      return;
+    done += written;
+  }
+}
+
+int usageError(const std::string& problem) {
+  writeBytes(STD_ERROR_HANDLE, "pellworth-check: " + problem + "\n" + kUsage);
+  return kUsageError;
+}
+
+}  // namespace
+
+int main() {
+  // The launcher's own splitter on the raw command line: argv's quoting
+  // rules are not the launcher's.
+  StringList tokens;
+  splitCommandLine(GetCommandLineA(), &tokens);
+
+  bool json = false;
+  CheckRequest request;
+  int i = 0;
+  for (; i < tokens.count(); ++i) {
+    std::string token = tokens.at(i).c_str();
+    if (token == "--") {
+      ++i;
+      break;
+    }
+    if (token == "--json") {
+      json = true;
+    } else if (token == "--cwd") {
+      if (++i >= tokens.count())
+        return usageError("--cwd needs a folder");
+      request.currentFolder = tokens.at(i).c_str();
+    } else if (token == "--help" || token == "-h" || token == "/?") {
+      writeBytes(STD_OUTPUT_HANDLE, kUsage);
+      return 0;
+    } else if (token.compare(0, 2, "--") == 0) {
+      return usageError("unknown option " + token);
+    } else {
+      break;
+    }
+  }
+  if (i >= tokens.count())
+    return usageError("no launcher given");
+  request.launcher = std::string(tokens.at(i).c_str(), static_cast<size_t>(tokens.at(i).length()));
+  for (++i; i < tokens.count(); ++i)
+    request.arguments.push_back(
+        std::string(tokens.at(i).c_str(), static_cast<size_t>(tokens.at(i).length())));
+
+  CheckReport report;
+  std::string problem;
+  if (!predictLaunch(request, &report, &problem))
+    return usageError(problem);
+  if (json)
+    writeBytes(STD_OUTPUT_HANDLE, jsonReport(report), false);
+  else
+    writeBytes(STD_OUTPUT_HANDLE, textReport(report));
+  return exitStatusOf(report);
+}

@@ -1,0 +1,187 @@
+#include "check/pe_image.h"
+
+#include <stdio.h>
+
+namespace {
+
+const uint32_t kPe32Magic = 0x10B;
+const uint32_t kPe32PlusMagic = 0x20B;
+const uint32_t kDllCharacteristic = 0x2000;
+const uint32_t kExportDirectory = 0;
+const uint32_t kImportDirectory = 1;
+
+struct Section {
+  uint32_t virtualAddress;
+  uint32_t virtualSize;
+  uint32_t rawOffset;
+  uint32_t rawSize;
+};
+
+class Image {
+ public:
+  explicit Image(const Bytes& bytes) : bytes_(bytes) {}
+
+  bool has(uint64_t offset, uint64_t count) const {
+    return offset <= bytes_.size() && count <= bytes_.size() - offset;
+  }
+  const uint8_t* at(uint64_t offset) const { return bytes_.data() + offset; }
+
+  // File offset of a relative virtual address; false outside every section.
+  bool offsetOf(uint32_t rva, uint64_t* offset) const {
+    for (const Section& s : sections_) {
+      uint32_t extent = s.virtualSize ? s.virtualSize : s.rawSize;
+      if (rva >= s.virtualAddress && rva - s.virtualAddress < extent &&
+          rva - s.virtualAddress < s.rawSize) {
+        *offset = static_cast<uint64_t>(s.rawOffset) + (rva - s.virtualAddress);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // A zero-terminated name at an RVA; false when it runs off the file.
+  bool nameAt(uint32_t rva, std::string* name) const {
+    uint64_t offset;
+    if (!offsetOf(rva, &offset))
+      return false;
+    name->clear();
+    for (; offset < bytes_.size(); ++offset) {
+      char c = static_cast<char>(bytes_[offset]);
+      if (c == '\0')
+        return true;
+      if (name->size() > 4096)
+        return false;
+      *name += c;
+    }
+    return false;
+  }
+
+  std::vector<Section> sections_;
+
+ private:
+  const Bytes& bytes_;
+};
+
+bool readImports(const Image& image, uint32_t rva, std::vector<std::string>* imports) {
+  uint64_t offset;
+  if (!image.offsetOf(rva, &offset))
+    return false;
+  for (int i = 0; i < 4096; ++i, offset += 20) {
+    if (!image.has(offset, 20))
+      return false;
+    const uint8_t* descriptor = image.at(offset);
+    bool empty = true;
+    for (int b = 0; b < 20; ++b)
+      empty = empty && descriptor[b] == 0;
+    if (empty)
+      return true;
+    std::string name;
+    if (!image.nameAt(le32(descriptor + 12), &name))
+      return false;
+    imports->push_back(name);
+  }
+  return false;
+}
+
+bool readExports(const Image& image, uint32_t rva, std::vector<std::string>* exports) {
+  uint64_t offset;
+  if (!image.offsetOf(rva, &offset) || !image.has(offset, 40))
+    return false;
+  uint32_t count = le32(image.at(offset + 24));
+  uint32_t namesRva = le32(image.at(offset + 32));
+  if (count == 0)
+    return true;
+  uint64_t names;
+  if (count > 65536 || !image.offsetOf(namesRva, &names) || !image.has(names, 4ull * count))
+    return false;
+  for (uint32_t i = 0; i < count; ++i) {
+    std::string name;
+    if (!image.nameAt(le32(image.at(names + 4ull * i)), &name))
+      return false;
+    exports->push_back(name);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string machineName(uint16_t machine) {
+  if (machine == kMachineI386)
+    return "i386";
+  if (machine == kMachineAmd64)
+    return "AMD64";
+  char text[16];
+  snprintf(text, sizeof(text), "0x%04X", machine);
+  return text;
+}
+
+bool readPeImage(const Bytes& bytes, PeImage* result, std::string* error) {
+  Image image(bytes);
+  if (!image.has(0, 64) || bytes[0] != 'M' || bytes[1] != 'Z') {
+    *error = "no MZ header";
+    return false;
+  }
+  uint64_t pe = le32(image.at(0x3C));
+  if (!image.has(pe, 24) || image.at(pe)[0] != 'P' || image.at(pe)[1] != 'E' ||
+      image.at(pe)[2] != 0 || image.at(pe)[3] != 0) {
+    *error = "no PE header";
+    return false;
+  }
+  PeImage parsed;
+  const uint8_t* coff = image.at(pe + 4);
+  parsed.machine = static_cast<uint16_t>(le16(coff));
+  uint32_t sectionCount = le16(coff + 2);
+  uint32_t optionalSize = le16(coff + 16);
+  parsed.isDll = (le16(coff + 18) & kDllCharacteristic) != 0;
+  uint64_t optional = pe + 24;
+  if (!image.has(optional, optionalSize) || optionalSize < 2) {
+    *error = "optional header cut short";
+    return false;
+  }
+  uint32_t magic = le16(image.at(optional));
+  uint64_t directoryCountAt;
+  if (magic == kPe32Magic) {
+    directoryCountAt = 92;
+  } else if (magic == kPe32PlusMagic) {
+    directoryCountAt = 108;
+  } else {
+    *error = "unknown optional header";
+    return false;
+  }
+  uint32_t directoryCount = 0;
+  if (optionalSize >= directoryCountAt + 4)
+    directoryCount = le32(image.at(optional + directoryCountAt));
+  uint64_t directories = optional + directoryCountAt + 4;
+  auto directory = [&](uint32_t index, uint32_t* rva, uint32_t* size) {
+    *rva = 0;
+    *size = 0;
+    if (index >= directoryCount || directoryCountAt + 4 + 8ull * (index + 1) > optionalSize)
+      return;
+    *rva = le32(image.at(directories + 8ull * index));
+    *size = le32(image.at(directories + 8ull * index + 4));
+  };
+
+  uint64_t sections = optional + optionalSize;
+  if (!image.has(sections, 40ull * sectionCount)) {
+    *error = "section table cut short";
+    return false;
+  }
+  for (uint32_t i = 0; i < sectionCount; ++i) {
+    const uint8_t* s = image.at(sections + 40ull * i);
+    image.sections_.push_back({le32(s + 12), le32(s + 8), le32(s + 20), le32(s + 16)});
+  }
+
+  uint32_t rva, size;
+  directory(kImportDirectory, &rva, &size);
+  if (rva && !readImports(image, rva, &parsed.imports)) {
+    *error = "import table outside the file";
+    return false;
+  }
+  directory(kExportDirectory, &rva, &size);
+  if (rva && !readExports(image, rva, &parsed.exports)) {
+    *error = "export table outside the file";
+    return false;
+  }
+  *result = parsed;
+  return true;
+}

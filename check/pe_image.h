@@ -1,0 +1,29 @@
+#ifndef PELLWORTH_CHECK_PE_IMAGE_H_
+#define PELLWORTH_CHECK_PE_IMAGE_H_
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "check/file_data.h"
+
+const uint16_t kMachineI386 = 0x014C;
+const uint16_t kMachineAmd64 = 0x8664;
+
+// What the loader looks at first in an exe or a DLL, read as data.
+struct PeImage {
+  uint16_t machine = 0;
+  bool isDll = false;
+  std::vector<std::string> imports;  // DLL names of the import table, in order
+  std::vector<std::string> exports;  // exported names
+};
+
+// False with `error` when the bytes are no PE image or its tables lie
+// outside the file.
+bool readPeImage(const Bytes& bytes, PeImage* image, std::string* error);
+
+// "i386", "AMD64", or the number in hex.
+std::string machineName(uint16_t machine);
+
+#endif  // PELLWORTH_CHECK_PE_IMAGE_H_

@@ -1,0 +1,535 @@
+#!/usr/bin/env python3
+"""pellworth-check under Wine, on application folders made here: jars made by
+the JDK's jar tool, classes compiled by javac for Java 8 and 17, small VM
+libraries built by both mingw compilers. Every run is made twice, with and
+without --json; the JSON is parsed by Python's json and held against the
+text report. Runs inside cmake/test-session.sh (the Wine prefix and display).
+"""
+import argparse
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import unittest
+import zipfile
+
+ARGS = None
+FIXTURES = {}
+OWN = "32"    # the bitness of this tree's launcher and tool
+OTHER = "64"
+
+RUNTIME_SETTINGS = "[Java Runtime Environment]\r\nMain Class={main}\r\n{extra}"
+
+
+def windows_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def run(command, **kwargs):
+    result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, **kwargs)
+    if result.returncode != 0:
+        raise RuntimeError("%s failed: %s" % (command[0], result.stderr.decode(errors="replace")))
+    return result
+
+
+def build_fixtures(work):
+    """Classes, jars and DLLs, once for the whole run."""
+    fixtures = os.path.join(work, "fixtures")
+    shutil.rmtree(fixtures, ignore_errors=True)
+    os.makedirs(fixtures)
+    sources = []
+    java_root = os.path.join(ARGS.source, "java")
+    for folder, _, files in os.walk(java_root):
+        sources += [os.path.join(folder, f) for f in files if f.endswith(".java")]
+    javac = os.path.join(ARGS.jdk, "bin", "javac")
+    jar = os.path.join(ARGS.jdk, "bin", "jar")
+    for release in ("8", "17"):
+        classes = os.path.join(fixtures, "classes" + release)
+        run([javac, "--release", release, "-nowarn", "-d", classes] + sources)
+        FIXTURES["classes" + release] = classes
+    for kind, flags in (("deflated", []), ("stored", ["--no-compress"])):
+        path = os.path.join(fixtures, "app-%s.jar" % kind)
+        run([jar, "--create", "--file", path] + flags + ["-C", FIXTURES["classes8"], "."])
+        FIXTURES["jar-" + kind] = path
+    path = os.path.join(fixtures, "app17.jar")
+    run([jar, "--create", "--file", path, "-C", FIXTURES["classes17"], "."])
+    FIXTURES["jar17"] = path
+
+    c_source = os.path.join(ARGS.source, "native")
+    for bits, compiler in (("32", ARGS.cc32), ("64", ARGS.cc64)):
+        entry = "_DllMain@12" if bits == "32" else "DllMain"
+        base = [compiler, "-shared", "-s", "-O2", "-nostdlib", "-Wl,--kill-at", "-Wl,-e," + entry]
+        helper = os.path.join(fixtures, bits, "helper", "pellworth_check_helper.dll")
+        os.makedirs(os.path.dirname(helper))
+        run(base + ["-o", helper, os.path.join(c_source, "check_helper.c")])
+        FIXTURES["helper" + bits] = helper
+        for variant, defines in (("standard", []), ("no_create", ["-DNO_CREATE"]),
+                                 ("no_default_args", ["-DNO_DEFAULT_ARGS"]),
+                                 ("with_helper", ["-DWITH_HELPER", helper])):
+            out = os.path.join(fixtures, bits, variant, "jvm.dll")
+            os.makedirs(os.path.dirname(out))
+            run(base + ["-o", out, os.path.join(c_source, "vm_library.c")] + defines)
+            FIXTURES["%s-%s" % (variant, bits)] = out
+        exe = os.path.join(fixtures, bits, "other.exe")
+        run([compiler, "-s", "-nostdlib", "-Wl,-e," + ("_mainCRTStartup" if bits == "32" else
+                                                        "mainCRTStartup"),
+             "-o", exe, os.path.join(c_source, "console_exe.c")])
+        FIXTURES["exe" + bits] = exe
+
+
+class App:
+    """An application folder: the real launcher as tool.exe, its settings,
+    jars, classes and a private runtime."""
+    counter = 0
+
+    def __init__(self, exe="tool.exe", launcher=None):
+        App.counter += 1
+        self.folder = os.path.join(ARGS.work, "apps", "app%d" % App.counter)
+        shutil.rmtree(self.folder, ignore_errors=True)
+        os.makedirs(self.folder)
+        self.exe = os.path.join(self.folder, exe)
+        shutil.copy(launcher or ARGS.launcher, self.exe)
+
+    def path(self, relative):
+        return os.path.join(self.folder, *relative.split("\\"))
+
+    def write(self, relative, content):
+        path = self.path(relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(content if isinstance(content, bytes) else content.encode("ascii"))
+
+    def copy(self, source, relative):
+        path = self.path(relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        shutil.copy(source, path)
+
+    def settings(self, class_path, main, extra=""):
+        text = "[Class Path]\r\nClass Path=%s\r\n" % class_path
+        text += RUNTIME_SETTINGS.format(main=main, extra=extra)
+        self.write(os.path.splitext(os.path.basename(self.exe))[0] + ".ini", text)
+
+    def runtime(self, library=None, release="1.8.0_392", home="jre\\"):
+        """A private runtime: bin\\java.dll, bin\\client\\jvm.dll and a release file."""
+        self.write(home + "bin\\java.dll", "")
+        self.copy(FIXTURES[library or "standard-" + OWN], home + "bin\\client\\jvm.dll")
+        if release:
+            self.write(home + "release", 'JAVA_VERSION="%s"\n' % release)
+        return windows_path(self.path(home)) + "\\"
+
+    def classes(self, release, relative, names):
+        for name in names:
+            self.copy(os.path.join(FIXTURES["classes" + release], *name.split("/")) + ".class",
+                      relative + "\\" + name.replace("/", "\\") + ".class")
+
+
+class Check:
+    """One question put to the tool, asked as text and as JSON."""
+
+    def __init__(self, test, app_or_exe, arguments=(), cwd=None, tool=None):
+        exe = app_or_exe.exe if isinstance(app_or_exe, App) else app_or_exe
+        options = ["--cwd", windows_path(cwd)] if cwd else []
+        tail = [windows_path(exe)] + list(arguments)
+        self.status, out = self._run(options + tail, tool)
+        self.text = out.decode("cp1252")
+        json_status, json_out = self._run(["--json"] + options + tail, tool)
+        test.assertEqual(json_status, self.status)
+        self.data = json.loads(json_out.decode("utf-8")) if json_out else None
+        if self.data is not None:
+            check_against_text(test, self.data, self.text)
+
+    @staticmethod
+    def _run(arguments, tool=None):
+        env = dict(os.environ, WINEDEBUG="-all")
+        # Debian's wine is the 32-bit loader; in a 64-bit prefix wine64 starts both.
+        loader = "/usr/lib/wine/wine64" if ARGS.arch == "win64" else "wine"
+        result = subprocess.run(["timeout", "-k", "5", "60", loader, tool or ARGS.tool] + arguments,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
+        return result.returncode, result.stdout
+
+    def kinds(self, name="problems"):
+        return [finding["kind"] for finding in self.data[name]]
+
+
+def check_against_text(test, data, text):
+    """Every fact of the JSON that the text report shows, shown alike."""
+    lines = text.splitlines()
+    test.assertIn("Launcher        %s (%s)" % (data["launcher"], data["launcherMachine"]), lines)
+    found = "(found)" if data["settingsFound"] else "(NOT FOUND)"
+    test.assertIn("Settings file   %s %s" % (data["settingsFile"], found), lines)
+    for i, option in enumerate(data["vmOptions"], 1):
+        test.assertIn("  %d. %s" % (i, option), lines)
+    for finding in data["problems"] + data["notes"]:
+        test.assertIn("  %s: %s" % (finding["kind"], finding["detail"]), lines)
+    if data["runtimeHome"] is not None:
+        test.assertIn("  chosen      " + data["runtimeHome"], lines)
+    if data["vmLibrary"] is not None:
+        test.assertIn("  chosen      " + data["vmLibrary"], lines)
+    if data["verdict"] == "main":
+        test.assertIsNone(data["message"])
+        test.assertTrue(any(l.startswith("Verdict: the launch reaches main of %s with %d argument"
+                                         % (data["mainClass"], len(data["arguments"])))
+                            for l in lines))
+    elif data["verdict"] == "message":
+        shown = text.split("Verdict: the launcher shows this message and exits with -1:\n")[1]
+        shown_lines = [l[len("    | "):] for l in shown.splitlines()]
+        test.assertEqual("\n".join(l[:-2] if l.endswith("\\n") else l for l in shown_lines),
+                         data["message"].rstrip("\n"))
+        test.assertEqual(shown_lines[-1].endswith("\\n"), data["message"].endswith("\n"))
+    else:
+        test.assertEqual(data["verdict"], "silent")
+        test.assertIn("Verdict: the launcher exits with -1 without a message", lines)
+    expected_status = 1 if data["verdict"] != "main" else (3 if data["problems"] else 0)
+    test.assertEqual(data["exitStatus"], expected_status)
+
+
+class MainClassTest(unittest.TestCase):
+    def test_jars_and_folders(self):
+        cases = [
+            # name, class path entries to lay out, main class, verdict, problems
+            ("deflated jar", [("lib\\app.jar", "jar-deflated")], "app.Main", "main", []),
+            ("stored jar", [("lib\\app.jar", "jar-stored")], "app.Main", "main", []),
+            ("nested package in a jar", [("lib\\app.jar", "jar-deflated")],
+             "app.deep.nested.pkg.Deep", "main", []),
+            ("nested package in a folder", [("classes", "folder")], "app/deep/nested/pkg/Deep",
+             "main", []),
+            ("main inherited from the superclass", [("lib\\app.jar", "jar-deflated")],
+             "app.Child", "main", []),
+            ("class absent from the jar", [("lib\\app.jar", "jar-deflated")], "app.Missing",
+             "message", ["mainClassMissing"]),
+            ("class without main(String[])", [("lib\\app.jar", "jar-stored")], "app.NoMain",
+             "silent", ["mainMethodMissing"]),
+            ("a missing jar before the one that holds it",
+             [("lib\\gone.jar", None), ("lib\\app.jar", "jar-deflated")], "app.Main", "main",
+             ["classPathEntryMissing"]),
+        ]
+        for name, entries, main, verdict, problems in cases:
+            with self.subTest(name):
+                app = App()
+                app.runtime()
+                for relative, kind in entries:
+                    if kind == "folder":
+                        app.classes("8", relative, ["app/deep/nested/pkg/Deep"])
+                    elif kind:
+                        app.copy(FIXTURES[kind], relative)
+                app.settings(";".join(e[0] for e in entries), main)
+                check = Check(self, app)
+                self.assertEqual(check.data["verdict"], verdict)
+                self.assertEqual(check.kinds(), problems)
+                slashed = main.replace(".", "/")
+                self.assertEqual(check.data["mainClass"], slashed)
+                if verdict == "message":
+                    self.assertEqual(check.data["message"],
+                                     "Could not find the main class %s.\n" % slashed)
+                self.assertEqual(check.status, {"main": 3 if problems else 0}.get(verdict, 1))
+                if verdict != "message":
+                    self.assertEqual(check.data["mainClassVersion"], 52)
+                    holder = [e for e in check.data["classPath"] if e["holdsMainClass"]]
+                    self.assertEqual([e["entry"] for e in holder], [entries[-1][0]])
+
+    def test_class_version_against_the_runtime_release(self):
+        for release_file, jar, verdict in (("1.8.0_392", "jar17", "message"),
+                                           ("1.8.0_392", "jar-deflated", "main"),
+                                           ("17.0.9", "jar17", "main"),
+                                           (None, "jar17", "main")):
+            with self.subTest(release=release_file, jar=jar):
+                app = App()
+                app.runtime(release=release_file)
+                app.copy(FIXTURES[jar], "app.jar")
+                app.settings("app.jar", "app.Main")
+                check = Check(self, app)
+                self.assertEqual(check.data["verdict"], verdict)
+                self.assertEqual(check.data["runtimeRelease"], release_file)
+                self.assertEqual(check.data["mainClassVersion"], 61 if jar == "jar17" else 52)
+                if verdict == "message":
+                    self.assertEqual(check.kinds(), ["classVersion"])
+                    self.assertEqual(check.data["message"], "Could not find the main class app/Main.\n")
+
+    def test_damaged_jars_are_reported_not_crashed_on(self):
+        with open(FIXTURES["jar-deflated"], "rb") as f:
+            whole = f.read()
+        for name, content in (("truncated", whole[: len(whole) // 2]),
+                              ("cut inside its directory", whole[:-30]),
+                              ("not a ZIP file", b"PK not really a jar\n" * 10),
+                              ("empty", b"")):
+            with self.subTest(name):
+                app = App()
+                app.runtime()
+                app.write("broken.jar", content)
+                app.copy(FIXTURES["jar-stored"], "good.jar")
+                app.settings("broken.jar;good.jar", "app.Main")
+                check = Check(self, app)
+                self.assertEqual(check.kinds(), ["damagedJar"])
+                self.assertEqual(check.data["classPath"][0]["kind"], "damaged")
+                self.assertEqual(check.data["verdict"], "main")  # the VM skips it
+                self.assertEqual(check.status, 3)
+
+    def test_damaged_entry_inside_a_jar(self):
+        # A directory that is whole but an entry whose deflated data is not.
+        app = App()
+        app.runtime()
+        path = app.path("bad.jar")
+        with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+            z.writestr("app/Main.class", b"\xca\xfe\xba\xbe" + b"x" * 400)
+        with open(path, "rb") as f:
+            data = bytearray(f.read())
+        # The first byte of the deflated data: a block of the reserved type.
+        data[data.index(b"app/Main.class") + len("app/Main.class")] = 0xFF
+        with open(path, "wb") as f:
+            f.write(bytes(data))
+        app.settings("bad.jar", "app.Main")
+        check = Check(self, app)
+        self.assertEqual(check.data["verdict"], "message")
+        self.assertEqual(check.kinds(), ["damagedJar"])
+
+    def test_superclasses_in_a_circle(self):
+        # javac makes no such classes; a damaged or hostile jar can hold them.
+        def class_file(name, super_name):
+            def utf8(text):
+                return b"\x01" + struct.pack(">H", len(text)) + text.encode("ascii")
+            pool = utf8(name) + b"\x07\x00\x01" + utf8(super_name) + b"\x07\x00\x03"
+            return (b"\xca\xfe\xba\xbe" + struct.pack(">HHH", 0, 52, 5) + pool +
+                    struct.pack(">HHHHHHH", 0x21, 2, 4, 0, 0, 0, 0))
+        app = App()
+        app.runtime()
+        app.write("classes\\app\\A.class", class_file("app/A", "app/B"))
+        app.write("classes\\app\\B.class", class_file("app/B", "app/A"))
+        app.settings("classes", "app.A")
+        check = Check(self, app)
+        self.assertEqual(check.kinds(), ["mainClassMissing"])
+        self.assertEqual(check.data["message"], "Could not find the main class app/A.\n")
+
+    def test_wildcard_and_current_folder(self):
+        app = App()
+        app.runtime()
+        app.copy(FIXTURES["jar-deflated"], "lib\\app.jar")
+        app.settings("lib\\*", "app.Main")
+        check = Check(self, app)
+        self.assertEqual(check.kinds(), ["wildcard", "mainClassMissing"])
+        self.assertEqual(check.data["verdict"], "message")
+
+        app.settings("lib\\app.jar", "app.Main")
+        elsewhere = os.path.join(app.folder, "elsewhere")
+        os.makedirs(elsewhere)
+        default = Check(self, app)
+        moved = Check(self, app, cwd=elsewhere)
+        self.assertEqual(default.data["currentFolder"], windows_path(app.folder) + "\\")
+        self.assertEqual(default.data["verdict"], "main")
+        self.assertEqual(default.kinds("notes"), ["relativePath"])
+        self.assertEqual(moved.data["currentFolder"], windows_path(elsewhere))
+        self.assertEqual(moved.data["classPath"][0]["resolved"],
+                         windows_path(elsewhere) + "\\lib\\app.jar")
+        self.assertEqual(moved.kinds(), ["classPathEntryMissing", "mainClassMissing"])
+        self.assertEqual(moved.data["verdict"], "message")
+        # The settings file still follows the launcher, not the current folder.
+        self.assertEqual(moved.data["settingsFile"], default.data["settingsFile"])
+
+
+class VmLibraryTest(unittest.TestCase):
+    def test_libraries(self):
+        cases = [
+            # name, library, helper copied into bin\, verdict message or None, problems
+            ("library of the launcher's bitness", "standard-" + OWN, False, None, []),
+            ("library of the other bitness", "standard-" + OTHER, False,
+             "Failed to load Java VM library: {lib} (errno = 193).\n", ["bitness"]),
+            ("no JNI_CreateJavaVM", "no_create-" + OWN, False,
+             "Windows exception: cannot find CreateJavaVM JNI (errno = 127).\n", ["export"]),
+            ("no JNI_GetDefaultJavaVMInitArgs", "no_default_args-" + OWN, False,
+             "Windows exception: cannot find GetDefaultJavaVMInitArgs JNI (errno = 127).\n",
+             ["export"]),
+            ("a dependency that is nowhere", "with_helper-" + OWN, False,
+             "Failed to load Java VM library: {lib} (errno = 126).\n", ["dependency"]),
+            ("a dependency in the runtime's bin folder", "with_helper-" + OWN, True, None, []),
+            # Loaded by its full path, the library's own folder is not searched.
+            ("a dependency beside the library", "with_helper-" + OWN, "client",
+             "Failed to load Java VM library: {lib} (errno = 126).\n", ["dependency"]),
+        ]
+        for name, library, helper, message, problems in cases:
+            with self.subTest(name):
+                app = App()
+                home = app.runtime(library)
+                if helper:
+                    folder = "jre\\bin\\" + ("client\\" if helper == "client" else "")
+                    app.copy(FIXTURES["helper" + OWN], folder + "pellworth_check_helper.dll")
+                app.copy(FIXTURES["jar-deflated"], "app.jar")
+                app.settings("app.jar", "app.Main")
+                check = Check(self, app)
+                lib = home + "bin\\client\\jvm.dll"
+                self.assertEqual(check.data["vmLibrary"], lib)
+                self.assertEqual(check.kinds(), problems)
+                self.assertEqual(check.data["message"], message.format(lib=lib) if message else None)
+                if "dependency" in problems:
+                    self.assertEqual(check.data["missingDependencies"], ["pellworth_check_helper.dll"])
+
+    def test_launcher_of_the_other_bitness(self):
+        # Any exe may be a renamed launcher: its header alone gives the bitness
+        # that the library must have and the registry view that is read.
+        app = App(launcher=FIXTURES["exe" + OTHER])
+        app.runtime("standard-" + OTHER)
+        app.copy(FIXTURES["jar-deflated"], "app.jar")
+        app.settings("app.jar", "app.Main")
+        check = Check(self, app)
+        machine = {"32": "i386", "64": "AMD64"}[OTHER]
+        self.assertEqual(check.data["launcherMachine"], machine)
+        self.assertEqual(check.data["vmLibraryMachine"], machine)
+        self.assertEqual(check.data["verdict"], "main")
+
+        app.write("jre\\bin\\java.dll.gone", "")
+        os.remove(app.path("jre\\bin\\java.dll"))
+        check = Check(self, app)
+        self.assertTrue(check.data["registryConsulted"])
+        self.assertEqual(check.data["registryView"], OTHER + "-bit")
+
+    def test_candidates_and_no_library(self):
+        app = App()
+        app.write("jre\\bin\\java.dll", "")
+        app.copy(FIXTURES["standard-" + OWN], "jre\\bin\\hotspot\\jvm.dll")
+        app.settings("app.jar", "app.Main")
+        check = Check(self, app)
+        self.assertEqual([c["present"] for c in check.data["vmLibraryCandidates"]],
+                         [False, False, False, True])
+        self.assertTrue(check.data["vmLibrary"].endswith("\\jre\\bin\\hotspot\\jvm.dll"))
+
+        app2 = App()
+        app2.write("jre\\bin\\java.dll", "")
+        app2.settings("app.jar", "app.Main")
+        check = Check(self, app2)
+        self.assertEqual(check.data["message"],
+                         "Java Virtual Machine (JVM) not found in JRE directory %s. Please "
+                         "reinstall JRE." % check.data["runtimeHome"])
+        self.assertTrue(check.data["runtimeHome"].endswith("\\jre\\"))
+
+
+REGISTRY_ROOT = "HKLM\\Software\\JavaSoft\\Java Runtime Environment"
+
+
+def reg(*arguments):
+    env = dict(os.environ, WINEDEBUG="-all")
+    return subprocess.run(["timeout", "-k", "5", "60", "/usr/lib/wine/wine64", "reg"] +
+                          list(arguments), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          env=env).returncode
+
+
+class RegistryViewTest(unittest.TestCase):
+    """Each check tool reads the view of the launcher's bitness, its own or not."""
+
+    def setUp(self):
+        if ARGS.arch != "win64":
+            self.skipTest("two registry views need the 64-bit prefix")
+
+    def tearDown(self):
+        for view in ("/reg:32", "/reg:64"):
+            reg("delete", REGISTRY_ROOT, "/f", view)
+
+    def test_both_tools_read_the_launchers_view(self):
+        homes = {}
+        app = App()
+        for bits in ("32", "64"):
+            homes[bits] = windows_path(app.path("java" + bits)) + "\\"
+            app.write("java%s\\bin\\java.dll" % bits, "")
+            reg("delete", REGISTRY_ROOT, "/f", "/reg:" + bits)
+            self.assertEqual(reg("add", REGISTRY_ROOT + "\\1.8.0_291", "/v", "JavaHome", "/d",
+                                 homes[bits].rstrip("\\"), "/f", "/reg:" + bits), 0)
+        launchers = {"64": ARGS.launcher, "32": ARGS.other_launcher}
+        tools = {"64": ARGS.tool, "32": ARGS.other_tool}
+        for launcher_bits, launcher in launchers.items():
+            exe = App(launcher=launcher)
+            exe.settings("app.jar", "app.Main")
+            for tool_bits, tool in tools.items():
+                with self.subTest(launcher=launcher_bits, tool=tool_bits):
+                    check = Check(self, exe, tool=tool)
+                    self.assertEqual(check.data["registryView"], launcher_bits + "-bit")
+                    self.assertEqual(check.data["runtimeHome"], homes[launcher_bits])
+                    self.assertEqual(check.data["message"],
+                                     "Java Virtual Machine (JVM) not found in JRE directory %s. "
+                                     "Please reinstall JRE." % homes[launcher_bits])
+
+
+class SettingsTest(unittest.TestCase):
+    def test_settings_and_their_messages(self):
+        app = App()
+        check = Check(self, app)
+        self.assertFalse(check.data["settingsFound"])
+        self.assertEqual(check.kinds(), ["settingsMissing"])
+        self.assertEqual(check.data["message"], "Java Class Path was not specified in INI file.")
+
+        app.write("tool.ini", "[Class Path]\r\nClass Path=app.jar\r\n")
+        check = Check(self, app)
+        self.assertEqual(check.data["message"], "Main class was not specified in INI file.")
+        self.assertEqual(check.data["vmOptions"], ["-Djava.class.path=app.jar"])
+
+    def test_options_order_quotes_and_utf8(self):
+        app = App()
+        app.runtime()
+        app.copy(FIXTURES["jar-deflated"], "app.jar")
+        app.settings("app.jar", "app.Main", 'Virtual Machine Parameters=-Xmx64m "-Dtitle=My Tool" '
+                     '-Dname="My Tool"\r\nMinimum Version=1.6\r\nMaximum Version=1.8\r\n')
+        check = Check(self, app)
+        self.assertEqual(check.data["vmOptions"], ["-Djava.class.path=app.jar", "-Xmx64m",
+                                                   "-Dtitle=My Tool", '-Dname="My', 'Tool"'])
+        self.assertEqual(check.kinds(), ["vmOptionQuote", "vmOptionQuote"])
+        self.assertEqual(check.data["requirement"], "between 1.6 and 1.8")
+        self.assertEqual(check.status, 3)
+
+        # Saved as UTF-8 by an editor: flagged, the value is still read as ANSI bytes.
+        ini = ("[Class Path]\r\nClass Path=app.jar\r\n[Java Runtime Environment]\r\n"
+               "Main Class=app.Main\r\nVirtual Machine Parameters=-Dcity=Z\u00fcrich\r\n")
+        app.write("tool.ini", ini.encode("utf-8"))
+        check = Check(self, app)
+        self.assertEqual(check.kinds(), ["utf8Settings"])
+        self.assertEqual(check.data["vmOptions"][1], "-Dcity=Z\u00c3\u00bcrich")
+
+    def test_splash(self):
+        app = App()
+        app.runtime()
+        app.copy(FIXTURES["jar-deflated"], "app.jar")
+        app.settings("app.jar", "app.Main")
+        with open(app.path("tool.ini"), "a") as f:
+            f.write("[Display]\r\nSplash Screen=splash.bmp\r\n")
+        app.write("splash.bmp", b"BM not a bitmap")
+        check = Check(self, app)
+        self.assertEqual(check.kinds(), ["splash"])
+        self.assertEqual(check.kinds("notes"), ["relativePath", "relativePath"])
+        for switch in ("-nosplash", "/nosplash"):
+            suppressed = Check(self, app, ["a", switch])
+            self.assertTrue(suppressed.data["splash"]["suppressed"])
+            self.assertEqual(suppressed.kinds(), [])
+            self.assertEqual(suppressed.data["arguments"], ["a", switch])
+            self.assertEqual(suppressed.status, 0)
+
+
+class UsageTest(unittest.TestCase):
+    def test_usage_errors(self):
+        app = App()
+        app.write("notes.txt", "not an exe")
+        for arguments in ([windows_path(app.path("missing.exe"))],
+                          [windows_path(app.path("notes.txt"))],
+                          [], ["--bogus", windows_path(app.exe)],
+                          ["--cwd", windows_path(app.path("nowhere")), windows_path(app.exe)]):
+            with self.subTest(arguments):
+                status, out = Check._run(arguments)
+                self.assertEqual(status, 2)
+                self.assertEqual(out, b"")
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    for name in ("tool", "launcher", "source", "work", "jdk", "cc32", "cc64", "arch"):
+        parser.add_argument("--" + name, required=True)
+    # The 64-bit tree also has the 32-bit tree's launcher and tool.
+    parser.add_argument("--other-tool")
+    parser.add_argument("--other-launcher")
+    ARGS, rest = parser.parse_known_args()
+    global OWN, OTHER
+    if ARGS.arch == "win64":
+        OWN, OTHER = "64", "32"
+    os.makedirs(ARGS.work, exist_ok=True)
+    build_fixtures(ARGS.work)
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,5 @@
+package app;
+
+public class Base {
+  public static void main(String[] args) {}
+}
