@@ -58,7 +58,7 @@ pellworth_floor(pellworth_base 0
     base/scoped_handle.h base/heap_block.h base/win32_handles.h base/app_module.h
     base/window_base.h
   PORTABLE base/ansi_string.cpp base/string_list.cpp base/platform${PELLWORTH_PLATFORM_HALF}.cpp
-  WINDOWS base/app_module.cpp base/window_base.cpp
+  WINDOWS base/app_module.cpp base/window_base.cpp base/process_heap_win32.cpp
   EXTRA base/heap_win32.cpp base/platform_win32.cpp base/platform_posix.cpp)
 target_include_directories(pellworth_base PUBLIC ${CMAKE_SOURCE_DIR} ${JDK_HOME}/include)
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
