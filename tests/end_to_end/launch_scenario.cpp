@@ -12,6 +12,7 @@
 namespace {
 
 const char kDoubleLogName[] = "double.log";
+const char kErrorOutputName[] = "errors.txt";
 
 std::string classOf(HWND window) {
   char name[128] = {};
@@ -33,6 +34,7 @@ WrittenState snapshotState(const std::string& root) {
   WrittenState state;
   state.files = snapshotTree(root);
   state.files.erase(kDoubleLogName);
+  state.files.erase(kErrorOutputName);
   state.machine = snapshotRegistry(HKEY_LOCAL_MACHINE, "Software\\JavaSoft");
   state.user = snapshotRegistry(HKEY_CURRENT_USER, "Software");
   return state;
@@ -106,10 +108,11 @@ bool LaunchOutcome::splashVisibleInMain() const {
   return log.first("splash").field("visible") == "1";
 }
 
-LaunchScenario::LaunchScenario(const std::string& exeName, const std::string& appFolder)
+LaunchScenario::LaunchScenario(const std::string& exeName, const std::string& appFolder,
+                               const std::string& launcher)
     : appFolder_(appFolder), exeName_(exeName) {
   temp_.makeFolder(appFolder_);
-  temp_.copy(launcherExePath(), appFolder_ + exeName_);
+  temp_.copy(launcher, appFolder_ + exeName_);
 }
 
 void LaunchScenario::write(const std::string& relative, const std::string& content) const {
@@ -150,11 +153,17 @@ void LaunchScenario::registerRuntime(const std::string& version, const char* jav
   registry_.addRuntime(version, javaHome);
 }
 
-LaunchOutcome LaunchScenario::launch(const std::string& commandLine,
-                                     const std::string& currentDirectory) const {
+LaunchOutcome LaunchScenario::launchWithEnvironment(const std::string& commandLine,
+                                                    const std::vector<std::string>& environment,
+                                                    const std::string& currentDirectory) const {
   LaunchOutcome outcome;
   std::string log = root() + kDoubleLogName;
   DeleteFileA(log.c_str());
+  std::string errors = root() + kErrorOutputName;
+  SECURITY_ATTRIBUTES inheritable = {sizeof(inheritable), nullptr, TRUE};
+  HANDLE errorFile = CreateFileA(errors.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable,
+                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  EXPECT_NE(errorFile, INVALID_HANDLE_VALUE) << errors;
   WrittenState before = snapshotState(root());
   RegistryChangeWatch registryWatch;
   EXPECT_TRUE(registryWatch.armed());
@@ -164,8 +173,11 @@ LaunchOutcome LaunchScenario::launch(const std::string& commandLine,
   options.application = exePath();
   options.commandLine = commandLine;
   options.currentDirectory = currentDirectory.empty() ? appFolder() : currentDirectory;
-  options.environment = {"PELLWORTH_DOUBLE_LOG=" + log};
+  options.environment = environment;
+  options.environment.push_back("PELLWORTH_DOUBLE_LOG=" + log);
   options.timeoutMs = 30000;
+  if (errorFile != INVALID_HANDLE_VALUE)
+    options.standardError = errorFile;
   // The owner's class can only be read while the box, and so its owner, exists.
   options.onBox = [&](const SeenMessageBox& seen) {
     LaunchOutcome::Box box;
@@ -177,6 +189,9 @@ LaunchOutcome LaunchScenario::launch(const std::string& commandLine,
     outcome.boxes.push_back(box);
   };
   outcome.process = runChild(options);
+  if (errorFile != INVALID_HANDLE_VALUE)
+    CloseHandle(errorFile);
+  outcome.errorOutput = readFile(errors);
   EXPECT_TRUE(outcome.process.started) << "error " << outcome.process.startError;
   EXPECT_FALSE(outcome.process.timedOut) << commandLine;
   outcome.log = JvmDoubleLog::fromFile(log);

@@ -8,6 +8,7 @@
 #include "tests/support/jvm_double.h"
 #include "tests/support/jvm_double_log.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_registry.h"
 
 // What a user and the Java program saw of one launch.
@@ -22,6 +23,7 @@ struct LaunchOutcome {
   ChildResult process;
   std::vector<Box> boxes;
   JvmDoubleLog log;  // the jvm.dll double's events, when one was loaded
+  std::string errorOutput;  // what the process wrote to its standard error
 
   DWORD exitCode() const { return process.exitCode; }
   std::vector<std::string> boxTexts() const;
@@ -45,8 +47,10 @@ constexpr DWORD kLaunchFailed = 0xFFFFFFFFu;  // exit code -1
 class LaunchScenario {
  public:
   // The launcher at <temp>\<appFolder><exeName>; appFolder ends in a backslash.
+  // `launcher` is the exe copied there: the product's unless a test build's.
   explicit LaunchScenario(const std::string& exeName = "tool.exe",
-                          const std::string& appFolder = "app\\");
+                          const std::string& appFolder = "app\\",
+                          const std::string& launcher = launcherExePath());
 
   const std::string& root() const { return temp_.path(); }
   std::string appFolder() const { return temp_.path() + appFolder_; }
@@ -80,8 +84,15 @@ class LaunchScenario {
   // Starts the exe with exactly this command line, in `currentDirectory`
   // (the application folder when empty), waits for it and checks that it
   // wrote nothing.
+  // Its standard error goes to a file outside the application folder.
   LaunchOutcome launch(const std::string& commandLine,
-                       const std::string& currentDirectory = std::string()) const;
+                       const std::string& currentDirectory = std::string()) const {
+    return launchWithEnvironment(commandLine, {}, currentDirectory);
+  }
+  // The same with more entries ("NAME=value") in the launcher's environment.
+  LaunchOutcome launchWithEnvironment(const std::string& commandLine,
+                                      const std::vector<std::string>& environment,
+                                      const std::string& currentDirectory = std::string()) const;
   // The exe's quoted path followed by `arguments` (which begin with a space).
   LaunchOutcome launchWith(const std::string& arguments) const {
     return launch(quotedExe() + arguments);

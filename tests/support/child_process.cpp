@@ -38,6 +38,10 @@ ChildResult runChild(const ChildOptions& options) {
   std::string environment = environmentBlock(options.environment);
   STARTUPINFOA startup = {};
   startup.cb = sizeof(startup);
+  if (options.standardError) {
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdError = options.standardError;
+  }
   PROCESS_INFORMATION process = {};
 
   MessageBoxWatcher watcher(GetCurrentProcessId());
@@ -45,7 +49,8 @@ ChildResult runChild(const ChildOptions& options) {
   if (options.onBox)
     watcher.setOnBox(options.onBox);
 
-  if (!CreateProcessA(options.application.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
+  if (!CreateProcessA(options.application.c_str(), &commandLine[0], nullptr, nullptr,
+                      options.standardError ? TRUE : FALSE, 0,
                       &environment[0],
                       options.currentDirectory.empty() ? nullptr : options.currentDirectory.c_str(),
                       &startup, &process)) {

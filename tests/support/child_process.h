@@ -23,6 +23,9 @@ struct ChildOptions {
   // Extra environment entries "NAME=value"; the child inherits ours plus these.
   std::vector<std::string> environment;
   DWORD timeoutMs = 60000;
+  // When set: the child's standard error, handed over with STARTF_USESTDHANDLES
+  // (an inheritable handle; its standard input and output are then none).
+  HANDLE standardError = nullptr;
   // Called on the watcher thread for each box while it is open.
   std::function<void(const SeenMessageBox&)> onBox;
 };
