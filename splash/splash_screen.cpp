@@ -15,6 +15,8 @@ bool showSplashScreen(LaunchContext& context) {
 bool showSplashScreenFromFile(LaunchContext& context, const char* settingsFile) {
   AnsiString bitmapPath;
   AnsiString shadow;
+  // The splash is optional: a value that memory cannot be had for means no
+  // splash, or no shadow, and the launch goes on.
   readSetting(settingsFile, "Display", "Splash Screen", &bitmapPath);
   readSetting(settingsFile, "Display", "Splash Screen Shadow", &shadow);
   if (bitmapPath.empty())
