@@ -43,7 +43,8 @@ bool readWholeFile(const std::wstring& path, std::string* content) {
 }
 
 // The first non-empty line of a class file: "main" with steps ("sleeps N",
-// "thread N", "throws", in order), or "nomain" (optionally "quiet").
+// "thread N", "throws", "exits S", "halts S", "exiter N S", "thrower N", in
+// order), or "nomain" (optionally "quiet").
 bool describeClass(const std::string& content, Object* object) {
   std::istringstream lines(content);
   std::string line;
@@ -64,10 +65,20 @@ bool describeClass(const std::string& content, Object* object) {
       return false;
     object->hasMain = true;
     while (words >> word) {
-      MainStep step = {MainStep::kThrow, 0};
-      if (word == "sleeps" || word == "thread") {
-        step.action = word == "sleeps" ? MainStep::kSleep : MainStep::kThread;
+      MainStep step = {MainStep::kThrow, 0, 0};
+      if (word == "sleeps" || word == "thread" || word == "thrower") {
+        step.action = word == "sleeps"   ? MainStep::kSleep
+                      : word == "thread" ? MainStep::kThread
+                                         : MainStep::kThrowerThread;
         if (!(words >> step.milliseconds))
+          return false;
+      } else if (word == "exits" || word == "halts") {
+        step.action = word == "exits" ? MainStep::kExit : MainStep::kHalt;
+        if (!(words >> step.status))
+          return false;
+      } else if (word == "exiter") {
+        step.action = MainStep::kExiterThread;
+        if (!(words >> step.milliseconds >> step.status))
           return false;
       } else if (word != "throws") {
         return false;
