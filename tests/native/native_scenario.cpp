@@ -91,6 +91,7 @@ void redirect(int stream, const std::string& path) {
     writeResult("dlsym", dlerror());
     _exit(3);
   }
+  int exitCode = -1;
   {
     LaunchContext context;
     context.createJavaVm = reinterpret_cast<CreateJavaVmFunction>(create);
@@ -105,15 +106,17 @@ void redirect(int stream, const std::string& path) {
 
     bool started = startVm(context);
     writeResult("started", started ? "1" : "0");
+    bool invoked = started && invokeMainClass(context);
     if (started)
-      writeResult("invoked", invokeMainClass(context) ? "1" : "0");
+      writeResult("invoked", invoked ? "1" : "0");
+    exitCode = invoked ? 0 : -1;
     // The launch sequence's clean-up: there is no splash here.
     destroyVm(context);
   }
   // After everything that the Java program printed.
   writeAll(STDOUT_FILENO, "[cleaned up]\n");
   writeResult("cleanedUp", "1");
-  _exit(0);
+  _exit(exitCode);
 }
 
 }  // namespace
@@ -147,7 +150,9 @@ NativeScenarioResult runNativeScenario(const NativeScenario& scenario) {
     }
     usleep(20000);
   }
-  result.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  result.exited = WIFEXITED(status);
+  if (result.exited)
+    result.exitStatus = WEXITSTATUS(status);
   result.output = readAll(folder + "/output");
   result.errors = readAll(folder + "/errors");
 
