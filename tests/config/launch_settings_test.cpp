@@ -11,6 +11,7 @@
 #include "tests/support/child_test.h"
 #include "tests/support/message_box_watcher.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/string_items.h"
 #include "tests/support/test_window.h"
 
 namespace {
@@ -44,8 +45,7 @@ struct Outcome {
 Outcome outcomeOf(const LaunchContext& context, bool result) {
   Outcome outcome;
   outcome.result = result;
-  for (int i = 0; i < context.vmOptions.count(); ++i)
-    outcome.options.push_back(context.vmOptions.at(i).c_str());
+  outcome.options = itemsOf(context.vmOptions);
   outcome.mainClass = context.mainClass.c_str();
   outcome.minimum = text(context.minimumVersion);
   outcome.maximum = text(context.maximumVersion);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "tests/end_to_end/launch_scenario.h"
+#include "tests/support/app_folder.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST(Arguments, MainReceivesTheCommandLineSplitBySpacesAndQuotes) {
   };
   for (const ArgumentsCase& c : cases) {
     SCOPED_TRACE(c.name);
-    LaunchScenario scenario("tool.exe", c.appFolder);
+    AppFolder scenario("tool.exe", c.appFolder);
     scenario.settings(
         "[Class Path]\r\nClass Path=classes\r\n"
         "[Java Runtime Environment]\r\nMain Class=app.Main\r\n");

@@ -6,7 +6,7 @@
 
 #include "gtest/gtest.h"
 #include "launcher/messages.h"
-#include "tests/end_to_end/launch_scenario.h"
+#include "tests/support/app_folder.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct FailureCase {
   const char* name;
   // Lays out the application; returns the one message box text expected
   // ("" for none).
-  std::function<std::string(const LaunchScenario&)> layOut;
+  std::function<std::string(const AppFolder&)> layOut;
   const char* arguments;
   bool boxOwnedBySplash;
   const char* described;  // the Java exception the VM describes, or null
@@ -36,23 +36,23 @@ struct FailureCase {
 TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
   const FailureCase cases[] = {
       {"no settings file",
-       [](const LaunchScenario&) { return std::string(messages::kClassPathMissing); }, "",
+       [](const AppFolder&) { return std::string(messages::kClassPathMissing); }, "",
        false, nullptr, false},
       {"class path missing",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.settings(withDisplay(kRuntime));
          return std::string(messages::kClassPathMissing);
        },
        "", true, nullptr, false},
       {"main class missing",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.settings(withDisplay(std::string(kClassPath) +
                                 "[Java Runtime Environment]\r\nMinimum Version=1.4\r\n"));
          return std::string(messages::kMainClassMissing);
        },
        "", true, nullptr, false},
       {"no runtime at all",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.settings(withDisplay(std::string(kClassPath) + kRuntime + "Minimum Version=1.4\r\n"));
          return std::string(
              "Java Runtime Environment (JRE) not found. Please download and install JRE "
@@ -60,7 +60,7 @@ TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
        },
        "", true, nullptr, false},
       {"registered runtimes all outside the range",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.settings(withDisplay(std::string(kClassPath) + kRuntime +
                                 "Minimum Version=1.5\r\nMaximum Version=1.6\r\n"));
          s.registerRuntime("1.4.2_05", s.installedRuntime("1.4").c_str());
@@ -71,7 +71,7 @@ TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
        },
        "", true, nullptr, false},
       {"highest registered runtime without JavaHome, a lower one usable",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.settings(withDisplay(std::string(kClassPath) + kRuntime));
          s.registerRuntime("1.6.0_45", s.installedRuntime("1.6").c_str());
          s.registerRuntime("1.8.0_291", nullptr);
@@ -81,10 +81,10 @@ TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
        },
        "", true, nullptr, false},
       {"VM library that cannot be loaded",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.settings(withDisplay(std::string(kClassPath) + kRuntime));
          s.write("bin\\java.dll", "");
-         std::string library = s.appFolder() + "bin\\client\\jvm.dll";
+         std::string library = s.folder() + "bin\\client\\jvm.dll";
          s.write("bin\\client\\jvm.dll", "not a library");
          // The code is the one that Windows gives for this file.
          HMODULE module = LoadLibraryA(library.c_str());
@@ -95,14 +95,14 @@ TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
        },
        "", true, nullptr, false},
       {"no JNI_CreateJavaVM export",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.settings(withDisplay(std::string(kClassPath) + kRuntime));
          s.privateRuntime("", JvmDoubleVariant::kNoCreate);
          return std::string("Windows exception: cannot find CreateJavaVM JNI (errno = 127).\n");
        },
        "", true, nullptr, false},
       {"no JNI_GetDefaultJavaVMInitArgs export",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.settings(withDisplay(std::string(kClassPath) + kRuntime));
          s.privateRuntime("", JvmDoubleVariant::kNoDefaultArgs);
          return std::string(
@@ -110,7 +110,7 @@ TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
        },
        "", true, nullptr, false},
       {"VM option the VM does not know",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.settings(withDisplay(std::string(kClassPath) + kRuntime +
                                 "Virtual Machine Parameters=-Xmx64m -Xmxx256m\r\n"));
          s.privateRuntime("");
@@ -118,7 +118,7 @@ TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
        },
        "", true, nullptr, false},
       {"main class name not made into a Java string",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.settings(withDisplay(std::string(kClassPath) + kRuntime +
                                 "Virtual Machine Parameters=-Dpellworth.double.strings=0\r\n"));
          s.privateRuntime("");
@@ -127,7 +127,7 @@ TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
        },
        "", true, nullptr, false},
       {"characters of the main class name not had",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.settings(withDisplay(std::string(kClassPath) + kRuntime +
                                 "Virtual Machine Parameters=-Dpellworth.double.utfchars=fail\r\n"));
          s.privateRuntime("");
@@ -136,7 +136,7 @@ TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
        },
        "", true, "java.lang.OutOfMemoryError", false},
       {"main class not on the class path",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.settings(withDisplay(std::string(kClassPath) + kRuntime));
          s.privateRuntime("");
          s.javaClass("app/tools/Other", "main");
@@ -144,7 +144,7 @@ TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
        },
        "", true, "java.lang.NoClassDefFoundError", false},
       {"no main method",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.settings(withDisplay(std::string(kClassPath) + kRuntime));
          s.privateRuntime("");
          s.javaClass("app/tools/Main", "nomain");
@@ -152,7 +152,7 @@ TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
        },
        "", true, "java.lang.NoSuchMethodError", false},
       {"no main method and no exception",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.settings(withDisplay(std::string(kClassPath) + kRuntime));
          s.privateRuntime("");
          s.javaClass("app/tools/Main", "nomain quiet");
@@ -160,7 +160,7 @@ TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
        },
        "", true, nullptr, false},
       {"argument not made into a Java string",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.settings(withDisplay(std::string(kClassPath) + kRuntime +
                                 "Virtual Machine Parameters=-Dpellworth.double.strings=1\r\n"));
          s.privateRuntime("");
@@ -169,7 +169,7 @@ TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
        },
        " report.txt", true, "java.lang.OutOfMemoryError", false},
       {"thread cannot leave the VM after main",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.settings(withDisplay(std::string(kClassPath) + kRuntime +
                                 "Virtual Machine Parameters=-Dpellworth.double.detach=fail\r\n"));
          s.privateRuntime("");
@@ -180,7 +180,7 @@ TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
-    LaunchScenario scenario("tool.exe");
+    AppFolder scenario("tool.exe");
     scenario.bitmap("splash.bmp", 200, 100);
     std::string expectedBox = c.layOut(scenario);
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "tests/end_to_end/launch_scenario.h"
+#include "tests/support/app_folder.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ struct Expected {
 struct ChoiceCase {
   const char* name;
   const char* versionSettings;  // lines of [Java Runtime Environment]
-  std::function<Expected(const LaunchScenario&)> layOut;
+  std::function<Expected(const AppFolder&)> layOut;
 };
 
 std::string jvmNotFound(const std::string& home) {
@@ -34,72 +34,72 @@ std::string jvmNotFound(const std::string& home) {
 TEST(RuntimeChoice, TakesTheRuntimeAndVmLibraryThatComeFirst) {
   const ChoiceCase cases[] = {
       {"private runtime in the launcher folder beats a registered one", "",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.privateRuntime("", Variant::kStandard);
          s.registerRuntime("1.8.0_291", s.installedRuntime("1.8", Variant::kWithHelper).c_str());
          return Expected{"standard", ""};
        }},
       {"private runtime whatever the version range", "Minimum Version=9\r\nMaximum Version=9.5\r\n",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.privateRuntime("jre\\", Variant::kStandard);
          return Expected{"standard", ""};
        }},
       {"launcher folder beats its jre folder", "",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.privateRuntime("", Variant::kStandard);
          s.privateRuntime("jre\\", Variant::kWithHelper);
          return Expected{"standard", ""};
        }},
       {"jre folder when the launcher folder holds none", "",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.privateRuntime("jre\\", Variant::kWithHelper);
          s.registerRuntime("1.8.0_291", s.installedRuntime("1.8", Variant::kStandard).c_str());
          return Expected{"with_helper", ""};
        }},
       {"a VM library without bin\\java.dll beside it is no private runtime", "",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          std::string home = s.privateRuntime("jre\\", Variant::kWithHelper);
          EXPECT_TRUE(DeleteFileA((home + "bin\\java.dll").c_str()));
          s.registerRuntime("1.8.0_291", s.installedRuntime("1.8", Variant::kStandard).c_str());
          return Expected{"standard", ""};
        }},
       {"client beats server", "",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.privateRuntime("", Variant::kStandard, "client");
          s.privateRuntime("", Variant::kWithHelper, "server");
          return Expected{"standard", ""};
        }},
       {"server without client", "",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.privateRuntime("", Variant::kWithHelper, "server");
          s.privateRuntime("", Variant::kStandard, "hotspot");
          return Expected{"with_helper", ""};
        }},
       {"classic beats hotspot", "",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.privateRuntime("jre\\", Variant::kStandard, "classic");
          s.privateRuntime("jre\\", Variant::kWithHelper, "hotspot");
          return Expected{"standard", ""};
        }},
       {"hotspot alone", "",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.privateRuntime("jre\\", Variant::kWithHelper, "hotspot");
          return Expected{"with_helper", ""};
        }},
       {"private runtime without VM library: no look at the registry", "",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.write("bin\\java.dll", "");
          s.registerRuntime("1.8.0_291", s.installedRuntime("1.8", Variant::kStandard).c_str());
-         return Expected{"", jvmNotFound(s.appFolder())};
+         return Expected{"", jvmNotFound(s.folder())};
        }},
       {"jre folder without VM library", "",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          s.write("jre\\bin\\java.dll", "");
          s.write("jre\\bin\\jvm.dll", "");  // not in a variant's folder
-         return Expected{"", jvmNotFound(s.appFolder() + "jre\\")};
+         return Expected{"", jvmNotFound(s.folder() + "jre\\")};
        }},
       {"registered runtime without VM library", "",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          std::string home = s.root() + "installed\\empty\\";
          makeFolders(home);
          s.registerRuntime("1.8.0_291", home.c_str());
@@ -108,7 +108,7 @@ TEST(RuntimeChoice, TakesTheRuntimeAndVmLibraryThatComeFirst) {
       // Runtimes that must not be chosen have homes without a VM library: a
       // wrong choice shows as the message naming that home.
       {"highest registered runtime inside the range", "Minimum Version=1.6\r\nMaximum Version=1.6\r\n",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          for (const char* version : {"1.6", "1.8", "1.8.0_291", "1.5.0_22"}) {
            std::string home = s.root() + "installed\\" + version + "\\";
            makeFolders(home);
@@ -118,7 +118,7 @@ TEST(RuntimeChoice, TakesTheRuntimeAndVmLibraryThatComeFirst) {
          return Expected{"standard", ""};
        }},
       {"highest registered runtime without a range", "",
-       [](const LaunchScenario& s) {
+       [](const AppFolder& s) {
          std::string home = s.root() + "installed\\old\\";
          makeFolders(home);
          s.registerRuntime("1.6.0_45", home.c_str());
@@ -129,7 +129,7 @@ TEST(RuntimeChoice, TakesTheRuntimeAndVmLibraryThatComeFirst) {
   };
   for (const ChoiceCase& c : cases) {
     SCOPED_TRACE(c.name);
-    LaunchScenario scenario("tool.exe");
+    AppFolder scenario("tool.exe");
     scenario.settings(std::string("[Class Path]\r\nClass Path=classes\r\n"
                                   "[Java Runtime Environment]\r\nMain Class=app.Main\r\n") +
                       c.versionSettings);

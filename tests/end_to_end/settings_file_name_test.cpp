@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "tests/end_to_end/launch_scenario.h"
+#include "tests/support/app_folder.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(SettingsFileName, TheExesOwnNameWithIniInPlaceOfItsExtension) {
   };
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.exeName);
-    LaunchScenario scenario(c.exeName, c.appFolder);
+    AppFolder scenario(c.exeName, c.appFolder);
     EXPECT_TRUE(writeFile(scenario.root() + c.settingsFile, settingsFor("app.Right")));
     EXPECT_TRUE(writeFile(scenario.root() + c.decoy, settingsFor("app.Wrong")));
     scenario.javaClass("app/Right", "main");

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "tests/end_to_end/launch_scenario.h"
+#include "tests/support/app_folder.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(SplashSwitch, SuppressesTheSplashOnlyWhenWrittenExactly) {
   };
   for (const SwitchCase& c : cases) {
     SCOPED_TRACE(c.arguments);
-    LaunchScenario scenario("tool.exe");
+    AppFolder scenario("tool.exe");
     scenario.settings(kSettings);
     scenario.bitmap("splash.bmp", 160, 90);
     scenario.javaClass("app/Main", "main");
@@ -50,7 +50,7 @@ TEST(SplashSwitch, SuppressesTheSplashOnlyWhenWrittenExactly) {
 }
 
 TEST(SplashSwitch, WithoutTheSplashMessageBoxesHaveNoOwner) {
-  LaunchScenario scenario("tool.exe");
+  AppFolder scenario("tool.exe");
   scenario.settings("[Display]\r\nSplash Screen=splash.bmp\r\n");
   scenario.bitmap("splash.bmp", 160, 90);
 
@@ -66,9 +66,9 @@ TEST(SplashSwitch, WithoutTheSplashMessageBoxesHaveNoOwner) {
 // The bitmap's path is taken as written: a relative one names a file in the
 // folder the launcher was started in, not the launcher's own.
 TEST(SplashSwitch, ARelativeBitmapPathIsFoundFromTheCurrentFolder) {
-  LaunchScenario scenario("tool.exe");
+  AppFolder scenario("tool.exe");
   scenario.settings(
-      "[Class Path]\r\nClass Path=" + scenario.appFolder() + "classes\r\n"
+      "[Class Path]\r\nClass Path=" + scenario.folder() + "classes\r\n"
       "[Java Runtime Environment]\r\nMain Class=app.Main\r\n"
       "[Display]\r\nSplash Screen=beside.bmp\r\n");
   scenario.javaClass("app/Main", "main");
@@ -77,7 +77,7 @@ TEST(SplashSwitch, ARelativeBitmapPathIsFoundFromTheCurrentFolder) {
   scenario.bitmap("started\\beside.bmp", 160, 90);
   makeFolders(scenario.root() + "elsewhere\\");
 
-  LaunchOutcome inStartFolder = scenario.launch(scenario.quotedExe(), scenario.appFolder() + "started\\");
+  LaunchOutcome inStartFolder = scenario.launch(scenario.quotedExe(), scenario.folder() + "started\\");
   LaunchOutcome elsewhere = scenario.launch(scenario.quotedExe(), scenario.root() + "elsewhere\\");
 
   EXPECT_EQ(inStartFolder.exitCode(), 0u);

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "tests/end_to_end/launch_scenario.h"
+#include "tests/support/app_folder.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using Strings = std::vector<std::string>;
 // app.tools.Main, a minimum version of 1.4 and a splash bitmap, Java 1.4.2_05
 // registered and no private runtime.
 TEST(TypicalLaunch, RunsMainWithTheArgumentsAndWaitsForTheProgramsThreads) {
-  LaunchScenario scenario("tool.exe");
+  AppFolder scenario("tool.exe");
   scenario.settings(
       "[Class Path]\r\nClass Path=classes\r\n"
       "[Java Runtime Environment]\r\nMain Class=app.tools.Main\r\nMinimum Version=1.4\r\n"
@@ -47,7 +47,7 @@ TEST(TypicalLaunch, RunsMainWithTheArgumentsAndWaitsForTheProgramsThreads) {
 // Class path first, then the VM parameters in their order, with quotes
 // grouping one option; the main class given with slashes stays so.
 TEST(TypicalLaunch, PassesTheClassPathAndEachVmParameterInOrder) {
-  LaunchScenario scenario("tool.exe");
+  AppFolder scenario("tool.exe");
   scenario.settings(
       "[Class Path]\r\nClass Path=classes;lib\\my lib.jar\r\n"
       "[Java Runtime Environment]\r\n"
@@ -70,7 +70,7 @@ TEST(TypicalLaunch, PassesTheClassPathAndEachVmParameterInOrder) {
 // An exception out of main is described by the VM and fails the run, after
 // the thread has left the VM and the VM has been destroyed.
 TEST(TypicalLaunch, MainThatThrowsExitsWithMinusOne) {
-  LaunchScenario scenario("tool.exe");
+  AppFolder scenario("tool.exe");
   scenario.settings(
       "[Class Path]\r\nClass Path=classes\r\n"
       "[Java Runtime Environment]\r\nMain Class=app.tools.Main\r\n");

@@ -8,7 +8,7 @@
 
 #include "gtest/gtest.h"
 #include "launcher/messages.h"
-#include "tests/end_to_end/launch_scenario.h"
+#include "tests/support/app_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -49,7 +49,7 @@ std::string joined(const Strings& texts) {
   return all;
 }
 
-// What every run must show: no crash, no hang, nothing written (the scenario
+// What every run must show: no crash, no hang, nothing written (the fixture
 // checks that), and either main with exactly the clean run's arguments and
 // options, or -1 with no box or one that fits the failure.
 void checkRun(const Sweep& sweep, const LaunchOutcome& outcome) {
@@ -92,10 +92,11 @@ void checkRun(const Sweep& sweep, const LaunchOutcome& outcome) {
 }
 
 // Counts the allocations K of a clean run, then fails each of them in turn.
-void sweepAllocations(const LaunchScenario& scenario, const Sweep& sweep) {
-  const std::string commandLine = scenario.quotedExe() + sweep.arguments;
-  LaunchOutcome clean =
-      scenario.launchWithEnvironment(commandLine, {"PELLWORTH_FAIL_ALLOCATION=0"});
+void sweepAllocations(const AppFolder& app, const Sweep& sweep) {
+  const std::string commandLine = app.quotedExe() + sweep.arguments;
+  LaunchOptions options;
+  options.environment = {"PELLWORTH_FAIL_ALLOCATION=0"};
+  LaunchOutcome clean = app.launchWithOptions(commandLine, options);
   long count = numberAfter(clean.errorOutput, "allocations ");
   EXPECT_GT(count, 0) << clean.errorOutput;
   EXPECT_EQ(clean.exitCode(), sweep.reachesMain ? 0u : kLaunchFailed);
@@ -110,8 +111,8 @@ void sweepAllocations(const LaunchScenario& scenario, const Sweep& sweep) {
 
   for (long failing = 1; failing <= count; ++failing) {
     std::string number = std::to_string(failing);
-    LaunchOutcome outcome =
-        scenario.launchWithEnvironment(commandLine, {"PELLWORTH_FAIL_ALLOCATION=" + number});
+    options.environment = {"PELLWORTH_FAIL_ALLOCATION=" + number};
+    LaunchOutcome outcome = app.launchWithOptions(commandLine, options);
     std::string told = "allocation " + number + " of ";
     size_t at = outcome.errorOutput.find(told);
     SCOPED_TRACE(at == std::string::npos
@@ -141,18 +142,18 @@ const char kSplashSettings[] = "[Display]\r\nSplash Screen=splash.bmp\r\n";
 // beside the client one and an installed runtime registered as well, which
 // only a wrong turn would take.
 TEST(AllocationFailures, TypicalLaunchWithAPrivateRuntime) {
-  LaunchScenario scenario("tool.exe", "app\\", failingLauncher());
-  scenario.settings(std::string("[Class Path]\r\nClass Path=classes\r\n"
+  AppFolder app("tool.exe", "app\\", failingLauncher());
+  app.settings(std::string("[Class Path]\r\nClass Path=classes\r\n"
                                 "[Java Runtime Environment]\r\n"
                                 "Virtual Machine Parameters=-Xmx64m \"-Dapp.title=My Tool\"\r\n"
                                 "Main Class=app.tools.Main\r\nMinimum Version=1.4\r\n") +
                     kSplashSettings);
-  scenario.bitmap("splash.bmp", 120, 80);
-  scenario.javaClass("app/tools/Main", "main");
-  std::string home = scenario.privateRuntime("jre\\");
-  scenario.privateRuntime("jre\\", JvmDoubleVariant::kWithHelper, "server");
-  std::string decoy = scenario.installedRuntime("jre1.8.0_40", JvmDoubleVariant::kWithHelper);
-  scenario.registerRuntime("1.8.0_40", decoy.c_str());
+  app.bitmap("splash.bmp", 120, 80);
+  app.javaClass("app/tools/Main", "main");
+  std::string home = app.privateRuntime("jre\\");
+  app.privateRuntime("jre\\", JvmDoubleVariant::kWithHelper, "server");
+  std::string decoy = app.installedRuntime("jre1.8.0_40", JvmDoubleVariant::kWithHelper);
+  app.registerRuntime("1.8.0_40", decoy.c_str());
 
   Sweep sweep;
   sweep.arguments = " report.txt \"two words\" -x";
@@ -160,46 +161,46 @@ TEST(AllocationFailures, TypicalLaunchWithAPrivateRuntime) {
   sweep.mainArguments = {"report.txt", "two words", "-x"};
   sweep.vmOptions = {"-Djava.class.path=classes", "-Xmx64m", "-Dapp.title=My Tool"};
   sweep.boxes = {{jvmNotFound(home), false}, {kVmNotCreated, true}};
-  sweepAllocations(scenario, sweep);
+  sweepAllocations(app, sweep);
 }
 
 // No private runtime, and the one registered runtime too old.
 TEST(AllocationFailures, JavaRuntimeNotFound) {
-  LaunchScenario scenario("tool.exe", "app\\", failingLauncher());
-  scenario.settings(std::string("[Class Path]\r\nClass Path=classes\r\n"
+  AppFolder app("tool.exe", "app\\", failingLauncher());
+  app.settings(std::string("[Class Path]\r\nClass Path=classes\r\n"
                                 "[Java Runtime Environment]\r\n"
                                 "Main Class=app.tools.Main\r\nMinimum Version=1.6\r\n") +
                     kSplashSettings);
-  scenario.bitmap("splash.bmp", 120, 80);
-  std::string old = scenario.installedRuntime("jre1.5.0_22");
-  scenario.registerRuntime("1.5.0_22", old.c_str());
+  app.bitmap("splash.bmp", 120, 80);
+  std::string old = app.installedRuntime("jre1.5.0_22");
+  app.registerRuntime("1.5.0_22", old.c_str());
 
   Sweep sweep;
   sweep.arguments = " report.txt";
   // Without memory for the requirement phrase, or for the text of the box.
   sweep.boxes = {{jreNotFound("minimum 1.6"), false}, {jreNotFound(""), false}, {"", false}};
-  sweepAllocations(scenario, sweep);
+  sweepAllocations(app, sweep);
 }
 
 // A class path of 1 MiB, read through ever larger buffers, and two registered
 // runtimes of which the higher must be taken.
 TEST(AllocationFailures, OneMebibyteClassPath) {
-  LaunchScenario scenario("tool.exe", "app\\", failingLauncher());
+  AppFolder app("tool.exe", "app\\", failingLauncher());
   std::string classPath = "classes";
   for (int i = 0; classPath.size() < 1024 * 1024; ++i)
     classPath += ";lib\\library-number-" + std::to_string(i) + "-of-a-large-application.jar";
   classPath.resize(1024 * 1024);
-  scenario.settings("[Class Path]\r\nClass Path=" + classPath +
+  app.settings("[Class Path]\r\nClass Path=" + classPath +
                     "\r\n[Java Runtime Environment]\r\n"
                     "Main Class=app.tools.Main\r\nMinimum Version=1.6\r\n" +
                     kSplashSettings);
-  scenario.bitmap("splash.bmp", 120, 80);
-  scenario.javaClass("app/tools/Main", "main");
-  std::string newer = scenario.installedRuntime("jre1.8.0_40");
-  std::string older = scenario.installedRuntime("jre1.7.0_80", JvmDoubleVariant::kWithHelper);
+  app.bitmap("splash.bmp", 120, 80);
+  app.javaClass("app/tools/Main", "main");
+  std::string newer = app.installedRuntime("jre1.8.0_40");
+  std::string older = app.installedRuntime("jre1.7.0_80", JvmDoubleVariant::kWithHelper);
   // Registered without the final backslash, which the lookup adds.
-  scenario.registerRuntime("1.8.0_40", newer.substr(0, newer.size() - 1).c_str());
-  scenario.registerRuntime("1.7.0_80", older.c_str());
+  app.registerRuntime("1.8.0_40", newer.substr(0, newer.size() - 1).c_str());
+  app.registerRuntime("1.7.0_80", older.c_str());
 
   Sweep sweep;
   sweep.arguments = " big";
@@ -211,7 +212,7 @@ TEST(AllocationFailures, OneMebibyteClassPath) {
                  {jreNotFound(""), false},
                  {jvmNotFound(newer), false},
                  {kVmNotCreated, true}};
-  sweepAllocations(scenario, sweep);
+  sweepAllocations(app, sweep);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "tests/end_to_end/launch_scenario.h"
-#include "tests/end_to_end/registry_snapshot.h"
+#include "tests/support/app_folder.h"
+#include "tests/support/registry_snapshot.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using Strings = std::vector<std::string>;
 const int kLaunches = 32;
 
 struct Launch {
-  const LaunchScenario* scenario;
+  const AppFolder* app;
   std::string arguments;  // after the exe's quoted path
   Strings expected;       // what main must receive
   std::string log;        // the double's log, outside the application folder
@@ -55,10 +55,10 @@ struct Written {
   }
 };
 
-Written snapshot(const std::vector<std::unique_ptr<LaunchScenario>>& scenarios) {
+Written snapshot(const std::vector<std::unique_ptr<AppFolder>>& apps) {
   Written written;
-  for (const auto& scenario : scenarios)
-    written.folders.push_back(snapshotTree(scenario->appFolder()));
+  for (const auto& app : apps)
+    written.folders.push_back(snapshotTree(app->folder()));
   written.machine = snapshotRegistry(HKEY_LOCAL_MACHINE, "Software\\JavaSoft");
   written.user = snapshotRegistry(HKEY_CURRENT_USER, "Software");
   return written;
@@ -72,9 +72,9 @@ void runTogether(std::vector<Launch>* launches) {
     threads.emplace_back([&launch] {
       std::mutex ownersMutex;
       ChildOptions options;
-      options.application = launch.scenario->exePath();
-      options.commandLine = launch.scenario->quotedExe() + launch.arguments;
-      options.currentDirectory = launch.scenario->appFolder();
+      options.application = launch.app->exePath();
+      options.commandLine = launch.app->quotedExe() + launch.arguments;
+      options.currentDirectory = launch.app->folder();
       options.environment = {"PELLWORTH_DOUBLE_LOG=" + launch.log};
       options.timeoutMs = 180000;
       options.onBox = [&](const SeenMessageBox& box) {
@@ -93,53 +93,53 @@ void runTogether(std::vector<Launch>* launches) {
 // 16 launches from one folder, 16 from folders of their own, with settings
 // that end as `classDescription` makes them (none: no class at all).
 void launchAll(const std::string& classDescription, std::vector<Launch>* launches,
-               std::vector<std::unique_ptr<LaunchScenario>>* scenarios) {
-  auto prepare = [&](LaunchScenario* scenario) {
-    scenario->settings(
+               std::vector<std::unique_ptr<AppFolder>>* apps) {
+  auto prepare = [&](AppFolder* app) {
+    app->settings(
         "[Class Path]\r\nClass Path=classes\r\n"
         "[Java Runtime Environment]\r\nMain Class=app.Main\r\n"
         "[Display]\r\nSplash Screen=splash.bmp\r\n");
-    scenario->bitmap("splash.bmp", 160, 100);
+    app->bitmap("splash.bmp", 160, 100);
     if (!classDescription.empty())
-      scenario->javaClass("app/Main", classDescription);
-    scenario->privateRuntime("jre\\");
+      app->javaClass("app/Main", classDescription);
+    app->privateRuntime("jre\\");
   };
-  scenarios->push_back(std::make_unique<LaunchScenario>());
-  prepare(scenarios->back().get());
-  const LaunchScenario* shared = scenarios->back().get();
+  apps->push_back(std::make_unique<AppFolder>());
+  prepare(apps->back().get());
+  const AppFolder* shared = apps->back().get();
   for (int i = 0; i < kLaunches; ++i) {
-    const LaunchScenario* scenario = shared;
+    const AppFolder* app = shared;
     std::string place = "shared";
     if (i % 2 == 1) {
-      scenarios->push_back(std::make_unique<LaunchScenario>());
-      prepare(scenarios->back().get());
-      scenario = scenarios->back().get();
+      apps->push_back(std::make_unique<AppFolder>());
+      prepare(apps->back().get());
+      app = apps->back().get();
       place = "own";
     }
     std::string number = std::to_string(i);
     Launch launch;
-    launch.scenario = scenario;
+    launch.app = app;
     launch.arguments = " " + place + " " + number + " \"launch number " + number + "\"";
     launch.expected = {place, number, "launch number " + number};
-    launch.log = scenario->root() + "double-" + number + ".log";
+    launch.log = app->root() + "double-" + number + ".log";
     launches->push_back(launch);
   }
 
   int boxesBefore = visibleMessageBoxes();
-  Written before = snapshot(*scenarios);
+  Written before = snapshot(*apps);
   RegistryChangeWatch registryWatch;
   EXPECT_TRUE(registryWatch.armed());
   runTogether(launches);
   EXPECT_EQ(registryWatch.changedKeys(), "") << "a launch wrote to the registry";
-  EXPECT_TRUE(snapshot(*scenarios) == before) << "a launch wrote into an application folder";
+  EXPECT_TRUE(snapshot(*apps) == before) << "a launch wrote into an application folder";
   EXPECT_EQ(visibleMessageBoxes(), boxesBefore) << "a message box was left open";
 }
 
 TEST(ConcurrentLaunches, EachMainGetsItsOwnArguments) {
-  std::vector<std::unique_ptr<LaunchScenario>> scenarios;
+  std::vector<std::unique_ptr<AppFolder>> apps;
   std::vector<Launch> launches;
   ULONGLONG start = GetTickCount64();
-  launchAll("main sleeps 1000", &launches, &scenarios);
+  launchAll("main sleeps 1000", &launches, &apps);
   // They did run together: one after the other, their mains alone would
   // take 32 s.
   ULONGLONG elapsed = GetTickCount64() - start;
@@ -163,9 +163,9 @@ TEST(ConcurrentLaunches, EachMainGetsItsOwnArguments) {
 // The main class is on no class path: every launch shows its box above its
 // own splash, which the test closes, and fails.
 TEST(ConcurrentLaunches, EachFailingLaunchShowsItsBoxOverItsSplash) {
-  std::vector<std::unique_ptr<LaunchScenario>> scenarios;
+  std::vector<std::unique_ptr<AppFolder>> apps;
   std::vector<Launch> launches;
-  launchAll("", &launches, &scenarios);
+  launchAll("", &launches, &apps);
   for (const Launch& launch : launches) {
     SCOPED_TRACE(launch.arguments);
     JvmDoubleLog log = JvmDoubleLog::fromFile(launch.log);

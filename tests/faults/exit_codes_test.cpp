@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "tests/end_to_end/launch_scenario.h"
+#include "tests/support/app_folder.h"
 
 namespace {
 
@@ -35,13 +35,15 @@ TEST(ExitCodes, AJavaProgramThatEndsItselfGivesTheExitCodeThatJavaGives) {
   };
   for (const EndingCase& c : cases) {
     SCOPED_TRACE(c.what);
-    LaunchScenario scenario;
-    scenario.settings(kSettings);
-    scenario.bitmap("splash.bmp", 120, 80);
-    scenario.privateRuntime("jre\\");
-    scenario.javaClass("app/Main", c.mainSteps);
+    AppFolder app;
+    app.settings(kSettings);
+    app.bitmap("splash.bmp", 120, 80);
+    app.privateRuntime("jre\\");
+    app.javaClass("app/Main", c.mainSteps);
 
-    LaunchOutcome outcome = scenario.launchWith(" one");
+    LaunchOptions options;
+    options.programExitCodes = {c.exitCode};
+    LaunchOutcome outcome = app.launchWithOptions(app.quotedExe() + " one", options);
 
     EXPECT_EQ(outcome.exitCode(), c.exitCode);
     EXPECT_EQ(outcome.boxTexts(), Strings());
@@ -58,14 +60,14 @@ TEST(ExitCodes, AJavaProgramThatEndsItselfGivesTheExitCodeThatJavaGives) {
 // The process lives on after main until the program's last non-daemon thread
 // has ended, as under `java`.
 TEST(ExitCodes, NonDaemonThreadsKeepTheProcessUntilTheyEndThenZero) {
-  LaunchScenario scenario;
-  scenario.settings(kSettings);
-  scenario.bitmap("splash.bmp", 120, 80);
-  scenario.privateRuntime("jre\\");
-  scenario.javaClass("app/Main", "main thread 2000 thread 2000");
+  AppFolder app;
+  app.settings(kSettings);
+  app.bitmap("splash.bmp", 120, 80);
+  app.privateRuntime("jre\\");
+  app.javaClass("app/Main", "main thread 2000 thread 2000");
 
   ULONGLONG start = GetTickCount64();
-  LaunchOutcome outcome = scenario.launchWith("");
+  LaunchOutcome outcome = app.launchWith("");
   ULONGLONG elapsed = GetTickCount64() - start;
 
   EXPECT_EQ(outcome.exitCode(), 0u);
@@ -85,12 +87,12 @@ TEST(ExitCodes, NonDaemonThreadsKeepTheProcessUntilTheyEndThenZero) {
 // errors.txt` in a command prompt does, with STARTF_USESTDHANDLES) reaches
 // the VM, whose descriptions of exceptions land in the file.
 TEST(ExitCodes, ARedirectedErrorOutputHoldsWhatTheVmPrinted) {
-  LaunchScenario scenario;
-  scenario.settings(kSettings);
-  scenario.privateRuntime("jre\\");
-  scenario.javaClass("app/Main", "main thrower 0 sleeps 300 throws");
+  AppFolder app;
+  app.settings(kSettings);
+  app.privateRuntime("jre\\");
+  app.javaClass("app/Main", "main thrower 0 sleeps 300 throws");
 
-  LaunchOutcome outcome = scenario.launchWith(" -nosplash");
+  LaunchOutcome outcome = app.launchWith(" -nosplash");
 
   EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
   EXPECT_EQ(outcome.boxTexts(), Strings());

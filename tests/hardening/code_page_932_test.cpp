@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "tests/hardening/hardened_launch.h"
+#include "tests/hardening/launchable_settings.h"
+#include "tests/support/app_folder.h"
 #include "tests/support/code_page.h"
 #include "tests/support/test_registry.h"
 
@@ -39,8 +40,8 @@ class HardeningCodePage932 : public ::testing::Test {
 };
 
 TEST_F(HardeningCodePage932, ALauncherInADoubleByteFolderRunsItsPrivateRuntime) {
-  HardenedApp app(launcherFolder(), exeName());
-  app.privateRuntime();
+  AppFolder app(exeName(), launcherFolder());
+  app.privateRuntime("jre\\");
   std::string packageName = std::string(kHyou) + kJi;
   app.javaClass("app/" + packageName + "/Main", "main");
   app.settings("[Class Path]\r\nClass Path=classes\r\n[Java Runtime Environment]\r\n"
@@ -49,7 +50,8 @@ TEST_F(HardeningCodePage932, ALauncherInADoubleByteFolderRunsItsPrivateRuntime) 
   std::string both = std::string(kHyou) + " " + kSo;
   std::string name = std::string(kSo) + " " + kHyou;
 
-  HardenedOutcome outcome = app.launch(std::string(" ") + kHyou + " " + kSo + " \"" + both + "\"");
+  LaunchOutcome outcome =
+      app.launchWith(std::string(" ") + kHyou + " " + kSo + " \"" + both + "\"");
 
   EXPECT_EQ(outcome.exitCode(), 0u);
   EXPECT_EQ(outcome.boxTexts(), Strings());
@@ -64,7 +66,7 @@ TEST_F(HardeningCodePage932, ALauncherInADoubleByteFolderRunsItsPrivateRuntime) 
 // Its last character ends in 0x5C, but it is no backslash: one is appended.
 TEST_F(HardeningCodePage932, ARegisteredHomeEndingInADoubleByteCharacterIsFound) {
   TestRuntimeRegistry registry;
-  HardenedApp app(launcherFolder(), exeName());
+  AppFolder app(exeName(), launcherFolder());
   std::string home = app.root() + "Java\\" + kRuntimeName + "\\";
   installJvmDouble(home, JvmDoubleVariant::kStandard, "server");
   home.pop_back();
@@ -72,7 +74,7 @@ TEST_F(HardeningCodePage932, ARegisteredHomeEndingInADoubleByteCharacterIsFound)
   app.javaClass("app/Main", "main");
   app.settings(launchableSettings("Minimum Version=1.8\r\n"));
 
-  HardenedOutcome outcome = app.launch(" -nosplash");
+  LaunchOutcome outcome = app.launchWith(" -nosplash");
 
   EXPECT_EQ(outcome.exitCode(), 0u);
   EXPECT_EQ(outcome.boxTexts(), Strings());
@@ -81,11 +83,11 @@ TEST_F(HardeningCodePage932, ARegisteredHomeEndingInADoubleByteCharacterIsFound)
 
 // Without a VM library the message quotes the double-byte folder whole.
 TEST_F(HardeningCodePage932, TheMissingLibraryMessageQuotesTheDoubleByteFolder) {
-  HardenedApp app(launcherFolder(), exeName());
+  AppFolder app(exeName(), launcherFolder());
   app.write("jre\\bin\\java.dll", "");
   app.settings(launchableSettings());
 
-  HardenedOutcome outcome = app.launch(" -nosplash");
+  LaunchOutcome outcome = app.launchWith(" -nosplash");
 
   EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
   EXPECT_EQ(outcome.boxTexts(),

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "tests/hardening/hardened_launch.h"
+#include "tests/hardening/launchable_settings.h"
 #include "tests/splash/splash_fixtures.h"
+#include "tests/support/app_folder.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using Strings = std::vector<std::string>;
 class HardeningCommandLine : public ::testing::Test {
  protected:
   void SetUp() override {
-    app_.privateRuntime();
+    app_.privateRuntime("jre\\");
     app_.javaClass("app/Main", "main");
     app_.settings(launchableSettings());
   }
@@ -26,7 +27,7 @@ class HardeningCommandLine : public ::testing::Test {
     return line + std::string(length - line.size(), 'z');
   }
 
-  HardenedApp app_;
+  AppFolder app_;
 };
 
 TEST_F(HardeningCommandLine, ThirtyTwoThousandCharactersReachMainWhole) {
@@ -41,14 +42,14 @@ TEST_F(HardeningCommandLine, ThirtyTwoThousandCharactersReachMainWhole) {
     }
     std::string line = padded(kLength, arguments + " ");
     words.push_back(line.substr(line.find_last_of(' ') + 1));
-    HardenedOutcome outcome = app_.launchCommandLine(line);
+    LaunchOutcome outcome = app_.launch(line);
     EXPECT_EQ(outcome.exitCode(), 0u);
     EXPECT_TRUE(outcome.log.arguments() == words) << outcome.log.arguments().size();
   }
   {
     SCOPED_TRACE("one quote that never closes");
     std::string line = padded(kLength, " \"open");
-    HardenedOutcome outcome = app_.launchCommandLine(line);
+    LaunchOutcome outcome = app_.launch(line);
     EXPECT_EQ(outcome.exitCode(), 0u);
     Strings arguments = outcome.log.arguments();
     ASSERT_EQ(arguments.size(), 1u);
@@ -64,7 +65,7 @@ TEST_F(HardeningCommandLine, EightThousandArgumentsKeepTheirOrder) {
     expected.push_back(i % 7 == 0 ? "" : std::string(1, static_cast<char>('a' + i % 26)));
     arguments += i % 7 == 0 ? " \"\"" : " " + expected.back();
   }
-  HardenedOutcome outcome = app_.launch(arguments);
+  LaunchOutcome outcome = app_.launchWith(arguments);
   EXPECT_EQ(outcome.exitCode(), 0u);
   EXPECT_EQ(outcome.log.first("main").field("args"), "8000");
   EXPECT_TRUE(outcome.log.arguments() == expected);
@@ -93,7 +94,7 @@ TEST_F(HardeningCommandLine, UnmatchedQuotesAreNoError) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
-    HardenedOutcome outcome = app_.launch(c.arguments);
+    LaunchOutcome outcome = app_.launchWith(c.arguments);
     EXPECT_EQ(outcome.exitCode(), 0u);
     EXPECT_EQ(outcome.boxTexts(), Strings());
     EXPECT_EQ(outcome.log.arguments(), c.expected);

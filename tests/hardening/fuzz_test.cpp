@@ -15,6 +15,7 @@
 #include "gtest/gtest.h"
 #include "launcher/argument_split.h"
 #include "runtime/java_version.h"
+#include "tests/support/string_items.h"
 
 namespace {
 
@@ -64,10 +65,7 @@ class TextMaker {
 Strings split(const std::string& text) {
   StringList list;
   splitArguments(text.c_str(), &list);
-  Strings tokens;
-  for (int i = 0; i < list.count(); ++i)
-    tokens.push_back(std::string(list.at(i).c_str(), list.at(i).length()));
-  return tokens;
+  return itemsOf(list);
 }
 
 // Walks the text along the tokens: each one stands there as it is, either

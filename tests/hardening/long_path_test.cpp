@@ -8,7 +8,7 @@
 
 #include "gtest/gtest.h"
 #include "launcher/messages.h"
-#include "tests/hardening/hardened_launch.h"
+#include "tests/support/app_folder.h"
 #include "tests/support/code_page.h"
 #include "tests/support/message_box_watcher.h"
 #include "tests/support/test_paths.h"

@@ -6,7 +6,8 @@
 
 #include "gtest/gtest.h"
 #include "launcher/messages.h"
-#include "tests/hardening/hardened_launch.h"
+#include "tests/hardening/launchable_settings.h"
+#include "tests/support/app_folder.h"
 #include "tests/support/test_registry.h"
 
 namespace {
@@ -68,14 +69,14 @@ class HardeningRegistry : public ::testing::Test {
   }
 
   // Launches and checks that the registry is as it was.
-  HardenedOutcome launch() {
+  LaunchOutcome launch() {
     std::map<std::string, std::string> before = javaSoftKeys();
-    HardenedOutcome outcome = app_.launch(" -nosplash");
+    LaunchOutcome outcome = app_.launchWith(" -nosplash");
     EXPECT_TRUE(javaSoftKeys() == before) << "the launch wrote to the registry";
     return outcome;
   }
 
-  HardenedApp app_;
+  AppFolder app_;
   std::string home_;
 };
 
@@ -87,7 +88,7 @@ TEST_F(HardeningRegistry, AThousandSubkeysWithNamesOfTheLongestLength) {
   ASSERT_EQ(longest.size(), 255u);
   registry.addRuntime(longest, home_.c_str());
 
-  HardenedOutcome outcome = launch();
+  LaunchOutcome outcome = launch();
   EXPECT_EQ(outcome.exitCode(), 0u);
   EXPECT_EQ(outcome.boxTexts(), Strings());
   EXPECT_TRUE(outcome.log.has("returned")) << outcome.log.content();
@@ -122,7 +123,7 @@ TEST_F(HardeningRegistry, JavaHomeOfEveryTypeIsTakenAsItsBytes) {
     SCOPED_TRACE(c.name);
     TestRuntimeRegistry registry;
     registry.setValue("1.8.0_291", "JavaHome", c.type, c.bytes);
-    HardenedOutcome outcome = launch();
+    LaunchOutcome outcome = launch();
     if (c.shownHome.empty()) {
       EXPECT_EQ(outcome.exitCode(), 0u);
       EXPECT_EQ(outcome.boxTexts(), Strings());

@@ -6,7 +6,8 @@
 
 #include "gtest/gtest.h"
 #include "launcher/messages.h"
-#include "tests/hardening/hardened_launch.h"
+#include "tests/hardening/launchable_settings.h"
+#include "tests/support/app_folder.h"
 #include "tests/support/test_registry.h"
 
 namespace {
@@ -68,12 +69,12 @@ TEST(HardeningSettings, MalformedFilesGiveTheProfileFunctionsValuesOrTheirMessag
   };
   for (const SettingsCase& c : cases) {
     SCOPED_TRACE(c.name);
-    HardenedApp app;
-    app.privateRuntime();
+    AppFolder app;
+    app.privateRuntime("jre\\");
     app.javaClass("app/Main", "main");
     app.settings(c.bytes);
 
-    HardenedOutcome outcome = app.launch(" -nosplash");
+    LaunchOutcome outcome = app.launchWith(" -nosplash");
 
     if (c.message.empty()) {
       EXPECT_EQ(outcome.exitCode(), 0u);
@@ -97,15 +98,15 @@ TEST(HardeningSettings, ValuesOfOneMebibyteAreReadWhole) {
   const std::string filler(kMebibyte, 'y');
   {
     SCOPED_TRACE("class path and one VM parameter of 1 MiB");
-    HardenedApp app;
-    app.privateRuntime();
+    AppFolder app;
+    app.privateRuntime("jre\\");
     app.javaClass("app/Main", "main");
     std::string classPath = "classes;" + filler;
     std::string parameter = "-Dbig=" + filler;
     app.settings("[Class Path]\r\nClass Path=" + classPath +
                  "\r\n[Java Runtime Environment]\r\nMain Class=app.Main\r\n"
                  "Virtual Machine Parameters=-Dfirst=1 " + parameter + " -Dlast=2\r\n");
-    HardenedOutcome outcome = app.launch(" -nosplash");
+    LaunchOutcome outcome = app.launchWith(" -nosplash");
     EXPECT_EQ(outcome.exitCode(), 0u);
     Strings options = outcome.log.options();
     ASSERT_EQ(options.size(), 4u);
@@ -116,8 +117,8 @@ TEST(HardeningSettings, ValuesOfOneMebibyteAreReadWhole) {
   }
   {
     SCOPED_TRACE("1 MiB of VM parameters, ten thousand options");
-    HardenedApp app;
-    app.privateRuntime();
+    AppFolder app;
+    app.privateRuntime("jre\\");
     app.javaClass("app/Main", "main");
     // Each option is logged by the double: ten thousand keep the test quick.
     const std::string value(100, 'v');
@@ -126,7 +127,7 @@ TEST(HardeningSettings, ValuesOfOneMebibyteAreReadWhole) {
     while (parameters.size() < kMebibyte)
       parameters += "-Dp" + std::to_string(count++) + "=" + value + " ";
     app.settings(launchableSettings("Virtual Machine Parameters=" + parameters + "\r\n"));
-    HardenedOutcome outcome = app.launch(" -nosplash");
+    LaunchOutcome outcome = app.launchWith(" -nosplash");
     EXPECT_EQ(outcome.exitCode(), 0u);
     Strings options = outcome.log.options();
     ASSERT_EQ(options.size(), static_cast<size_t>(count) + 1);
@@ -135,12 +136,12 @@ TEST(HardeningSettings, ValuesOfOneMebibyteAreReadWhole) {
   }
   {
     SCOPED_TRACE("splash settings of 1 MiB");
-    HardenedApp app;
-    app.privateRuntime();
+    AppFolder app;
+    app.privateRuntime("jre\\");
     app.javaClass("app/Main", "main");
     app.settings(launchableSettings() + "[Display]\r\nSplash Screen=" + filler +
                  ".bmp\r\nSplash Screen Shadow=true" + filler + "\r\n");
-    HardenedOutcome outcome = app.launch();
+    LaunchOutcome outcome = app.launchWith();
     EXPECT_EQ(outcome.exitCode(), 0u);
     EXPECT_EQ(outcome.boxTexts(), Strings());
     EXPECT_EQ(outcome.log.first("splash").field("visible"), "0");
@@ -151,13 +152,13 @@ TEST(HardeningSettings, HugeMainClassesAreReportedWithTheBeginningOfTheirName) {
   const size_t lengths[] = {64 * 1024, kMebibyte};
   for (size_t length : lengths) {
     SCOPED_TRACE(length);
-    HardenedApp app;
-    app.privateRuntime();
+    AppFolder app;
+    app.privateRuntime("jre\\");
     app.javaClass("app/Main", "main");
     std::string name = "app." + std::string(length - 4, 'M');
     app.settings("[Class Path]\r\nClass Path=classes\r\n[Java Runtime Environment]\r\nMain Class=" +
                  name + "\r\n");
-    HardenedOutcome outcome = app.launch(" -nosplash");
+    LaunchOutcome outcome = app.launchWith(" -nosplash");
     EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
     std::string slashed = "app/" + name.substr(4);
     EXPECT_EQ(outcome.boxTexts(), Strings({shownMessage(messages::kMainClassNotFoundFormat, slashed)}));
@@ -185,10 +186,10 @@ TEST(HardeningSettings, VersionTextsOfOneMebibyte) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.requirement);
-    HardenedApp app;
+    AppFolder app;
     app.settings(launchableSettings("Minimum Version=" + c.minimum + "\r\nMaximum Version=" +
                                     c.maximum + "\r\n"));
-    HardenedOutcome outcome = app.launch(" -nosplash");
+    LaunchOutcome outcome = app.launchWith(" -nosplash");
     EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
     EXPECT_EQ(outcome.boxTexts(),
               Strings({shownMessage(messages::kJreNotFoundFormat, c.requirement)}));

@@ -11,8 +11,9 @@
 #include "base/app_module.h"
 #include "launcher/messages.h"
 #include "splash/splash_screen.h"
-#include "tests/hardening/hardened_launch.h"
+#include "tests/hardening/launchable_settings.h"
 #include "tests/splash/splash_fixtures.h"
+#include "tests/support/app_folder.h"
 #include "tests/support/message_box_watcher.h"
 
 namespace {
@@ -45,8 +46,8 @@ struct SplashFileCase {
 // Whatever the file holds, the launch goes on, with or without a splash.
 void expectTheLaunchGoesOn(const SplashFileCase& c) {
   SCOPED_TRACE(c.name);
-  HardenedApp app;
-  app.privateRuntime();
+  AppFolder app;
+  app.privateRuntime("jre\\");
   app.javaClass("app/Main", "main");
   if (c.folder)
     makeFolders(app.folder() + "splash.bmp\\");
@@ -54,7 +55,7 @@ void expectTheLaunchGoesOn(const SplashFileCase& c) {
     app.write("splash.bmp", c.bytes);
   app.settings(launchableSettings() + "[Display]\r\nSplash Screen=splash.bmp\r\n");
 
-  HardenedOutcome outcome = app.launch();
+  LaunchOutcome outcome = app.launchWith();
 
   EXPECT_EQ(outcome.exitCode(), 0u);
   EXPECT_EQ(outcome.boxTexts(), Strings());

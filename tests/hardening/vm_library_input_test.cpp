@@ -4,7 +4,8 @@
 
 #include "gtest/gtest.h"
 #include "launcher/messages.h"
-#include "tests/hardening/hardened_launch.h"
+#include "tests/hardening/launchable_settings.h"
+#include "tests/support/app_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST(HardeningVmLibrary, EachBrokenLibraryEndsTheLaunchWithItsMessage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    HardenedApp app;
+    AppFolder app;
     app.javaClass("app/Main", "main");
     std::string library = app.folder() + "jre\\bin\\client\\jvm.dll";
     std::string parameters;
@@ -82,13 +83,13 @@ TEST(HardeningVmLibrary, EachBrokenLibraryEndsTheLaunchWithItsMessage) {
         installJvmDouble(app.folder() + "jre\\", JvmDoubleVariant::kNoDefaultArgs);
         break;
       case Library::kFailingCreate:
-        app.privateRuntime();
+        app.privateRuntime("jre\\");
         parameters = "Virtual Machine Parameters=-Dpellworth.double.create=fail\r\n";
         break;
     }
     app.settings(launchableSettings(parameters));
 
-    HardenedOutcome outcome = app.launch(" -nosplash");
+    LaunchOutcome outcome = app.launchWith(" -nosplash");
 
     EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
     std::string text = c.text ? c.text : library;

@@ -4,26 +4,20 @@
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "tests/support/string_items.h"
 
 namespace {
-
-std::vector<std::string> toVector(const StringList& list) {
-  std::vector<std::string> items;
-  for (int i = 0; i < list.count(); ++i)
-    items.push_back(list.at(i).c_str());
-  return items;
-}
 
 std::vector<std::string> split(const char* text) {
   StringList list;
   splitArguments(text, &list);
-  return toVector(list);
+  return itemsOf(list);
 }
 
 std::vector<std::string> commandLine(const char* text) {
   StringList list;
   splitCommandLine(text, &list);
-  return toVector(list);
+  return itemsOf(list);
 }
 
 using Tokens = std::vector<std::string>;
@@ -59,7 +53,7 @@ TEST(SplitArguments, AppendsWithoutClearing) {
   StringList list;
   list.append("first");
   splitArguments("second third", &list);
-  EXPECT_EQ(toVector(list), (Tokens{"first", "second", "third"}));
+  EXPECT_EQ(itemsOf(list), (Tokens{"first", "second", "third"}));
 }
 
 TEST(SplitCommandLine, TrimsAndDropsTheProgramPath) {

@@ -13,6 +13,7 @@
 
 #include "launcher/launch_context.h"
 #include "tests/native/native_reports.h"
+#include "tests/support/record_lines.h"
 #include "vm/java_main.h"
 #include "vm/vm_start.h"
 
@@ -21,25 +22,6 @@ const char kNativeOwner[] = "0x5eed";
 namespace {
 
 int resultFile = -1;
-
-// The result file: one "key hex-bytes" line per item, written at once, so
-// that a crash keeps what came before.
-std::string toHex(const std::string& bytes) {
-  std::string hex;
-  for (unsigned char c : bytes) {
-    char pair[3];
-    snprintf(pair, sizeof(pair), "%02x", c);
-    hex += pair;
-  }
-  return hex;
-}
-
-std::string fromHex(const std::string& hex) {
-  std::string bytes;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2)
-    bytes += static_cast<char>(strtol(hex.substr(i, 2).c_str(), nullptr, 16));
-  return bytes;
-}
 
 void writeAll(int file, const std::string& text) {
   size_t done = 0;
@@ -51,8 +33,9 @@ void writeAll(int file, const std::string& text) {
   }
 }
 
+// Each record at once, so that a crash keeps what came before.
 void writeResult(const std::string& key, const std::string& value) {
-  writeAll(resultFile, key + " " + toHex(value) + "\n");
+  writeAll(resultFile, recordLine(key, value));
 }
 
 void recordReport(HWND owner, const char* text) {
@@ -156,13 +139,10 @@ NativeScenarioResult runNativeScenario(const NativeScenario& scenario) {
   result.output = readAll(folder + "/output");
   result.errors = readAll(folder + "/errors");
 
-  std::istringstream lines(readAll(folder + "/result"));
-  std::string line;
   std::string owner;
-  while (std::getline(lines, line)) {
-    size_t space = line.find(' ');
-    std::string key = line.substr(0, space);
-    std::string value = space == std::string::npos ? std::string() : fromHex(line.substr(space + 1));
+  for (const Record& record : readRecords(readAll(folder + "/result"))) {
+    const std::string& key = record.first;
+    const std::string& value = record.second;
     if (key == "started")
       result.started = value == "1";
     else if (key == "invoked")

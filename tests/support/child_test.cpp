@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "gtest/gtest.h"
 #include "tests/support/temp_folder.h"
 
@@ -17,14 +19,17 @@ std::string currentTestName() {
 }
 
 ChildTestResult runTestInChild(const std::string& exe, const std::string& test,
-                               const std::vector<std::string>& environment) {
+                               const std::vector<std::string>& environment,
+                               std::function<void(const SeenMessageBox&)> onBox) {
   TempFolder reportFolder;
   std::string report = reportFolder.file("report.xml");
   ChildOptions options;
   options.application = exe;
-  options.commandLine = "\"" + exe + "\" --gtest_also_run_disabled_tests --gtest_filter=" + test +
-                        " --gtest_output=xml:" + report;
+  options.commandLine = "\"" + exe +
+                        "\" --gtest_brief=1 --gtest_also_run_disabled_tests --gtest_filter=" +
+                        test + " --gtest_output=xml:" + report;
   options.environment = environment;
+  options.onBox = std::move(onBox);
   ChildTestResult result;
   result.process = runChild(options);
 

@@ -1,6 +1,7 @@
 #ifndef PELLWORTH_TESTS_SUPPORT_CHILD_TEST_H_
 #define PELLWORTH_TESTS_SUPPORT_CHILD_TEST_H_
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,10 @@ std::string thisExePath();
 std::string currentTestName();
 
 // Runs `test` ("Suite.Name", DISABLED_ ones too) of the exe at `exe`, which is
-// this test exe or a copy of it, with extra environment entries.
+// this test exe or a copy of it, with extra environment entries; `onBox` as
+// in ChildOptions.
 ChildTestResult runTestInChild(const std::string& exe, const std::string& test,
-                               const std::vector<std::string>& environment = {});
+                               const std::vector<std::string>& environment = {},
+                               std::function<void(const SeenMessageBox&)> onBox = nullptr);
 
 #endif  // PELLWORTH_TESTS_SUPPORT_CHILD_TEST_H_

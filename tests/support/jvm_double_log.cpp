@@ -155,3 +155,12 @@ std::vector<std::string> JvmDoubleLog::faults() const {
     faults.push_back(event.text());
   return faults;
 }
+
+int eventIndex(const JvmDoubleLog& log, const std::string& line) {
+  const std::vector<JvmDoubleEvent>& events = log.events();
+  for (size_t i = 0; i < events.size(); ++i) {
+    if ((events[i].name + " " + events[i].text()).compare(0, line.size(), line) == 0)
+      return static_cast<int>(i);
+  }
+  return -1;
+}

@@ -56,4 +56,9 @@ class JvmDoubleLog {
   std::vector<JvmDoubleEvent> events_;
 };
 
+// Position of the first event of the log whose line begins with `line`
+// ("thread ended", "exception described java.lang.Error"), -1 when there is
+// none.
+int eventIndex(const JvmDoubleLog& log, const std::string& line);
+
 #endif  // PELLWORTH_TESTS_SUPPORT_JVM_DOUBLE_LOG_H_

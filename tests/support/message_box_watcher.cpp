@@ -17,12 +17,6 @@ std::string textOf(HWND window) {
   return text;
 }
 
-std::string classOf(HWND window) {
-  char name[64] = {};
-  GetClassNameA(window, name, sizeof(name));
-  return name;
-}
-
 struct Children {
   std::vector<HWND> windows;
 };
@@ -34,15 +28,15 @@ BOOL CALLBACK collectChild(HWND window, LPARAM parameter) {
 
 struct TopLevel {
   DWORD processId;
-  std::vector<HWND> boxes;
+  std::vector<HWND> visible;
 };
 
-BOOL CALLBACK collectBox(HWND window, LPARAM parameter) {
+BOOL CALLBACK collectVisible(HWND window, LPARAM parameter) {
   TopLevel* found = reinterpret_cast<TopLevel*>(parameter);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
-  if (owner == found->processId && IsWindowVisible(window) && classOf(window) == "#32770")
-    found->boxes.push_back(window);
+  if (owner == found->processId && IsWindowVisible(window))
+    found->visible.push_back(window);
   return TRUE;
 }
 
@@ -63,7 +57,7 @@ SeenMessageBox read(HWND box) {
   std::string fallbackText;
   bool haveText = false;
   for (HWND child : children.windows) {
-    std::string kind = classOf(child);
+    std::string kind = windowClassOf(child);
     LONG style = GetWindowLongA(child, GWL_STYLE);
     int id = GetDlgCtrlID(child);
     if (lstrcmpiA(kind.c_str(), "Button") == 0) {
@@ -157,9 +151,9 @@ void MessageBoxWatcher::poll() {
                                   [](HWND box) { return !IsWindow(box); }),
                    closing_.end());
   }
-  TopLevel found = {processId, {}};
-  EnumWindows(collectBox, reinterpret_cast<LPARAM>(&found));
-  for (HWND box : found.boxes) {
+  for (HWND box : visibleWindowsOf(processId)) {
+    if (windowClassOf(box) != "#32770")
+      continue;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       if (std::find(closing_.begin(), closing_.end(), box) != closing_.end())
@@ -179,4 +173,17 @@ void MessageBoxWatcher::poll() {
     }
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
   }
+}
+
+std::string windowClassOf(HWND window) {
+  char name[128] = {};
+  if (window)
+    GetClassNameA(window, name, sizeof(name));
+  return name;
+}
+
+std::vector<HWND> visibleWindowsOf(DWORD processId) {
+  TopLevel found = {processId, {}};
+  EnumWindows(collectVisible, reinterpret_cast<LPARAM>(&found));
+  return found.visible;
 }

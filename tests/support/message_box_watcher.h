@@ -54,4 +54,9 @@ class MessageBoxWatcher {
   std::thread thread_;
 };
 
+// A window's class name; "" for none. A message box's is "#32770".
+std::string windowClassOf(HWND window);
+// The top-level windows of a process that are visible now, in z-order.
+std::vector<HWND> visibleWindowsOf(DWORD processId);
+
 #endif  // PELLWORTH_TESTS_SUPPORT_MESSAGE_BOX_WATCHER_H_

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "tests/support/child_test.h"
 #include "tests/support/jvm_double.h"
 #include "tests/support/jvm_double_log.h"
 #include "tests/support/temp_folder.h"
@@ -44,8 +45,9 @@ TEST(DISABLED_JvmDoubleChild, MisusesJni) {
 TEST(JvmDouble, RecordsMisuseOfJni) {
   TempFolder folder;
   std::string log = folder.file("double.log");
-  ASSERT_TRUE(runTestInChildProcess("DISABLED_JvmDoubleChild.MisusesJni",
-                                    {"PELLWORTH_DOUBLE_LOG=" + log}));
+  ASSERT_TRUE(runTestInChild(thisExePath(), "DISABLED_JvmDoubleChild.MisusesJni",
+                             {"PELLWORTH_DOUBLE_LOG=" + log})
+                  .passed());
   EXPECT_EQ(JvmDoubleLog::fromFile(log).faults(),
             std::vector<std::string>({"FindClass called with an exception pending",
                                       "GetMethodID used a deleted local reference",

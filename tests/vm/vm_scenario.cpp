@@ -1,12 +1,13 @@
 #include "tests/vm/vm_scenario.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "gtest/gtest.h"
 #include "launcher/launch_context.h"
 #include "launcher/launch_sequence.h"
+#include "tests/support/child_test.h"
 #include "tests/support/jvm_double.h"
+#include "tests/support/record_lines.h"
 #include "tests/support/temp_folder.h"
 #include "vm/vm_library.h"
 
@@ -14,52 +15,10 @@ namespace {
 
 const char kScenarioVariable[] = "PELLWORTH_VM_SCENARIO";
 
-std::string thisExe() {
-  char path[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  return std::string(path, length < MAX_PATH ? length : 0);
-}
-
 std::string environmentValue(const char* name) {
   char value[MAX_PATH * 2];
   DWORD length = GetEnvironmentVariableA(name, value, sizeof(value));
   return length > 0 && length < sizeof(value) ? std::string(value, length) : std::string();
-}
-
-// The scenario file: one "key hex-bytes" line per item, so that any byte
-// of an argument or option travels unchanged.
-std::string toHex(const std::string& bytes) {
-  std::string hex;
-  for (unsigned char c : bytes) {
-    char pair[3];
-    std::snprintf(pair, sizeof(pair), "%02X", c);
-    hex += pair;
-  }
-  return hex;
-}
-
-std::string fromHex(const std::string& hex) {
-  std::string bytes;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2)
-    bytes += static_cast<char>(std::strtol(hex.substr(i, 2).c_str(), nullptr, 16));
-  return bytes;
-}
-
-std::vector<std::pair<std::string, std::string>> readItems(const std::string& path) {
-  std::vector<std::pair<std::string, std::string>> items;
-  std::string content = readFile(path);
-  size_t start = 0;
-  while (start < content.size()) {
-    size_t end = content.find('\n', start);
-    std::string line = content.substr(start, end - start);
-    size_t space = line.find(' ');
-    if (space != std::string::npos)
-      items.emplace_back(line.substr(0, space), line.substr(space + 1));
-    if (end == std::string::npos)
-      break;
-    start = end + 1;
-  }
-  return items;
 }
 
 // Everything the child records goes to the file at once: a crash later
@@ -68,7 +27,7 @@ class Recorder {
  public:
   explicit Recorder(const std::string& path) : path_(path) {}
   void record(const std::string& key, const std::string& value) {
-    content_ += key + " " + value + "\n";
+    content_ += recordLine(key, value);
     writeFile(path_, content_);
   }
 
@@ -134,7 +93,7 @@ VmScenarioResult runVmScenario(const VmScenario& scenario) {
   std::string resultFile = control.file("result.txt");
   std::string items;
   auto add = [&items](const std::string& key, const std::string& value) {
-    items += key + " " + toHex(value) + "\n";
+    items += recordLine(key, value);
   };
   add("library", scenario.vmLibraryPath.empty() ? jvmDoublePath(JvmDoubleVariant::kStandard)
                                                 : scenario.vmLibraryPath);
@@ -149,42 +108,21 @@ VmScenarioResult runVmScenario(const VmScenario& scenario) {
   control.write("scenario.txt", items);
 
   VmScenarioResult result;
-  ChildOptions options;
-  options.application = thisExe();
-  options.commandLine = "\"" + options.application +
-                        "\" --gtest_brief=1 --gtest_also_run_disabled_tests "
-                        "--gtest_filter=DISABLED_VmScenarioChild.Run";
-  options.environment = {std::string(kScenarioVariable) + "=" + control.file("scenario.txt"),
-                         "PELLWORTH_DOUBLE_LOG=" + logFile};
-  options.environment.insert(options.environment.end(), scenario.environment.begin(),
-                             scenario.environment.end());
-  options.onBox = [&result, &logFile](const SeenMessageBox&) {
-    result.logAtBox.push_back(JvmDoubleLog::fromFile(logFile));
-  };
-  result.process = runChild(options);
+  std::vector<std::string> environment = {
+      std::string(kScenarioVariable) + "=" + control.file("scenario.txt"),
+      "PELLWORTH_DOUBLE_LOG=" + logFile};
+  environment.insert(environment.end(), scenario.environment.begin(), scenario.environment.end());
+  result.process = runTestInChild(thisExePath(), "DISABLED_VmScenarioChild.Run", environment,
+                                  [&result, &logFile](const SeenMessageBox&) {
+                                    result.logAtBox.push_back(JvmDoubleLog::fromFile(logFile));
+                                  })
+                       .process;
   result.log = JvmDoubleLog::fromFile(logFile);
-  for (const auto& item : readItems(resultFile))
-    result.recorded[item.first] = item.second;
+  for (const Record& record : readRecords(readFile(resultFile)))
+    result.recorded[record.first] = record.second;
   result.owner = reinterpret_cast<HWND>(
       static_cast<UINT_PTR>(std::strtoul(result.recorded["owner"].c_str(), nullptr, 10)));
   return result;
-}
-
-bool runTestInChildProcess(const std::string& test, const std::vector<std::string>& environment) {
-  TempFolder reportFolder;
-  std::string report = reportFolder.file("report.xml");
-  ChildOptions options;
-  options.application = thisExe();
-  options.commandLine = "\"" + options.application +
-                        "\" --gtest_also_run_disabled_tests --gtest_filter=" + test +
-                        " --gtest_output=xml:" + report;
-  options.environment = environment;
-  ChildResult child = runChild(options);
-  // A filter that matches nothing passes too: the report must show the test.
-  std::string xml = readFile(report);
-  size_t entry = xml.find("<testcase name=\"" + test.substr(test.find('.') + 1) + "\"");
-  return child.started && child.exitCode == 0 && entry != std::string::npos &&
-         xml.find("status=\"run\"", entry) < xml.find('>', entry);
 }
 
 // The child's side of runVmScenario; skipped in an ordinary run.
@@ -192,11 +130,11 @@ TEST(DISABLED_VmScenarioChild, Run) {
   std::string scenarioFile = environmentValue(kScenarioVariable);
   if (scenarioFile.empty())
     GTEST_SKIP() << "runs only as the child of runVmScenario";
-  std::vector<std::pair<std::string, std::string>> items = readItems(scenarioFile);
+  std::vector<Record> items = readRecords(readFile(scenarioFile));
   std::string resultFile;
-  for (const auto& item : items) {
+  for (const Record& item : items) {
     if (item.first == "result")
-      resultFile = fromHex(item.second);
+      resultFile = item.second;
   }
   ASSERT_FALSE(resultFile.empty());
   Recorder recorder(resultFile);
@@ -207,8 +145,8 @@ TEST(DISABLED_VmScenarioChild, Run) {
   {
     ScopedLaunchContext context;
     bool loadOnly = false;
-    for (const auto& item : items) {
-      std::string value = fromHex(item.second);
+    for (const Record& item : items) {
+      const std::string& value = item.second;
       int length = static_cast<int>(value.size());
       if (item.first == "library")
         ASSERT_TRUE(context.vmLibraryPath.assign(value.c_str(), length));

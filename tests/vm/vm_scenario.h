@@ -51,9 +51,5 @@ void expectWellBehaved(const VmScenarioResult& result);
 std::vector<std::string> eventSequence(const JvmDoubleLog& log,
                                        const std::vector<std::string>& names);
 
-// Runs one test ("Suite.Name", a DISABLED_ one too) of this exe in a child
-// with extra environment entries; true when it ran and passed.
-bool runTestInChildProcess(const std::string& test, const std::vector<std::string>& environment);
-
 
 #endif  // PELLWORTH_TESTS_VM_VM_SCENARIO_H_

@@ -31,12 +31,6 @@ void say(const std::string& line) {
   std::fflush(stdout);
 }
 
-std::string classOf(HWND window) {
-  char name[128] = {};
-  GetClassNameA(window, name, sizeof(name));
-  return name;
-}
-
 std::string titleOf(HWND window) {
   char title[256] = {};
   GetWindowTextA(window, title, sizeof(title));
@@ -84,20 +78,6 @@ class Screenshot {
   bool taken_ = false;
 };
 
-struct Windows {
-  DWORD processId;
-  std::vector<HWND> visible;
-};
-
-BOOL CALLBACK collectVisible(HWND window, LPARAM parameter) {
-  Windows* found = reinterpret_cast<Windows*>(parameter);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner == found->processId && IsWindowVisible(window))
-    found->visible.push_back(window);
-  return TRUE;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,10 +96,10 @@ int main(int argc, char** argv) {
   MessageBoxWatcher watcher(static_cast<DWORD>(-1));
   watcher.setOnBox([&](const SeenMessageBox& box) {
     std::string owner = "with no owner window";
-    if (box.owner && classOf(box.owner) == "SplashScreenWindow")
+    if (box.owner && windowClassOf(box.owner) == "SplashScreenWindow")
       owner = "in front of the splash window, which owns it";
     else if (box.owner)
-      owner = "owned by a window of class " + classOf(box.owner);
+      owner = "owned by a window of class " + windowClassOf(box.owner);
     say("A message box titled \"" + box.title + "\" appeared " + owner + ":");
     sayQuoted(box.text);
     Sleep(500);  // let it paint before the capture
@@ -148,11 +128,9 @@ int main(int argc, char** argv) {
   bool ended = false;
   while (!ended) {
     ended = WaitForSingleObject(process.hProcess, 100) == WAIT_OBJECT_0;
-    Windows windows{process.dwProcessId, {}};
-    EnumWindows(collectVisible, reinterpret_cast<LPARAM>(&windows));
     DWORD now = GetTickCount();
-    for (HWND window : windows.visible) {
-      std::string kind = classOf(window);
+    for (HWND window : visibleWindowsOf(process.dwProcessId)) {
+      std::string kind = windowClassOf(window);
       if (kind == "#32770" || shown.count(window))
         continue;
       RECT r = {};
@@ -178,7 +156,7 @@ int main(int argc, char** argv) {
         continue;
       }
       // The program's own window, settled for a moment: the second moment worth a picture.
-      if (!ended && classOf(it->first) != "SplashScreenWindow" && now - it->second.since > 1500)
+      if (!ended && windowClassOf(it->first) != "SplashScreenWindow" && now - it->second.since > 1500)
         screenshot.take("while the program's window was up");
       ++it;
     }

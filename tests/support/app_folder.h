@@ -1,5 +1,7 @@
-#ifndef PELLWORTH_TESTS_END_TO_END_LAUNCH_SCENARIO_H_
-#define PELLWORTH_TESTS_END_TO_END_LAUNCH_SCENARIO_H_
+#ifndef PELLWORTH_TESTS_SUPPORT_APP_FOLDER_H_
+#define PELLWORTH_TESTS_SUPPORT_APP_FOLDER_H_
+
+#include <windows.h>
 
 #include <string>
 #include <vector>
@@ -11,7 +13,9 @@
 #include "tests/support/test_paths.h"
 #include "tests/support/test_registry.h"
 
-// What a user and the Java program saw of one launch.
+constexpr DWORD kLaunchFailed = 0xFFFFFFFFu;  // exit code -1
+
+// What a user and the Java program saw of one launch of the real launcher.
 struct LaunchOutcome {
   struct Box {
     std::string text;
@@ -21,9 +25,9 @@ struct LaunchOutcome {
   };
 
   ChildResult process;
-  std::vector<Box> boxes;
-  JvmDoubleLog log;  // the jvm.dll double's events, when one was loaded
-  std::string errorOutput;  // what the process wrote to its standard error
+  std::vector<Box> boxes;    // every message box, in order
+  JvmDoubleLog log;          // the jvm.dll double's events, when one was loaded
+  std::string errorOutput;   // what the process wrote to its error output
 
   DWORD exitCode() const { return process.exitCode; }
   std::vector<std::string> boxTexts() const;
@@ -31,37 +35,45 @@ struct LaunchOutcome {
   bool splashVisibleInMain() const;
 };
 
-// Position of the first event of the double's log whose line begins with
-// `line` ("thread ended", "exception described java.lang.Error"), -1 when
-// there is none.
-int eventIndex(const JvmDoubleLog& log, const std::string& line);
-
-constexpr DWORD kLaunchFailed = 0xFFFFFFFFu;  // exit code -1
+// More for one launch than its command line.
+struct LaunchOptions {
+  std::string currentDirectory;          // the application folder when empty
+  std::vector<std::string> environment;  // more entries, "NAME=value"
+  // Exit codes besides 0 and -1 that the Java program may end the process
+  // with itself (System.exit), which are then no sign of a crash.
+  std::vector<DWORD> programExitCodes;
+};
 
 // One application folder for the real launcher, made afresh in a temporary
-// folder: the exe copied under the scenario's name, its settings, classes,
-// private runtimes, and runtimes registered in HKLM of the test prefix
-// (cleared before and after). Every launch also checks that the launcher
-// wrote nothing: the application folder and the registry are the same
-// afterwards (the double's log lies outside the application folder).
-class LaunchScenario {
+// folder: the exe copied in under a name of the test's choice, its settings
+// file, classes for the jvm.dll double, private runtimes, runtimes installed
+// elsewhere and runtimes registered in HKLM of the test prefix (cleared before
+// and after).
+//
+// Every launch checks that the launcher started, neither hung nor crashed
+// (its exit code is 0 or -1), misused no JNI call, and wrote nothing: the
+// temporary folder and the registry are the same afterwards (the double's log
+// and the error output lie outside the application folder). A crash ends the
+// child at once instead of waiting in Wine's crash dialog.
+class AppFolder {
  public:
   // The launcher at <temp>\<appFolder><exeName>; appFolder ends in a backslash.
   // `launcher` is the exe copied there: the product's unless a test build's.
-  explicit LaunchScenario(const std::string& exeName = "tool.exe",
-                          const std::string& appFolder = "app\\",
-                          const std::string& launcher = launcherExePath());
+  explicit AppFolder(const std::string& exeName = "tool.exe",
+                     const std::string& appFolder = "app\\",
+                     const std::string& launcher = launcherExePath());
 
   const std::string& root() const { return temp_.path(); }
-  std::string appFolder() const { return temp_.path() + appFolder_; }
-  std::string exePath() const { return appFolder() + exeName_; }
+  std::string folder() const { return temp_.path() + appFolder_; }
+  std::string exePath() const { return folder() + exeName_; }
   std::string quotedExe() const { return "\"" + exePath() + "\""; }
-
-  // A file of the application, relative to its folder.
-  void write(const std::string& relative, const std::string& content) const;
   // The settings file that the launcher reads: the exe's name with ini in
   // place of its extension.
-  void settings(const std::string& content) const;
+  std::string settingsPath() const;
+
+  // A file of the application, relative to its folder, byte for byte.
+  void write(const std::string& relative, const std::string& bytes) const;
+  void settings(const std::string& bytes) const;
   // A 24-bit bitmap of that size, relative to the application folder.
   void bitmap(const std::string& relative, int width, int height) const;
   // A class for the double in the application's "classes" folder.
@@ -82,19 +94,19 @@ class LaunchScenario {
   void registerRuntime(const std::string& version, const char* javaHome) const;
 
   // Starts the exe with exactly this command line, in `currentDirectory`
-  // (the application folder when empty), waits for it and checks that it
-  // wrote nothing.
-  // Its standard error goes to a file outside the application folder.
+  // (the application folder when empty), waits for it and makes the checks.
+  // Its error output is a file, handed over as a command prompt's 2> does
+  // (STARTF_USESTDHANDLES).
   LaunchOutcome launch(const std::string& commandLine,
                        const std::string& currentDirectory = std::string()) const {
-    return launchWithEnvironment(commandLine, {}, currentDirectory);
+    LaunchOptions options;
+    options.currentDirectory = currentDirectory;
+    return launchWithOptions(commandLine, options);
   }
-  // The same with more entries ("NAME=value") in the launcher's environment.
-  LaunchOutcome launchWithEnvironment(const std::string& commandLine,
-                                      const std::vector<std::string>& environment,
-                                      const std::string& currentDirectory = std::string()) const;
+  LaunchOutcome launchWithOptions(const std::string& commandLine,
+                                  const LaunchOptions& options) const;
   // The exe's quoted path followed by `arguments` (which begin with a space).
-  LaunchOutcome launchWith(const std::string& arguments) const {
+  LaunchOutcome launchWith(const std::string& arguments = std::string()) const {
     return launch(quotedExe() + arguments);
   }
 
@@ -105,4 +117,4 @@ class LaunchScenario {
   std::string exeName_;
 };
 
-#endif  // PELLWORTH_TESTS_END_TO_END_LAUNCH_SCENARIO_H_
+#endif  // PELLWORTH_TESTS_SUPPORT_APP_FOLDER_H_

@@ -1,25 +1,20 @@
-#include "tests/end_to_end/registry_snapshot.h"
+#include "tests/support/registry_snapshot.h"
 
 #include <vector>
 
-namespace {
+#include "base/win32_handles.h"
 
-struct Key {
-  HKEY key = nullptr;
-  ~Key() {
-    if (key)
-      RegCloseKey(key);
-  }
-};
+namespace {
 
 void snapshotKey(HKEY parent, const std::string& name, const std::string& path,
                  std::map<std::string, std::string>* snapshot) {
-  Key key;
-  if (RegOpenKeyExA(parent, name.c_str(), 0, KEY_READ, &key.key) != ERROR_SUCCESS)
+  HKEY opened = nullptr;
+  if (RegOpenKeyExA(parent, name.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS)
     return;
+  RegistryKey key(opened);
   (*snapshot)[path] = "<key>";
   DWORD subkeys = 0, longestSubkey = 0, values = 0, longestName = 0, longestData = 0;
-  if (RegQueryInfoKeyA(key.key, nullptr, nullptr, nullptr, &subkeys, &longestSubkey, nullptr,
+  if (RegQueryInfoKeyA(key.get(), nullptr, nullptr, nullptr, &subkeys, &longestSubkey, nullptr,
                        &values, &longestName, &longestData, nullptr, nullptr) != ERROR_SUCCESS)
     return;
   std::vector<char> valueName(longestName + 2);
@@ -28,7 +23,7 @@ void snapshotKey(HKEY parent, const std::string& name, const std::string& path,
     DWORD nameLength = static_cast<DWORD>(valueName.size());
     DWORD dataLength = static_cast<DWORD>(data.size());
     DWORD type = 0;
-    LONG result = RegEnumValueA(key.key, i, valueName.data(), &nameLength, nullptr, &type,
+    LONG result = RegEnumValueA(key.get(), i, valueName.data(), &nameLength, nullptr, &type,
                                 data.data(), &dataLength);
     if (result == ERROR_MORE_DATA) {
       valueName.resize(valueName.size() * 2 + 256);
@@ -45,7 +40,7 @@ void snapshotKey(HKEY parent, const std::string& name, const std::string& path,
   std::vector<char> subkeyName(longestSubkey + 2);
   for (DWORD i = 0;; ++i) {
     DWORD length = static_cast<DWORD>(subkeyName.size());
-    LONG result = RegEnumKeyExA(key.key, i, subkeyName.data(), &length, nullptr, nullptr,
+    LONG result = RegEnumKeyExA(key.get(), i, subkeyName.data(), &length, nullptr, nullptr,
                                 nullptr, nullptr);
     if (result == ERROR_MORE_DATA) {
       subkeyName.resize(subkeyName.size() * 2 + 256);
@@ -55,7 +50,7 @@ void snapshotKey(HKEY parent, const std::string& name, const std::string& path,
     if (result != ERROR_SUCCESS)
       break;
     std::string child(subkeyName.data(), length);
-    snapshotKey(key.key, child, path + "\\" + child, snapshot);
+    snapshotKey(key.get(), child, path + "\\" + child, snapshot);
   }
 }
 
