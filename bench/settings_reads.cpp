@@ -19,8 +19,13 @@
 #include "launcher/launch_context.h"
 #include "splash/splash_screen.h"
 
-// The import address table entry of GetPrivateProfileStringA in this exe.
+// The import address table entry of GetPrivateProfileStringA in this exe;
+// 32-bit names carry the underscore and the __stdcall argument size.
+#if defined(_WIN64)
+extern "C" ProfileStringReader profileStringSlot asm("__imp_GetPrivateProfileStringA");
+#else
 extern "C" ProfileStringReader profileStringSlot asm("__imp__GetPrivateProfileStringA@24");
+#endif
 
 namespace {
 

@@ -31,7 +31,16 @@ else()
     DEPENDS ${CMAKE_SOURCE_DIR}/res/make_icon.py
     COMMENT "Drawing the default icon")
 endif()
-set(PELLWORTH_MANIFEST ${CMAKE_SOURCE_DIR}/res/pellworth.manifest)
+# The manifest names the architecture of the build, for its own identity and
+# for the common controls it binds: a 64-bit exe that asks for the X86 ones
+# does not start.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(PELLWORTH_ARCHITECTURE amd64)
+else()
+  set(PELLWORTH_ARCHITECTURE X86)
+endif()
+set(PELLWORTH_MANIFEST ${CMAKE_BINARY_DIR}/res/pellworth.manifest)
+configure_file(${CMAKE_SOURCE_DIR}/res/pellworth.manifest.in ${PELLWORTH_MANIFEST} @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/res/pellworth.rc.in ${CMAKE_BINARY_DIR}/res/pellworth.rc @ONLY)
 set_source_files_properties(${CMAKE_BINARY_DIR}/res/pellworth.rc PROPERTIES
   OBJECT_DEPENDS "${LAUNCHER_ICON};${PELLWORTH_MANIFEST}")

@@ -6,7 +6,7 @@ packages=(
   cmake make python3
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine wine32:i386
+  wine wine32:i386 wine64
   xvfb x11-utils
   googletest
   openjdk-17-jdk-headless

@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
 # Runs a command inside a private test session: a Wine prefix of the build's own
-# (created quietly once, then reused), a private Xvfb display and a persistent
-# wineserver. Only the processes started here are ended here, by their PID.
-#   cmake/test-session.sh BUILD_DIR COMMAND [ARG...]
+# for the architecture (created quietly once, then reused), a private Xvfb
+# display and a persistent wineserver. Only the processes started here are
+# ended here, by their PID.
+#   cmake/test-session.sh BUILD_DIR [win32|win64] COMMAND [ARG...]
+# win32 (the default) is a 32-bit prefix in BUILD_DIR/wineprefix; win64 a
+# 64-bit one in BUILD_DIR/wineprefix64, which runs 32-bit programs too.
 set -u
 build_dir=$(mkdir -p "$1" && cd "$1" && pwd)
 shift
+arch=win32
+case ${1:-} in
+  win32|win64) arch=$1; shift ;;
+esac
 
-export WINEPREFIX="$build_dir/wineprefix"
-export WINEARCH=win32
+export WINEARCH=$arch
+if [ "$arch" = win64 ]; then
+  export WINEPREFIX="$build_dir/wineprefix64"
+  # Debian's wine is the 32-bit loader, and hands long paths on badly.
+  loader=/usr/lib/wine/wine64
+else
+  export WINEPREFIX="$build_dir/wineprefix"
+  loader=wine
+fi
 export WINEDEBUG=-all
 # No Mono or Gecko installer prompts while the prefix is made.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv,wineoss.drv,winecoreaudio.drv=d"
@@ -39,16 +53,16 @@ export DISPLAY=":$(head -n1 "$display_file")"
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "test-session: creating the Wine prefix $WINEPREFIX"
-  timeout -k 5 300 wineboot -i >/dev/null 2>&1
+  timeout -k 5 300 "$loader" wineboot -i >/dev/null 2>&1
 fi
 # A persistent, warmed wineserver: otherwise Wine's background services keep
 # each test's output pipe open and CTest waits for them.
 wineserver -p
-timeout -k 5 120 wine wineboot >/dev/null 2>&1
+timeout -k 5 120 "$loader" wineboot >/dev/null 2>&1
 if [ ! -f "$WINEPREFIX/.pellworth-configured" ]; then
   # No window manager runs on the private display: unmanaged windows spare
   # every destroyed window a two-second wait for one.
-  timeout -k 5 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 &&
+  timeout -k 5 60 "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 &&
     touch "$WINEPREFIX/.pellworth-configured"
 fi
 

@@ -7,8 +7,9 @@
 #include "base/string_list.h"
 #include "base/win32_handles.h"
 
-// HKEY_LOCAL_MACHINE\path with KEY_READ and nothing else, so that a 32-bit
-// process sees the 32-bit view; none on any error.
+// HKEY_LOCAL_MACHINE\path with KEY_READ and nothing else, so that each build
+// sees the registry view of its own bitness (the 32-bit launcher the 32-bit
+// view, the 64-bit one the 64-bit view); none on any error.
 RegistryKey openKeyForReading(const char* path);
 
 // A subkey of an open key, KEY_READ likewise; none when `parent` is none.

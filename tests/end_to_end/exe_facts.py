@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Checks the launcher executable as Windows sees it: a 32-bit GUI program with a
-1 MiB stack, importing system DLLs only, whose resources are one icon, the
-version information of its branding and the common-controls manifest.
+"""Checks the launcher executable as Windows sees it: a 32-bit (win32) or 64-bit
+(win64) GUI program with a 1 MiB stack, importing system DLLs only, whose
+resources are one icon, the version information of its branding and the
+common-controls manifest of its architecture.
 
-  exe_facts.py --objdump OBJDUMP --exe FILE --icon FILE.ico --name NAME
+  exe_facts.py --objdump OBJDUMP [--arch win32|win64] --exe FILE --icon FILE.ico --name NAME
                --version 1.0.0.0 --product P --company C --description D --copyright C
 """
 import argparse
@@ -19,6 +20,12 @@ SYSTEM_DLLS = {
     "comctl32.dll", "msvcrt.dll", "shell32.dll", "shlwapi.dll", "version.dll",
 }
 ENGLISH_US = 0x409
+# What each build is: objdump's format, optional header magic, machine, manifest architecture.
+ARCHITECTURES = {
+    "win32": {"format": "pei-i386", "magic": "010b", "machine": (0x14C, "i386"), "manifest": "X86"},
+    "win64": {"format": "pei-x86-64", "magic": "020b", "machine": (0x8664, "AMD64"),
+              "manifest": "amd64"},
+}
 ASM = "{urn:schemas-microsoft-com:asm.v1}"
 
 
@@ -40,13 +47,14 @@ def header_field(dump, name):
     return match.group(1) if match else None
 
 
-def check_headers(c, objdump, exe):
+def check_headers(c, objdump, exe, arch):
     dump = subprocess.run([objdump, "-p", exe], check=True, capture_output=True, text=True).stdout
-    c.expect("file format pei-i386" in dump, "objdump does not see a pei-i386 file")
-    c.equal(header_field(dump, "Magic"), "010b", "optional header magic (PE32)")
+    c.expect("file format %s\n" % arch["format"] in dump, "objdump does not see a %s file" % arch["format"])
+    c.equal(header_field(dump, "Magic"), arch["magic"], "optional header magic (PE32 or PE32+)")
     c.equal(header_field(dump, "Subsystem"), "00000002", "subsystem (Windows GUI)")
-    c.equal(header_field(dump, "SizeOfStackReserve"), "00100000", "stack reserve")
-    c.equal(header_field(dump, "SizeOfStackCommit"), "00001000", "stack commit")
+    # PE32+ prints these with 16 digits.
+    c.equal(int(header_field(dump, "SizeOfStackReserve") or "-1", 16), 0x100000, "stack reserve")
+    c.equal(int(header_field(dump, "SizeOfStackCommit") or "-1", 16), 0x1000, "stack commit")
     dlls = [name.lower() for name in re.findall(r"DLL Name: (\S+)", dump)]
     c.expect(dlls, "no imported DLL found in the import table")
     for dll in dlls:
@@ -96,7 +104,7 @@ def check_version(c, resources, args):
     c.equal(info["translations"], [(0x409, 0x4B0)], "Translation")
 
 
-def check_manifest(c, resources):
+def check_manifest(c, resources, arch):
     manifests = [data for (t, name, _), data in resources.items() if t == pe.RT_MANIFEST and name == 1]
     if not c.equal(len(manifests), 1, "manifests numbered 1"):
         return
@@ -104,7 +112,7 @@ def check_manifest(c, resources):
     identity = root.find(ASM + "assemblyIdentity")
     if c.expect(identity is not None, "manifest has no assemblyIdentity"):
         c.equal(dict(identity.attrib), {
-            "version": "1.0.0.0", "processorArchitecture": "X86",
+            "version": "1.0.0.0", "processorArchitecture": arch["manifest"],
             "name": "Microsoft.Windows.PellworthJavaClassLoader", "type": "win32"},
             "manifest assemblyIdentity")
     description = root.find(ASM + "description")
@@ -112,7 +120,7 @@ def check_manifest(c, resources):
     dependencies = root.findall(ASM + "dependency/" + ASM + "dependentAssembly/" + ASM + "assemblyIdentity")
     c.equal([dict(d.attrib) for d in dependencies], [{
         "type": "win32", "name": "Microsoft.Windows.Common-Controls", "version": "6.0.0.0",
-        "processorArchitecture": "X86", "publicKeyToken": "6595b64144ccf1df", "language": "*"}],
+        "processorArchitecture": arch["manifest"], "publicKeyToken": "6595b64144ccf1df", "language": "*"}],
         "manifest dependencies")
 
 
@@ -122,12 +130,15 @@ def main():
                    "copyright"):
         parser.add_argument("--" + option, required=True)
     parser.add_argument("--icon", help="the .ico whose image the executable must carry")
+    parser.add_argument("--arch", choices=sorted(ARCHITECTURES), default="win32")
     args = parser.parse_args()
+    arch = ARCHITECTURES[args.arch]
 
     c = Checker()
-    check_headers(c, args.objdump, args.exe)
+    check_headers(c, args.objdump, args.exe, arch)
     image = pe.PeFile(args.exe)
-    c.equal(image.machine, 0x14C, "machine (i386)")
+    machine, machine_name = arch["machine"]
+    c.equal(image.machine, machine, "machine (%s)" % machine_name)
     resources = image.resources()
     c.equal(sorted({t for t, _, _ in resources}),
             sorted({pe.RT_ICON, pe.RT_GROUP_ICON, pe.RT_VERSION, pe.RT_MANIFEST}),
@@ -135,7 +146,7 @@ def main():
     c.equal(sorted({language for _, _, language in resources}), [ENGLISH_US], "resource languages")
     check_icon(c, resources, args.icon)
     check_version(c, resources, args)
-    check_manifest(c, resources)
+    check_manifest(c, resources, arch)
 
     for failure in c.failures:
         print("FAIL: " + failure)

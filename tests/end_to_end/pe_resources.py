@@ -1,4 +1,4 @@
-"""Reads the resources of a 32-bit Windows executable: the resource tree, the
+"""Reads the resources of a Windows executable (PE32 or PE32+): the resource tree, the
 icon group with its images, the version information and the manifest."""
 import struct
 
@@ -26,10 +26,12 @@ class PeFile:
          self.characteristics) = struct.unpack_from("<HHIIIHH", d, pe + 4)
         optional = pe + 24
         self.magic = struct.unpack_from("<H", d, optional)[0]
-        if self.magic != 0x10B:
-            raise PeError("not PE32 (optional header magic %#x)" % self.magic)
-        directory_count = struct.unpack_from("<I", d, optional + 92)[0]
-        self.directories = [struct.unpack_from("<II", d, optional + 96 + 8 * i)
+        # PE32+ has 64-bit image base and stack fields: its directories lie 16 bytes later.
+        widening = {0x10B: 0, 0x20B: 16}.get(self.magic)
+        if widening is None:
+            raise PeError("neither PE32 nor PE32+ (optional header magic %#x)" % self.magic)
+        directory_count = struct.unpack_from("<I", d, optional + 92 + widening)[0]
+        self.directories = [struct.unpack_from("<II", d, optional + 96 + widening + 8 * i)
                             for i in range(directory_count)]
         self.sections = []
         table = optional + optional_size

@@ -22,7 +22,7 @@ enum class Library {
   kFolder,
   kEmptyFile,
   kTextFile,
-  kX86_64,
+  kOtherBitness,
   kNoCreate,
   kNoDefaultArgs,
   kFailingCreate,
@@ -42,8 +42,8 @@ TEST(HardeningVmLibrary, EachBrokenLibraryEndsTheLaunchWithItsMessage) {
        ERROR_BAD_EXE_FORMAT},
       {"a text file", Library::kTextFile, messages::kVmLibraryLoadFailedFormat, nullptr,
        ERROR_BAD_EXE_FORMAT},
-      {"a 64-bit DLL", Library::kX86_64, messages::kVmLibraryLoadFailedFormat, nullptr,
-       ERROR_BAD_EXE_FORMAT},
+      {"a DLL of the other bitness", Library::kOtherBitness,
+       messages::kVmLibraryLoadFailedFormat, nullptr, ERROR_BAD_EXE_FORMAT},
       {"no JNI_CreateJavaVM", Library::kNoCreate, messages::kWindowsExceptionFormat,
        messages::kCreateJavaVmMissing, ERROR_PROC_NOT_FOUND},
       {"no JNI_GetDefaultJavaVMInitArgs", Library::kNoDefaultArgs,
@@ -71,10 +71,10 @@ TEST(HardeningVmLibrary, EachBrokenLibraryEndsTheLaunchWithItsMessage) {
         app.write("jre\\bin\\java.dll", "");
         app.write("jre\\bin\\client\\jvm.dll", "MZ? no, just a note from the installer\r\n");
         break;
-      case Library::kX86_64:
+      case Library::kOtherBitness:
         app.write("jre\\bin\\java.dll", "");
         app.write("jre\\bin\\client\\jvm.dll",
-                  readFile(buildFilePath("tests/hardening/x86_64/jvm.dll")));
+                  readFile(buildFilePath("tests/hardening/other_bitness/jvm.dll")));
         break;
       case Library::kNoCreate:
         installJvmDouble(app.folder() + "jre\\", JvmDoubleVariant::kNoCreate);

@@ -153,10 +153,17 @@ int gdiObjectCount() {
   if (counted)
     return counted;
   // Wine keeps its handle table where Windows keeps GdiSharedHandleTable:
-  // offset 0x94 of the 32-bit PEB, which sits at offset 0x30 of the TEB.
+  // offset 0x94 of the 32-bit PEB, which sits at offset 0x30 of the TEB
+  // (0xF8 of the 64-bit PEB, at 0x60 of its TEB).
+#if defined(_WIN64)
+  const size_t pebInTeb = 0x60, tableInPeb = 0xF8;
+#else
+  const size_t pebInTeb = 0x30, tableInPeb = 0x94;
+#endif
   const char* teb = reinterpret_cast<const char*>(NtCurrentTeb());
-  const char* peb = *reinterpret_cast<const char* const*>(teb + 0x30);
-  const GdiHandleEntry* table = *reinterpret_cast<const GdiHandleEntry* const*>(peb + 0x94);
+  const char* peb = *reinterpret_cast<const char* const*>(teb + pebInTeb);
+  const GdiHandleEntry* table =
+      *reinterpret_cast<const GdiHandleEntry* const*>(peb + tableInPeb);
   if (!table)
     return -1;
   int count = 0;

@@ -136,7 +136,7 @@ AppFolder::AppFolder(const std::string& exeName, const std::string& appFolder,
                      const std::string& launcher)
     : appFolder_(appFolder), exeName_(exeName) {
   temp_.makeFolder(appFolder_);
-  temp_.copy(launcher, appFolder_ + exeName_);
+  temp_.copy(launcher.empty() ? launcherExePath() : launcher, appFolder_ + exeName_);
 }
 
 std::string AppFolder::settingsPath() const {

@@ -10,7 +10,6 @@
 #include "tests/support/jvm_double.h"
 #include "tests/support/jvm_double_log.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/test_paths.h"
 #include "tests/support/test_registry.h"
 
 constexpr DWORD kLaunchFailed = 0xFFFFFFFFu;  // exit code -1
@@ -58,10 +57,10 @@ struct LaunchOptions {
 class AppFolder {
  public:
   // The launcher at <temp>\<appFolder><exeName>; appFolder ends in a backslash.
-  // `launcher` is the exe copied there: the product's unless a test build's.
+  // `launcher` is the exe copied there: this tree's own when empty.
   explicit AppFolder(const std::string& exeName = "tool.exe",
                      const std::string& appFolder = "app\\",
-                     const std::string& launcher = launcherExePath());
+                     const std::string& launcher = std::string());
 
   const std::string& root() const { return temp_.path(); }
   std::string folder() const { return temp_.path() + appFolder_; }

@@ -1,5 +1,6 @@
-/* A jvm.dll built for x86-64, with both invocation exports: what a user
-   gets by copying a 64-bit runtime beside a 32-bit launcher. */
+/* A jvm.dll with both invocation exports, built for the other bitness than
+   the launcher under test: what a user gets by copying a 64-bit runtime
+   beside the 32-bit launcher, or a 32-bit one beside the 64-bit launcher. */
 #include <windows.h>
 
 __declspec(dllexport) int __stdcall JNI_CreateJavaVM(void** vm, void** env, void* arguments) {

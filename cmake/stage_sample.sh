@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Makes the sample application's folder, without a launcher in it: hello.ini,
+# splash.bmp (drawn here) and lib/hello.jar (compiled here for Java 8). The
+# launcher goes beside them as hello.exe.
+#   cmake/stage_sample.sh SAMPLE_DIR [JDK_HOME]
+set -euo pipefail
+
+sample=$1
+jdk_bin=""
+if [ -n "${2:-}" ] && [ -x "$2/bin/javac" ]; then jdk_bin="$2/bin/"; fi
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+sample_sources="$source_dir/tests/end_to_end/sample"
+
+rm -rf "$sample"
+mkdir -p "$sample/lib"
+python3 "$sample_sources/make_splash.py" "$sample/splash.bmp" "Pellworth" "Starting Hello..."
+classes=$(mktemp -d)
+trap 'rm -rf "$classes"' EXIT
+"${jdk_bin}javac" --release 8 -nowarn -d "$classes" "$sample_sources/src/hello/Hello.java"
+"${jdk_bin}jar" --create --file "$sample/lib/hello.jar" --main-class hello.Hello -C "$classes" .
+# The launcher reads the settings file with the exe's own name: hello.ini.
+printf '%s\r\n' \
+  '[Class Path]' \
+  'Class Path=lib\hello.jar' \
+  '' \
+  '[Java Runtime Environment]' \
+  'Virtual Machine Parameters=-Xmx64m -Dhello.started.by=pellworth' \
+  'Main Class=hello.Hello' \
+  'Minimum Version=1.8' \
+  'Maximum Version=any' \
+  '' \
+  '[Display]' \
+  'Splash Screen=splash.bmp' \
+  'Splash Screen Shadow=true' >"$sample/hello.ini"
