@@ -3,6 +3,7 @@
 // its own arguments.
 #include <windows.h>
 
+#include <atomic>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -65,8 +66,22 @@ Written snapshot(const std::vector<std::unique_ptr<AppFolder>>& apps) {
 }
 
 // All launches started together, each watched (and its boxes closed) on a
-// thread of its own; returns when every one has ended.
-void runTogether(std::vector<Launch>* launches) {
+// thread of its own; returns, when every one has ended, the most of them
+// that the double's logs showed inside main at one moment.
+int runTogether(std::vector<Launch>* launches) {
+  std::atomic<bool> ended(false);
+  int mostInMain = 0;
+  std::thread poller([&] {
+    while (!ended) {
+      int inMain = 0;
+      for (const Launch& launch : *launches) {
+        JvmDoubleLog log = JvmDoubleLog::fromFile(launch.log);
+        inMain += log.has("main") && !log.has("returned") ? 1 : 0;
+      }
+      mostInMain = inMain > mostInMain ? inMain : mostInMain;
+      Sleep(20);
+    }
+  });
   std::vector<std::thread> threads;
   for (Launch& launch : *launches) {
     threads.emplace_back([&launch] {
@@ -88,11 +103,14 @@ void runTogether(std::vector<Launch>* launches) {
   }
   for (std::thread& thread : threads)
     thread.join();
+  ended = true;
+  poller.join();
+  return mostInMain;
 }
 
 // 16 launches from one folder, 16 from folders of their own, with settings
 // that end as `classDescription` makes them (none: no class at all).
-void launchAll(const std::string& classDescription, std::vector<Launch>* launches,
+int launchAll(const std::string& classDescription, std::vector<Launch>* launches,
                std::vector<std::unique_ptr<AppFolder>>* apps) {
   auto prepare = [&](AppFolder* app) {
     app->settings(
@@ -129,23 +147,21 @@ void launchAll(const std::string& classDescription, std::vector<Launch>* launche
   Written before = snapshot(*apps);
   RegistryChangeWatch registryWatch;
   EXPECT_TRUE(registryWatch.armed());
-  runTogether(launches);
+  int mostInMain = runTogether(launches);
   EXPECT_EQ(registryWatch.changedKeys(), "") << "a launch wrote to the registry";
   EXPECT_TRUE(snapshot(*apps) == before) << "a launch wrote into an application folder";
   EXPECT_EQ(visibleMessageBoxes(), boxesBefore) << "a message box was left open";
+  return mostInMain;
 }
 
 TEST(ConcurrentLaunches, EachMainGetsItsOwnArguments) {
   std::vector<std::unique_ptr<AppFolder>> apps;
   std::vector<Launch> launches;
-  ULONGLONG start = GetTickCount64();
-  launchAll("main sleeps 1000", &launches, &apps);
-  // They did run together: one after the other, their mains alone would
-  // take 32 s.
-  ULONGLONG elapsed = GetTickCount64() - start;
-  EXPECT_LT(elapsed, kLaunches * 1000u / 2);
-  std::cout << "[ together    ] " << kLaunches << " launches with 1 s in main each: " << elapsed
-            << " ms\n";
+  int mostInMain = launchAll("main sleeps 1000", &launches, &apps);
+  // They did run together: several mains ran at one moment.
+  EXPECT_GE(mostInMain, 2);
+  std::cout << "[ together    ] at most " << mostInMain << " of " << kLaunches
+            << " launches inside main at once\n";
   for (const Launch& launch : launches) {
     SCOPED_TRACE(launch.arguments);
     JvmDoubleLog log = JvmDoubleLog::fromFile(launch.log);

@@ -15,7 +15,11 @@ namespace {
 
 // Beside the application folder, left out of the comparison.
 const char kDoubleLogName[] = "double.log";
-const char kErrorOutputName[] = "errors.txt";
+// errors-<n>.txt: each launch's error output in a file of its own. A Wine
+// helper that a launch starts (the desktop's explorer.exe, the first time in
+// a prefix) inherits the handle and can hold the file open for seconds after
+// the launch has ended, so that the next launch could not make it anew.
+const char kErrorOutputPrefix[] = "errors-";
 
 // What the launcher could write to, compared entry by entry: the temporary
 // folder's files, the registry key that it reads and the user's settings. Other
@@ -30,7 +34,12 @@ WrittenState snapshotState(const std::string& root) {
   WrittenState state;
   state.files = snapshotTree(root);
   state.files.erase(kDoubleLogName);
-  state.files.erase(kErrorOutputName);
+  for (auto file = state.files.begin(); file != state.files.end();) {
+    if (file->first.compare(0, sizeof(kErrorOutputPrefix) - 1, kErrorOutputPrefix) == 0)
+      file = state.files.erase(file);
+    else
+      ++file;
+  }
   state.machine = snapshotRegistry(HKEY_LOCAL_MACHINE, "Software\\JavaSoft");
   state.user = snapshotRegistry(HKEY_CURRENT_USER, "Software");
   return state;
@@ -192,10 +201,12 @@ LaunchOutcome AppFolder::launchWithOptions(const std::string& commandLine,
 
   // The VM's descriptions of Java exceptions go to a file, not into the test's
   // output: a huge class name would fill it.
-  std::string errors = root() + kErrorOutputName;
+  std::string errors =
+      root() + kErrorOutputPrefix + std::to_string(++launchCount_) + ".txt";
   SECURITY_ATTRIBUTES inheritable = {sizeof(inheritable), nullptr, TRUE};
   ScopedFile errorFile(CreateFileA(errors.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable,
-                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  EXPECT_TRUE(errorFile.valid()) << "error " << GetLastError() << " making " << errors;
 
   std::mutex boxesMutex;
   ChildOptions options;
@@ -206,7 +217,8 @@ LaunchOutcome AppFolder::launchWithOptions(const std::string& commandLine,
   options.environment = launchOptions.environment;
   options.environment.push_back("PELLWORTH_DOUBLE_LOG=" + log);
   options.timeoutMs = 60000;
-  options.standardError = errorFile.get();
+  if (errorFile.valid())
+    options.standardError = errorFile.get();
   // The owner's class can only be read while the box, and so its owner, exists.
   options.onBox = [&](const SeenMessageBox& seen) {
     LaunchOutcome::Box box;

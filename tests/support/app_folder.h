@@ -114,6 +114,7 @@ class AppFolder {
   TestRuntimeRegistry registry_;
   std::string appFolder_;
   std::string exeName_;
+  mutable int launchCount_ = 0;
 };
 
 #endif  // PELLWORTH_TESTS_SUPPORT_APP_FOLDER_H_
