@@ -194,6 +194,11 @@ void checkSettingsText(const std::string& settingsFile, const LaunchContext& con
                                                     "the ANSI code page"});
 }
 
+bool holdsJavaLibrary(const std::string& folder) {
+  bool present = false;
+  return hasJavaLibrary(folder.c_str(), &present) && present;
+}
+
 // Fills the runtime facts; the home that the launcher would take, or "".
 std::string checkRuntime(const std::string& launcherFolder, const LaunchContext& context,
                          uint16_t machine, CheckReport* report) {
@@ -201,8 +206,8 @@ std::string checkRuntime(const std::string& launcherFolder, const LaunchContext&
   if (!launcherFolder.empty()) {
     std::string jre = launcherFolder + kPrivateRuntimeFolder;
     report->privateProbes.push_back({launcherFolder + kRuntimeMark,
-                                     hasJavaLibrary(launcherFolder.c_str())});
-    report->privateProbes.push_back({jre + kRuntimeMark, hasJavaLibrary(jre.c_str())});
+                                     holdsJavaLibrary(launcherFolder)});
+    report->privateProbes.push_back({jre + kRuntimeMark, holdsJavaLibrary(jre)});
     findPrivateRuntimeIn(launcherFolder.c_str(), &home);
   }
   if (!home.empty()) {

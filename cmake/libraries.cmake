@@ -59,7 +59,7 @@ pellworth_floor(pellworth_base 0
     base/window_base.h base/text_conversion.h
   PORTABLE base/ansi_string.cpp base/string_list.cpp base/platform${PELLWORTH_PLATFORM_HALF}.cpp
     base/text_conversion${PELLWORTH_PLATFORM_HALF}.cpp
-  WINDOWS base/app_module.cpp base/window_base.cpp
+  WINDOWS base/app_module.cpp base/window_base.cpp base/process_heap_win32.cpp
   EXTRA base/heap_win32.cpp base/platform_win32.cpp base/platform_posix.cpp
     base/text_conversion_win32.cpp base/text_conversion_posix.cpp)
 target_include_directories(pellworth_base PUBLIC ${CMAKE_SOURCE_DIR} ${JDK_HOME}/include)

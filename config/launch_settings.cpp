@@ -42,9 +42,13 @@ bool readLaunchSettings(LaunchContext& context) {
   return readLaunchSettingsFromFile(context, settingsFile.c_str());
 }
 
+// A value that could not be read for want of memory ends the launch without
+// a message: it is neither missing nor empty, and a launch on a guess at it
+// (no VM parameters, no version limit) would seem to succeed.
 bool readLaunchSettingsFromFile(LaunchContext& context, const char* settingsFile) {
   AnsiString classPath;
-  readSetting(settingsFile, kClassPathSection, kClassPathKey, &classPath);
+  if (!readSetting(settingsFile, kClassPathSection, kClassPathKey, &classPath))
+    return false;
   if (classPath.empty()) {
     reportError(context.ownerWindow, messages::kClassPathMissing);
     return false;
@@ -56,23 +60,27 @@ bool readLaunchSettingsFromFile(LaunchContext& context, const char* settingsFile
     return false;
 
   AnsiString text;
-  readSetting(settingsFile, kRuntimeSection, kVmParametersKey, &text);
-  splitArguments(text.c_str(), &context.vmOptions);
+  if (!readSetting(settingsFile, kRuntimeSection, kVmParametersKey, &text) ||
+      !splitArguments(text.c_str(), &context.vmOptions))
+    return false;
 
-  readSetting(settingsFile, kRuntimeSection, kMainClassKey, &context.mainClass);
+  if (!readSetting(settingsFile, kRuntimeSection, kMainClassKey, &context.mainClass))
+    return false;
   if (context.mainClass.empty()) {
     reportError(context.ownerWindow, messages::kMainClassMissing);
     return false;
   }
   replaceFullStopsWithSlashes(&context.mainClass);
 
-  readSetting(settingsFile, kRuntimeSection, kMinimumVersionKey, &text);
+  if (!readSetting(settingsFile, kRuntimeSection, kMinimumVersionKey, &text))
+    return false;
   if (text == kAnyVersion)
     setAllComponents(&context.minimumVersion, 0);
   else
     parseJavaVersion(text.c_str(), 0, &context.minimumVersion);
 
-  readSetting(settingsFile, kRuntimeSection, kMaximumVersionKey, &text);
+  if (!readSetting(settingsFile, kRuntimeSection, kMaximumVersionKey, &text))
+    return false;
   if (text == kAnyVersion) {
     setAllComponents(&context.maximumVersion, kOpenVersionComponent);
   } else {

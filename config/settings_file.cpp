@@ -163,25 +163,25 @@ bool getSettingsFilePath(const LaunchContext& context, AnsiString* path) {
   return settingsFilePathForModule(modulePath.c_str(), path);
 }
 
-void readSetting(const char* file, const char* section, const char* key, AnsiString* value) {
-  readSettingThroughForTesting(GetPrivateProfileStringA, file, section, key, value);
+bool readSetting(const char* file, const char* section, const char* key, AnsiString* value) {
+  return readSettingThroughForTesting(GetPrivateProfileStringA, file, section, key, value);
 }
 
-void readSettingThroughForTesting(ProfileStringReader reader, const char* file, const char* section,
+bool readSettingThroughForTesting(ProfileStringReader reader, const char* file, const char* section,
                      const char* key, AnsiString* value) {
   AnsiString buffer;
   for (DWORD size = 256;; size *= 2) {
     char* text = buffer.writableBuffer(static_cast<int>(size));
     if (!text || size > 0x40000000) {
       value->clear();
-      return;
+      return false;
     }
     DWORD count = reader(section, key, "", text, size, file);
     // size - 1 means the value may have been cut off: read again, twice as big.
     if (count != size - 1) {
       buffer.adoptLength();
       *value = static_cast<AnsiString&&>(buffer);
-      return;
+      return true;
     }
   }
 }

@@ -39,7 +39,9 @@ bool settingsFilePathForModule(const char* modulePath, AnsiString* path);
 bool getSettingsFilePath(const LaunchContext& context, AnsiString* path);
 
 // One value of the settings file; a missing file, section or key reads as "".
-void readSetting(const char* file, const char* section, const char* key, AnsiString* value);
+// False only when memory for the value ran short: `value` is then empty,
+// which must not be taken for a value that is missing.
+bool readSetting(const char* file, const char* section, const char* key, AnsiString* value);
 
 // GetPrivateProfileStringA's signature.
 typedef DWORD(WINAPI* ProfileStringReader)(LPCSTR section, LPCSTR key, LPCSTR fallback,
@@ -47,7 +49,7 @@ typedef DWORD(WINAPI* ProfileStringReader)(LPCSTR section, LPCSTR key, LPCSTR fa
 
 // readSetting through `reader`, which readSetting passes as
 // GetPrivateProfileStringA; tests watch its calls.
-void readSettingThroughForTesting(ProfileStringReader reader, const char* file, const char* section,
+bool readSettingThroughForTesting(ProfileStringReader reader, const char* file, const char* section,
                      const char* key, AnsiString* value);
 
 #endif  // PELLWORTH_CONFIG_SETTINGS_FILE_H_

@@ -22,37 +22,35 @@ const char* findByte(const char* from, char wanted) {
 
 }  // namespace
 
-void splitArguments(const char* text, StringList* list) {
+bool splitArguments(const char* text, StringList* list) {
   const char* p = text;
   if (!*p)
-    return;
+    return true;
   for (;;) {
     if (*p == '"') {
       const char* start = p + 1;
       const char* close = findByte(start, '"');
-      if (!close) {
-        list->append(start);
-        return;
-      }
-      list->append(start, static_cast<int>(close - start));
+      if (!close)
+        return list->append(start);
+      if (!list->append(start, static_cast<int>(close - start)))
+        return false;
       p = close + 1;
     } else {
       const char* space = findByte(p, ' ');
-      if (!space) {
-        list->append(p);
-        return;
-      }
-      list->append(p, static_cast<int>(space - p));
+      if (!space)
+        return list->append(p);
+      if (!list->append(p, static_cast<int>(space - p)))
+        return false;
       p = space;
     }
     while (*p == ' ')
       ++p;
     if (!*p)
-      return;
+      return true;
   }
 }
 
-void splitCommandLine(const char* commandLine, StringList* arguments) {
+bool splitCommandLine(const char* commandLine, StringList* arguments) {
   const char* start = commandLine;
   while (*start && isWhiteSpace(start))
     start = CharNextA(start);
@@ -65,9 +63,11 @@ void splitCommandLine(const char* commandLine, StringList* arguments) {
 
   AnsiString trimmed;
   if (!trimmed.assign(start, static_cast<int>(end - start)))
-    return;
+    return false;
   int first = arguments->count();
-  splitArguments(trimmed.c_str(), arguments);
+  if (!splitArguments(trimmed.c_str(), arguments))
+    return false;
   if (arguments->count() > first)
     arguments->removeAt(first);
+  return true;
 }

@@ -5,10 +5,11 @@
 
 // Appends the tokens of `text`: only spaces separate, a double quote opens a
 // token that runs to the next one, a backslash is an ordinary character.
-void splitArguments(const char* text, StringList* list);
+// False when memory ran short: the list then lacks tokens, and must not be used.
+bool splitArguments(const char* text, StringList* list);
 
 // Appends the arguments of a whole command line: trimmed of white space,
-// split, the program's own path dropped.
-void splitCommandLine(const char* commandLine, StringList* arguments);
+// split, the program's own path dropped. False when memory ran short.
+bool splitCommandLine(const char* commandLine, StringList* arguments);
 
 #endif  // PELLWORTH_LAUNCHER_ARGUMENT_SPLIT_H_

@@ -4,8 +4,8 @@
 
 #include "launcher/argument_split.h"
 
-void parseCommandLine(StringList* arguments) {
-  splitCommandLine(GetCommandLineA(), arguments);
+bool parseCommandLine(StringList* arguments) {
+  return splitCommandLine(GetCommandLineA(), arguments);
 }
 
 bool isSplashSuppressed(const StringList& arguments) {

@@ -4,8 +4,8 @@
 #include "base/string_list.h"
 
 // Appends the process's arguments (GetCommandLineA, through splitCommandLine)
-// to `arguments`.
-void parseCommandLine(StringList* arguments);
+// to `arguments`. False only when memory ran short: some are then missing.
+bool parseCommandLine(StringList* arguments);
 
 // True when "-nosplash" or "/nosplash" is an element.
 bool isSplashSuppressed(const StringList& arguments);

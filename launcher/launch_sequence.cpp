@@ -48,7 +48,9 @@ bool initializeApplication(HINSTANCE instance) {
 }
 
 bool prepareLaunch(LaunchContext& context) {
-  parseCommandLine(&context.arguments);
+  // Nothing to tell the user, but main must never get only some arguments.
+  if (!parseCommandLine(&context.arguments))
+    return false;
 
   if (!isSplashSuppressed(context.arguments)) {
     if (!showSplashScreen(context))

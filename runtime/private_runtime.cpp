@@ -6,11 +6,12 @@
 #include "runtime/path_exists.h"
 #include "runtime/runtime_layout.h"
 
-bool hasJavaLibrary(const char* folder) {
+bool hasJavaLibrary(const char* folder, bool* present) {
   AnsiString mark;
   if (!mark.assign(folder) || !mark.append(kRuntimeMark))
     return false;
-  return pathExists(mark.c_str());
+  *present = pathExists(mark.c_str());
+  return true;
 }
 
 bool launcherFolderOfModule(const char* modulePath, AnsiString* folder) {
@@ -33,15 +34,16 @@ bool getLauncherFolder(const LaunchContext& context, AnsiString* folder) {
 
 bool findPrivateRuntimeIn(const char* launcherFolder, AnsiString* runtimeHome) {
   AnsiString home;
-  if (!home.assign(launcherFolder))
+  bool present = false;
+  if (!home.assign(launcherFolder) || !hasJavaLibrary(home.c_str(), &present))
     return false;
-  if (hasJavaLibrary(home.c_str())) {
+  if (present) {
     *runtimeHome = static_cast<AnsiString&&>(home);
     return true;
   }
-  if (!home.append(kPrivateRuntimeFolder))
+  if (!home.append(kPrivateRuntimeFolder) || !hasJavaLibrary(home.c_str(), &present))
     return false;
-  if (hasJavaLibrary(home.c_str()))
+  if (present)
     *runtimeHome = static_cast<AnsiString&&>(home);
   return true;
 }

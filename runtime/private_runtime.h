@@ -4,8 +4,9 @@
 #include "base/ansi_string.h"
 #include "launcher/launch_context.h"
 
-// `folder` (ending in a backslash) followed by "bin\java.dll" exists.
-bool hasJavaLibrary(const char* folder);
+// Whether `folder` (ending in a backslash) followed by "bin\java.dll" exists,
+// in `present`. False when memory for the path ran short: then nobody knows.
+bool hasJavaLibrary(const char* folder, bool* present);
 
 // The launcher's folder with its final backslash. False only when the module
 // path cannot be had (reported there).
@@ -17,7 +18,8 @@ bool launcherFolderOfModule(const char* modulePath, AnsiString* folder);
 
 // findPrivateRuntime for the launcher folder given: `launcherFolder` itself,
 // then its jre\ subfolder, when it holds bin\java.dll; `runtimeHome`
-// unchanged when neither does.
+// unchanged when neither does. False when memory ran short: a runtime
+// passed over for that would let the registry choose another one.
 bool findPrivateRuntimeIn(const char* launcherFolder, AnsiString* runtimeHome);
 
 // The launcher folder, then its jre\ subfolder, if it holds bin\java.dll.

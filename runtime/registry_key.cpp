@@ -31,7 +31,8 @@ StringList listSubkeyNames(const RegistryKey& key) {
     if (RegEnumKeyExA(key.get(), index, name, &length, nullptr, nullptr, nullptr, nullptr) !=
         ERROR_SUCCESS)
       break;
-    names.append(name, static_cast<int>(length));
+    if (!names.append(name, static_cast<int>(length)))
+      return StringList();
   }
   return names;
 }

@@ -22,7 +22,9 @@ RegistryKey openKeyForReading(const char* path, REGSAM view);
 RegistryKey openSubkeyForReading(const RegistryKey& parent, const char* name, REGSAM view);
 
 // The key's direct subkey names in the registry's order of enumeration; empty
-// for none. The first failing enumeration ends the list.
+// for none. The first failing enumeration ends the list; a name that memory
+// cannot be had for empties it, since a list without it could crown a lower
+// version.
 StringList listSubkeyNames(const RegistryKey& key);
 
 // The value's data as text up to its first zero byte, whatever its type (never

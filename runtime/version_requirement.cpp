@@ -18,13 +18,17 @@ const int kPhraseLimit = 128;
 
 AnsiString formatPhrase(const char* format, const JavaVersion& first,
                         const JavaVersion* second = nullptr) {
+  AnsiString phrase;
   AnsiString firstText = formatJavaVersion(first);
   AnsiString secondText;
   if (second)
     secondText = formatJavaVersion(*second);
+  // A version without memory for its text leaves no phrase, rather than
+  // "minimum " with nothing after it.
+  if (firstText.empty() || (second && secondText.empty()))
+    return phrase;
   char buffer[kPhraseLimit];
   wsprintfA(buffer, format, firstText.c_str(), secondText.c_str());
-  AnsiString phrase;
   phrase.assign(buffer);
   return phrase;
 }

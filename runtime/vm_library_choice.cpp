@@ -6,7 +6,9 @@
 AnsiString chooseVmLibrary(const char* runtimeHome) {
   for (const char* library : kVmLibraries) {
     AnsiString path;
-    if (path.assign(runtimeHome) && path.append(library) && pathExists(path.c_str()))
+    if (!path.assign(runtimeHome) || !path.append(library))
+      break;
+    if (pathExists(path.c_str()))
       return path;
   }
   return AnsiString();

@@ -4,7 +4,8 @@
 #include "base/ansi_string.h"
 
 // The first of bin\client, bin\server, bin\classic and bin\hotspot jvm.dll
-// present under `runtimeHome`, or "" when none is.
+// present under `runtimeHome`, or "" when none is, or when memory for a path
+// ran short (never a later one in place of one that could not be looked at).
 AnsiString chooseVmLibrary(const char* runtimeHome);
 
 #endif  // PELLWORTH_RUNTIME_VM_LIBRARY_CHOICE_H_

@@ -35,6 +35,8 @@ bool showSplashScreenFromFile(LaunchContext& context, const char* settingsFile) 
 }
 
 void readSplashSettings(const char* settingsFile, AnsiString* bitmapPath, bool* shadow) {
+  // The splash is optional: a value that memory cannot be had for means no
+  // splash, or no shadow, and the launch goes on.
   AnsiString shadowSetting;
   readSetting(settingsFile, "Display", "Splash Screen", bitmapPath);
   readSetting(settingsFile, "Display", "Splash Screen Shadow", &shadowSetting);

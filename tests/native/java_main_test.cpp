@@ -104,6 +104,7 @@ TEST(InvokeMainClass, DecodesTheArgumentsInTheLocaleAsTheJavaCommandDoes) {
     NativeScenarioResult java = runJavaCommand(scenario);
     EXPECT_TRUE(ours.invoked) << ours.errors;
     EXPECT_TRUE(java.exited) << java.errors;
+    EXPECT_EQ(java.exitStatus, 0) << java.errors;
     EXPECT_EQ(argumentLines(ours.output), c.units);
     EXPECT_EQ(argumentLines(ours.output), argumentLines(java.output));
   }

@@ -78,6 +78,7 @@ void redirect(int stream, const std::string& path) {
     writeResult("dlsym", dlerror());
     _exit(3);
   }
+  int exitCode = -1;
   {
     LaunchContext context;
     context.createJavaVm = reinterpret_cast<CreateJavaVmFunction>(create);
@@ -92,15 +93,17 @@ void redirect(int stream, const std::string& path) {
 
     bool started = startVm(context);
     writeResult("started", started ? "1" : "0");
+    bool invoked = started && invokeMainClass(context);
     if (started)
-      writeResult("invoked", invokeMainClass(context) ? "1" : "0");
+      writeResult("invoked", invoked ? "1" : "0");
+    exitCode = invoked ? 0 : -1;
     // The launch sequence's clean-up: there is no splash here.
     destroyVm(context);
   }
   // After everything that the Java program printed.
   writeAll(STDOUT_FILENO, "[cleaned up]\n");
   writeResult("cleanedUp", "1");
-  _exit(0);
+  _exit(exitCode);
 }
 
 // A new folder for one child's files; empty when none can be made.
@@ -110,8 +113,8 @@ std::string makeChildFolder() {
   return mkdtemp(&pattern[0]) ? pattern : std::string();
 }
 
-// Waits for the child (killed after two minutes); true when it exited with 0.
-bool waitForChild(pid_t child) {
+// Waits for the child (killed after two minutes); its wait status.
+int waitForChild(pid_t child) {
   int status = 0;
   for (int waited = 0;; waited += 20) {
     pid_t ended = waitpid(child, &status, WNOHANG);
@@ -124,7 +127,7 @@ bool waitForChild(pid_t child) {
     }
     usleep(20000);
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return status;
 }
 
 void removeChildFolder(const std::string& folder) {
@@ -150,7 +153,10 @@ NativeScenarioResult runNativeScenario(const NativeScenario& scenario) {
   if (child < 0)
     return result;
 
-  result.exited = waitForChild(child);
+  int status = waitForChild(child);
+  result.exited = WIFEXITED(status);
+  if (result.exited)
+    result.exitStatus = WEXITSTATUS(status);
   result.output = readAll(folder + "/output");
   result.errors = readAll(folder + "/errors");
 
@@ -207,7 +213,10 @@ NativeScenarioResult runJavaCommand(const NativeScenario& scenario) {
   }
   if (child < 0)
     return result;
-  result.exited = waitForChild(child);
+  int status = waitForChild(child);
+  result.exited = WIFEXITED(status);
+  if (result.exited)
+    result.exitStatus = WEXITSTATUS(status);
   result.output = readAll(folder + "/output");
   result.errors = readAll(folder + "/errors");
   removeChildFolder(folder);

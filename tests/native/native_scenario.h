@@ -7,7 +7,9 @@
 // The VM hosting code against the real JVM. A process can create one JVM
 // only, so each launch runs in a child forked from the test: it opens
 // libjvm.so by its full path, fills a LaunchContext, calls startVm and then
-// invokeMainClass, and lets the context go, which destroys the VM.
+// invokeMainClass, and lets the context go, which destroys the VM; it then
+// exits as the launcher does: 0 when main was called and the thread left the
+// VM, else -1 (255).
 struct NativeScenario {
   std::vector<std::string> vmOptions;  // the class path of the Java fixtures comes first
   std::string mainClass;
@@ -21,7 +23,8 @@ struct NativeReport {
 };
 
 struct NativeScenarioResult {
-  bool exited = false;   // the child ended by itself, with status 0
+  bool exited = false;   // the child ended by itself (no signal, no time limit)
+  int exitStatus = -1;   // its exit status then
   std::string output;    // the child's standard output: what Java printed
   std::string errors;    // its error output: the VM's descriptions
   bool started = false;  // startVm's result

@@ -25,10 +25,13 @@ void makeEntries(const TempFolder& folder, const std::vector<std::string>& entri
 TEST(HasJavaLibrary, JoinsTheFolderAndTheMarkAsTheyStand) {
   TempFolder folder;
   folder.write("bin\\java.dll", "");
-  EXPECT_TRUE(hasJavaLibrary(folder.path().c_str()));
+  bool present = false;
+  EXPECT_TRUE(hasJavaLibrary(folder.path().c_str(), &present));
+  EXPECT_TRUE(present);
   // No separator is inserted: without its backslash the folder is another path.
   std::string withoutBackslash = folder.path().substr(0, folder.path().size() - 1);
-  EXPECT_FALSE(hasJavaLibrary(withoutBackslash.c_str()));
+  EXPECT_TRUE(hasJavaLibrary(withoutBackslash.c_str(), &present));
+  EXPECT_FALSE(present);
 }
 
 struct RuntimeCase {

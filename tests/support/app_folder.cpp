@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -15,7 +16,11 @@ namespace {
 
 // Beside the application folder, left out of the comparison.
 const char kDoubleLogName[] = "double.log";
-const char kErrorOutputName[] = "errors.txt";
+// errors-<n>.txt: each launch's error output in a file of its own. A Wine
+// helper that a launch starts (the desktop's explorer.exe, the first time in
+// a prefix) inherits the handle and can hold the file open for seconds after
+// the launch has ended, so that the next launch could not make it anew.
+const char kErrorOutputPrefix[] = "errors-";
 
 // What the launcher could write to, compared entry by entry: the temporary
 // folder's files, the registry key that it reads and the user's settings. Other
@@ -30,7 +35,12 @@ WrittenState snapshotState(const std::string& root) {
   WrittenState state;
   state.files = snapshotTree(root);
   state.files.erase(kDoubleLogName);
-  state.files.erase(kErrorOutputName);
+  for (auto file = state.files.begin(); file != state.files.end();) {
+    if (file->first.compare(0, sizeof(kErrorOutputPrefix) - 1, kErrorOutputPrefix) == 0)
+      file = state.files.erase(file);
+    else
+      ++file;
+  }
   state.machine = snapshotRegistry(HKEY_LOCAL_MACHINE, "Software\\JavaSoft");
   state.user = snapshotRegistry(HKEY_CURRENT_USER, "Software");
   return state;
@@ -181,8 +191,8 @@ void AppFolder::registerRuntime(const std::string& version, const char* javaHome
   registry_.addRuntime(version, javaHome);
 }
 
-LaunchOutcome AppFolder::launch(const std::string& commandLine,
-                                const std::string& currentDirectory) const {
+LaunchOutcome AppFolder::launchWithOptions(const std::string& commandLine,
+                                           const LaunchOptions& launchOptions) const {
   LaunchOutcome outcome;
   std::string log = root() + kDoubleLogName;
   DeleteFileA(log.c_str());
@@ -194,20 +204,24 @@ LaunchOutcome AppFolder::launch(const std::string& commandLine,
 
   // The VM's descriptions of Java exceptions go to a file, not into the test's
   // output: a huge class name would fill it.
-  std::string errors = root() + kErrorOutputName;
+  std::string errors =
+      root() + kErrorOutputPrefix + std::to_string(++launchCount_) + ".txt";
   SECURITY_ATTRIBUTES inheritable = {sizeof(inheritable), nullptr, TRUE};
   ScopedFile errorFile(CreateFileA(errors.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable,
-                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  HANDLE testErrors = GetStdHandle(STD_ERROR_HANDLE);
-  SetStdHandle(STD_ERROR_HANDLE, errorFile.get());
+                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  EXPECT_TRUE(errorFile.valid()) << "error " << GetLastError() << " making " << errors;
 
   std::mutex boxesMutex;
   ChildOptions options;
   options.application = exePath();
   options.commandLine = commandLine;
-  options.currentDirectory = currentDirectory.empty() ? folder() : currentDirectory;
-  options.environment = {"PELLWORTH_DOUBLE_LOG=" + log};
+  options.currentDirectory =
+      launchOptions.currentDirectory.empty() ? folder() : launchOptions.currentDirectory;
+  options.environment = launchOptions.environment;
+  options.environment.push_back("PELLWORTH_DOUBLE_LOG=" + log);
   options.timeoutMs = 60000;
+  if (errorFile.valid())
+    options.standardError = errorFile.get();
   // The owner's class can only be read while the box, and so its owner, exists.
   options.onBox = [&](const SeenMessageBox& seen) {
     LaunchOutcome::Box box;
@@ -219,17 +233,20 @@ LaunchOutcome AppFolder::launch(const std::string& commandLine,
     outcome.boxes.push_back(box);
   };
   outcome.process = runChild(options);
-  SetStdHandle(STD_ERROR_HANDLE, testErrors);
   errorFile.reset();
   outcome.errorOutput = readFile(errors);
   EXPECT_TRUE(outcome.process.started) << "error " << outcome.process.startError;
   EXPECT_FALSE(outcome.process.timedOut) << "the launcher hung: " << commandLine.substr(0, 200);
   // Anything else is an exception code: the launcher crashed.
-  EXPECT_TRUE(outcome.exitCode() == 0 || outcome.exitCode() == kLaunchFailed)
+  const std::vector<DWORD>& programCodes = launchOptions.programExitCodes;
+  EXPECT_TRUE(outcome.exitCode() == 0 || outcome.exitCode() == kLaunchFailed ||
+              std::find(programCodes.begin(), programCodes.end(), outcome.exitCode()) !=
+                  programCodes.end())
       << "exit code 0x" << std::hex << outcome.exitCode();
   outcome.log = JvmDoubleLog::fromFile(log);
   EXPECT_EQ(outcome.log.faults(), std::vector<std::string>()) << "misuse of the VM";
-  expectCheckToolAgrees(exePath(), commandLine, options.currentDirectory, outcome, quietNoMain_);
+  if (launchOptions.foreseeable)
+    expectCheckToolAgrees(exePath(), commandLine, options.currentDirectory, outcome, quietNoMain_);
 
   EXPECT_EQ(registryWatch.changedKeys(), "") << "the launch wrote to the registry";
   WrittenState after = snapshotState(root());

@@ -34,6 +34,18 @@ struct LaunchOutcome {
   bool splashVisibleInMain() const;
 };
 
+// More for one launch than its command line.
+struct LaunchOptions {
+  std::string currentDirectory;          // the application folder when empty
+  std::vector<std::string> environment;  // more entries, "NAME=value"
+  // Exit codes besides 0 and -1 that the Java program may end the process
+  // with itself (System.exit), which are then no sign of a crash.
+  std::vector<DWORD> programExitCodes;
+  // False for a launch that no reading of the folder can foresee (its memory
+  // made to fail): pellworth-check is then not asked to predict it.
+  bool foreseeable = true;
+};
+
 // One application folder for the real launcher, made afresh in a temporary
 // folder: the exe copied in under a name of the test's choice, its settings
 // file, classes for the jvm.dll double, private runtimes, runtimes installed
@@ -86,10 +98,18 @@ class AppFolder {
 
   // Starts the exe with exactly this command line, in `currentDirectory`
   // (the application folder when empty), waits for it and makes the checks.
+  // Its error output is a file, handed over as a command prompt's 2> does
+  // (STARTF_USESTDHANDLES).
   // pellworth-check, run on the same folder, command line and current folder,
   // must predict what happened, and write nothing either.
   LaunchOutcome launch(const std::string& commandLine,
-                       const std::string& currentDirectory = std::string()) const;
+                       const std::string& currentDirectory = std::string()) const {
+    LaunchOptions options;
+    options.currentDirectory = currentDirectory;
+    return launchWithOptions(commandLine, options);
+  }
+  LaunchOutcome launchWithOptions(const std::string& commandLine,
+                                  const LaunchOptions& options) const;
   // The exe's quoted path followed by `arguments` (which begin with a space).
   LaunchOutcome launchWith(const std::string& arguments = std::string()) const {
     return launch(quotedExe() + arguments);
@@ -100,6 +120,7 @@ class AppFolder {
   TestRuntimeRegistry registry_;
   std::string appFolder_;
   std::string exeName_;
+  mutable int launchCount_ = 0;
   mutable bool quietNoMain_ = false;  // a class that only the double can be
 };
 

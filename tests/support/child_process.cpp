@@ -39,6 +39,10 @@ ChildResult runChild(const ChildOptions& options) {
   std::string environment = environmentBlock(options.environment);
   STARTUPINFOA startup = {};
   startup.cb = sizeof(startup);
+  if (options.standardError) {
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdError = options.standardError;
+  }
   PROCESS_INFORMATION process = {};
 
   MessageBoxWatcher watcher(GetCurrentProcessId());
@@ -59,8 +63,9 @@ ChildResult runChild(const ChildOptions& options) {
     startup.hStdOutput = outputWrite;
   }
 
+  bool inherit = options.captureOutput || options.standardError;
   bool created = CreateProcessA(
-      options.application.c_str(), &commandLine[0], nullptr, nullptr, options.captureOutput, 0,
+      options.application.c_str(), &commandLine[0], nullptr, nullptr, inherit, 0,
       &environment[0], options.currentDirectory.empty() ? nullptr : options.currentDirectory.c_str(),
       &startup, &process);
   DWORD createError = GetLastError();

@@ -27,6 +27,9 @@ struct ChildOptions {
   DWORD timeoutMs = 60000;
   // Reads the child's standard output into ChildResult::output.
   bool captureOutput = false;
+  // When set: the child's standard error, handed over with STARTF_USESTDHANDLES
+  // (an inheritable handle; its standard input and output are then none).
+  HANDLE standardError = nullptr;
   // Called on the watcher thread for each box while it is open.
   std::function<void(const SeenMessageBox&)> onBox;
 };

@@ -45,8 +45,9 @@ struct Object;
 
 // What a class file on the class path says about the class's main.
 struct MainStep {
-  enum Action { kSleep, kThread, kThrow } action;
+  enum Action { kSleep, kThread, kThrow, kExit, kHalt, kExiterThread, kThrowerThread } action;
   unsigned long milliseconds;
+  int status;  // kExit, kHalt, kExiterThread: the exit status
 };
 
 struct Method {

@@ -62,7 +62,8 @@ bool descriptionInClassFile(const std::string& content, std::string* description
 }
 
 // The first non-empty line of a class file: "main" with steps ("sleeps N",
-// "thread N", "throws", in order), or "nomain" (optionally "quiet").
+// "thread N", "throws", "exits S", "halts S", "exiter N S", "thrower N", in
+// order), or "nomain" (optionally "quiet").
 bool describeClass(const std::string& classFile, Object* object) {
   std::string content = classFile;
   if (classFile.compare(0, 4, kClassFileMagic) == 0 &&
@@ -87,10 +88,20 @@ bool describeClass(const std::string& classFile, Object* object) {
       return false;
     object->hasMain = true;
     while (words >> word) {
-      MainStep step = {MainStep::kThrow, 0};
-      if (word == "sleeps" || word == "thread") {
-        step.action = word == "sleeps" ? MainStep::kSleep : MainStep::kThread;
+      MainStep step = {MainStep::kThrow, 0, 0};
+      if (word == "sleeps" || word == "thread" || word == "thrower") {
+        step.action = word == "sleeps"   ? MainStep::kSleep
+                      : word == "thread" ? MainStep::kThread
+                                         : MainStep::kThrowerThread;
         if (!(words >> step.milliseconds))
+          return false;
+      } else if (word == "exits" || word == "halts") {
+        step.action = word == "exits" ? MainStep::kExit : MainStep::kHalt;
+        if (!(words >> step.status))
+          return false;
+      } else if (word == "exiter") {
+        step.action = MainStep::kExiterThread;
+        if (!(words >> step.milliseconds >> step.status))
           return false;
       } else if (word != "throws") {
         return false;

@@ -367,10 +367,42 @@ static_assert((0 PELLWORTH_JNI_SLOTS(PELLWORTH_COUNT_SLOT) + 4) * sizeof(void*) 
               "every slot of the JNIEnv table has a function");
 #undef PELLWORTH_COUNT_SLOT
 
+// System.exit and Runtime.halt, from any thread: the VM ends the process
+// with the status at once; nothing returns to the launcher, DestroyJavaVM is
+// never called. (There are no shutdown hooks to run here.)
+[[noreturn]] void endProcess(const char* how, int status) {
+  logEvent(std::string(how) + " status=" + number(status));
+  ExitProcess(static_cast<UINT>(status));
+}
+
+struct ProgramThread {
+  MainStep step;
+  std::string name;  // "Thread-0", as a VM names threads it was not told a name for
+};
+
 DWORD WINAPI programThread(void* parameter) {
-  Sleep(static_cast<DWORD>(reinterpret_cast<UINT_PTR>(parameter)));
+  ProgramThread* thread = static_cast<ProgramThread*>(parameter);
+  Sleep(thread->step.milliseconds);
+  if (thread->step.action == MainStep::kExiterThread)
+    endProcess("exit", thread->step.status);
+  if (thread->step.action == MainStep::kThrowerThread) {
+    // The default uncaught-exception handler: the description on the error
+    // output, and the thread ends; the VM and its exit status go on.
+    writeErrorOutput("Exception in thread \"" + thread->name +
+                     "\" java.lang.RuntimeException: thrown by " + thread->name + "\r\n");
+    logEvent("thread threw java.lang.RuntimeException");
+  }
   logEvent("thread ended");
   return 0;
+}
+
+void startProgramThread(const MainStep& step) {
+  static int started = 0;
+  ProgramThread* thread = new ProgramThread{step, "Thread-" + number(started++)};
+  HANDLE handle = CreateThread(nullptr, 0, programThread, thread, 0, nullptr);
+  if (handle)
+    vm.programThreads.push_back(handle);
+  logEvent("thread started ms=" + number(static_cast<long>(step.milliseconds)));
 }
 
 }  // namespace
@@ -416,13 +448,13 @@ void runMain(Object* mainClass, Object* arguments) {
   for (const MainStep& step : mainClass->mainSteps) {
     if (step.action == MainStep::kSleep) {
       Sleep(step.milliseconds);
-    } else if (step.action == MainStep::kThread) {
-      HANDLE thread = CreateThread(nullptr, 0, programThread,
-                                   reinterpret_cast<void*>(static_cast<UINT_PTR>(step.milliseconds)),
-                                   0, nullptr);
-      if (thread)
-        vm.programThreads.push_back(thread);
-      logEvent("thread started ms=" + number(static_cast<long>(step.milliseconds)));
+    } else if (step.action == MainStep::kThread || step.action == MainStep::kExiterThread ||
+               step.action == MainStep::kThrowerThread) {
+      startProgramThread(step);
+    } else if (step.action == MainStep::kExit) {
+      endProcess("exit", step.status);
+    } else if (step.action == MainStep::kHalt) {
+      endProcess("halt", step.status);
     } else {
       std::string dotted = mainClass->name;
       for (char& c : dotted) {

@@ -24,6 +24,17 @@
 //                        thread N  main starts a non-daemon thread that runs
 //                                  N ms; DestroyJavaVM waits for it
 //                        throws    main throws java.lang.RuntimeException
+//                        exits S   main calls System.exit(S): the process
+//                                  ends with S at once
+//                        halts S   main calls Runtime.halt(S), likewise
+//                        exiter N S  main starts a non-daemon thread that
+//                                  calls System.exit(S) after N ms
+//                        thrower N main starts a non-daemon thread that
+//                                  after N ms ends with an uncaught
+//                                  java.lang.RuntimeException, described on
+//                                  the error output as "Exception in thread
+//                                  "Thread-<i>" ..."; the exit status is
+//                                  unaffected
 //     nomain           no main: GetStaticMethodID gives null with a pending
 //                      java.lang.NoSuchMethodError, as a real VM does
 //     nomain quiet     GetStaticMethodID gives null and NO exception (a real
@@ -92,6 +103,9 @@
 //                                     has a visible top-level window of
 //                                     class "SplashScreenWindow"
 //   thread started ms=N / thread ended
+//   thread threw <class>              a thread's uncaught exception
+//   exit status=S / halt status=S     System.exit / Runtime.halt: the
+//                                     process ends right after
 //   returned                          main ended without an exception
 //   exception described <class> <message>   ExceptionDescribe (also
 //                                     printed to the error output)

@@ -1,0 +1,219 @@
+// Every allocation of a launch made to fail in turn, one fresh process each,
+// with the launcher built on tests/faults/failing_heap.cpp.
+#include <stdlib.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "launcher/messages.h"
+#include "tests/support/app_folder.h"
+#include "tests/support/test_paths.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+std::string failingLauncher() {
+  return windowsPathOf(PELLWORTH_FAILING_HEAP_EXE_UNIX_PATH);
+}
+
+// A message box that a failed allocation may rightly end a launch with.
+struct AllowedBox {
+  std::string text;
+  bool vmLoaded;  // whether the VM library is loaded by the time it shows
+};
+
+// One launch to sweep, and what its clean run does.
+struct Sweep {
+  std::string arguments;      // the command line after the exe's quoted path
+  bool reachesMain = false;   // the clean run calls main
+  Strings mainArguments;      // ...with these
+  Strings vmOptions;          // ...in a VM created with these
+  std::vector<AllowedBox> boxes;  // the clean run's box (if any) comes first
+};
+
+// The number after `prefix` at the start of a line of `text`, -1 without one.
+long numberAfter(const std::string& text, const std::string& prefix) {
+  size_t at = text.rfind(prefix);
+  if (at == std::string::npos || (at > 0 && text[at - 1] != '\n'))
+    return -1;
+  return atol(text.c_str() + at + prefix.size());
+}
+
+std::string joined(const Strings& texts) {
+  std::string all;
+  for (const std::string& text : texts)
+    all += "[" + text + "] ";
+  return all;
+}
+
+// What every run must show: no crash, no hang, nothing written (the fixture
+// checks that), and either main with exactly the clean run's arguments and
+// options, or -1 with no box or one that fits the failure.
+void checkRun(const Sweep& sweep, const LaunchOutcome& outcome) {
+  const JvmDoubleLog& log = outcome.log;
+  EXPECT_FALSE(outcome.process.timedOut);
+  // Anything but 0 and -1 is an exception code: the launcher crashed.
+  ASSERT_TRUE(outcome.exitCode() == 0 || outcome.exitCode() == kLaunchFailed)
+      << "exit code 0x" << std::hex << outcome.exitCode();
+  // WinMain returned: the clean-up ran to its end.
+  EXPECT_GE(numberAfter(outcome.errorOutput, "allocations "), 0) << outcome.errorOutput;
+
+  if (log.has("main")) {
+    EXPECT_TRUE(sweep.reachesMain) << log.content();
+    EXPECT_EQ(outcome.exitCode(), 0u);
+    EXPECT_EQ(log.arguments(), sweep.mainArguments);
+    EXPECT_EQ(log.options(), sweep.vmOptions);
+    // The runtime that the clean run takes, never another one.
+    EXPECT_EQ(log.first("loaded").field("variant"), "standard");
+    EXPECT_EQ(outcome.boxTexts(), Strings());
+    EXPECT_TRUE(log.has("destroyed")) << log.content();
+    return;
+  }
+  EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
+  // A VM that was created would have run main: nothing of ours fails after.
+  EXPECT_FALSE(log.has("create")) << log.content();
+  ASSERT_LE(outcome.boxes.size(), 1u) << joined(outcome.boxTexts());
+  if (outcome.boxes.empty()) {
+    // The silent failures all come before the VM library is loaded.
+    EXPECT_FALSE(log.has("loaded")) << log.content();
+    return;
+  }
+  const std::string& text = outcome.boxes[0].text;
+  for (const AllowedBox& allowed : sweep.boxes) {
+    if (allowed.text == text) {
+      EXPECT_EQ(log.has("loaded"), allowed.vmLoaded) << text << "\n" << log.content();
+      return;
+    }
+  }
+  ADD_FAILURE() << "a box that this failure should not show: [" << text << "]";
+}
+
+// Counts the allocations K of a clean run, then fails each of them in turn.
+void sweepAllocations(const AppFolder& app, const Sweep& sweep) {
+  const std::string commandLine = app.quotedExe() + sweep.arguments;
+  LaunchOptions options;
+  options.environment = {"PELLWORTH_FAIL_ALLOCATION=0"};
+  LaunchOutcome clean = app.launchWithOptions(commandLine, options);
+  long count = numberAfter(clean.errorOutput, "allocations ");
+  EXPECT_GT(count, 0) << clean.errorOutput;
+  EXPECT_EQ(clean.exitCode(), sweep.reachesMain ? 0u : kLaunchFailed);
+  EXPECT_EQ(clean.log.has("main"), sweep.reachesMain) << clean.log.content();
+  if (sweep.reachesMain)
+    EXPECT_EQ(clean.boxTexts(), Strings());
+  else
+    EXPECT_EQ(clean.boxTexts(), Strings({sweep.boxes.at(0).text}));
+  checkRun(sweep, clean);
+  if (::testing::Test::HasFailure())
+    return;
+
+  options.foreseeable = false;
+  for (long failing = 1; failing <= count; ++failing) {
+    std::string number = std::to_string(failing);
+    options.environment = {"PELLWORTH_FAIL_ALLOCATION=" + number};
+    LaunchOutcome outcome = app.launchWithOptions(commandLine, options);
+    std::string told = "allocation " + number + " of ";
+    size_t at = outcome.errorOutput.find(told);
+    SCOPED_TRACE(at == std::string::npos
+                     ? "allocation " + number + " was never made"
+                     : outcome.errorOutput.substr(at, outcome.errorOutput.find('\n', at) - at));
+    EXPECT_NE(at, std::string::npos) << outcome.errorOutput;
+    checkRun(sweep, outcome);
+  }
+  std::cout << "[ allocations ] " << count << " in a clean run, each failed once\n";
+}
+
+std::string jreNotFound(const std::string& requirement) {
+  std::string format = messages::kJreNotFoundFormat;
+  return format.replace(format.find("%s"), 2, requirement);
+}
+
+std::string jvmNotFound(const std::string& home) {
+  std::string format = messages::kJvmNotFoundFormat;
+  return format.replace(format.find("%s"), 2, home);
+}
+
+const char kVmNotCreated[] = "JNI exception: failed to create the Java VM.\n";
+
+const char kSplashSettings[] = "[Display]\r\nSplash Screen=splash.bmp\r\n";
+
+// A private runtime, the splash, VM parameters and arguments; a server VM
+// beside the client one and an installed runtime registered as well, which
+// only a wrong turn would take.
+TEST(AllocationFailures, TypicalLaunchWithAPrivateRuntime) {
+  AppFolder app("tool.exe", "app\\", failingLauncher());
+  app.settings(std::string("[Class Path]\r\nClass Path=classes\r\n"
+                                "[Java Runtime Environment]\r\n"
+                                "Virtual Machine Parameters=-Xmx64m \"-Dapp.title=My Tool\"\r\n"
+                                "Main Class=app.tools.Main\r\nMinimum Version=1.4\r\n") +
+                    kSplashSettings);
+  app.bitmap("splash.bmp", 120, 80);
+  app.javaClass("app/tools/Main", "main");
+  std::string home = app.privateRuntime("jre\\");
+  app.privateRuntime("jre\\", JvmDoubleVariant::kWithHelper, "server");
+  std::string decoy = app.installedRuntime("jre1.8.0_40", JvmDoubleVariant::kWithHelper);
+  app.registerRuntime("1.8.0_40", decoy.c_str());
+
+  Sweep sweep;
+  sweep.arguments = " report.txt \"two words\" -x";
+  sweep.reachesMain = true;
+  sweep.mainArguments = {"report.txt", "two words", "-x"};
+  sweep.vmOptions = {"-Djava.class.path=classes", "-Xmx64m", "-Dapp.title=My Tool"};
+  sweep.boxes = {{jvmNotFound(home), false}, {kVmNotCreated, true}};
+  sweepAllocations(app, sweep);
+}
+
+// No private runtime, and the one registered runtime too old.
+TEST(AllocationFailures, JavaRuntimeNotFound) {
+  AppFolder app("tool.exe", "app\\", failingLauncher());
+  app.settings(std::string("[Class Path]\r\nClass Path=classes\r\n"
+                                "[Java Runtime Environment]\r\n"
+                                "Main Class=app.tools.Main\r\nMinimum Version=1.6\r\n") +
+                    kSplashSettings);
+  app.bitmap("splash.bmp", 120, 80);
+  std::string old = app.installedRuntime("jre1.5.0_22");
+  app.registerRuntime("1.5.0_22", old.c_str());
+
+  Sweep sweep;
+  sweep.arguments = " report.txt";
+  // Without memory for the requirement phrase, or for the text of the box.
+  sweep.boxes = {{jreNotFound("minimum 1.6"), false}, {jreNotFound(""), false}, {"", false}};
+  sweepAllocations(app, sweep);
+}
+
+// A class path of 1 MiB, read through ever larger buffers, and two registered
+// runtimes of which the higher must be taken.
+TEST(AllocationFailures, OneMebibyteClassPath) {
+  AppFolder app("tool.exe", "app\\", failingLauncher());
+  std::string classPath = "classes";
+  for (int i = 0; classPath.size() < 1024 * 1024; ++i)
+    classPath += ";lib\\library-number-" + std::to_string(i) + "-of-a-large-application.jar";
+  classPath.resize(1024 * 1024);
+  app.settings("[Class Path]\r\nClass Path=" + classPath +
+                    "\r\n[Java Runtime Environment]\r\n"
+                    "Main Class=app.tools.Main\r\nMinimum Version=1.6\r\n" +
+                    kSplashSettings);
+  app.bitmap("splash.bmp", 120, 80);
+  app.javaClass("app/tools/Main", "main");
+  std::string newer = app.installedRuntime("jre1.8.0_40");
+  std::string older = app.installedRuntime("jre1.7.0_80", JvmDoubleVariant::kWithHelper);
+  // Registered without the final backslash, which the lookup adds.
+  app.registerRuntime("1.8.0_40", newer.substr(0, newer.size() - 1).c_str());
+  app.registerRuntime("1.7.0_80", older.c_str());
+
+  Sweep sweep;
+  sweep.arguments = " big";
+  sweep.reachesMain = true;
+  sweep.mainArguments = {"big"};
+  sweep.vmOptions = {"-Djava.class.path=" + classPath};
+  // A registry lookup without memory finds no runtime.
+  sweep.boxes = {{jreNotFound("minimum 1.6"), false},
+                 {jreNotFound(""), false},
+                 {jvmNotFound(newer), false},
+                 {kVmNotCreated, true}};
+  sweepAllocations(app, sweep);
+}
+
+}  // namespace
