@@ -22,7 +22,8 @@ std::string failingLauncher() {
 // A message box that a failed allocation may rightly end a launch with.
 struct AllowedBox {
   std::string text;
-  bool vmLoaded;  // whether the VM library is loaded by the time it shows
+  bool vmLoaded;           // whether the VM library is loaded by the time it shows
+  bool vmCreated = false;  // ...and the VM created
 };
 
 // One launch to sweep, and what its clean run does.
@@ -73,18 +74,19 @@ void checkRun(const Sweep& sweep, const LaunchOutcome& outcome) {
     return;
   }
   EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
-  // A VM that was created would have run main: nothing of ours fails after.
-  EXPECT_FALSE(log.has("create")) << log.content();
   ASSERT_LE(outcome.boxes.size(), 1u) << joined(outcome.boxTexts());
   if (outcome.boxes.empty()) {
-    // The silent failures all come before the VM library is loaded.
-    EXPECT_FALSE(log.has("loaded")) << log.content();
+    // The silent failures come before the VM library is loaded, or once the
+    // VM exists, when the arguments cannot be made Java strings; between
+    // the two, every failure has its message.
+    EXPECT_TRUE(!log.has("loaded") || log.has("created")) << log.content();
     return;
   }
   const std::string& text = outcome.boxes[0].text;
   for (const AllowedBox& allowed : sweep.boxes) {
     if (allowed.text == text) {
       EXPECT_EQ(log.has("loaded"), allowed.vmLoaded) << text << "\n" << log.content();
+      EXPECT_EQ(log.has("created"), allowed.vmCreated) << text << "\n" << log.content();
       return;
     }
   }
@@ -136,6 +138,8 @@ std::string jvmNotFound(const std::string& home) {
 }
 
 const char kVmNotCreated[] = "JNI exception: failed to create the Java VM.\n";
+// The main class name made into a Java string.
+const char kMainClassStringFailed[] = "Failed to load Main Class: app/tools/Main.\n";
 
 const char kSplashSettings[] = "[Display]\r\nSplash Screen=splash.bmp\r\n";
 
@@ -161,7 +165,8 @@ TEST(AllocationFailures, TypicalLaunchWithAPrivateRuntime) {
   sweep.reachesMain = true;
   sweep.mainArguments = {"report.txt", "two words", "-x"};
   sweep.vmOptions = {"-Djava.class.path=classes", "-Xmx64m", "-Dapp.title=My Tool"};
-  sweep.boxes = {{jvmNotFound(home), false}, {kVmNotCreated, true}};
+  sweep.boxes = {
+      {jvmNotFound(home), false}, {kVmNotCreated, true}, {kMainClassStringFailed, true, true}};
   sweepAllocations(app, sweep);
 }
 
@@ -212,7 +217,8 @@ TEST(AllocationFailures, OneMebibyteClassPath) {
   sweep.boxes = {{jreNotFound("minimum 1.6"), false},
                  {jreNotFound(""), false},
                  {jvmNotFound(newer), false},
-                 {kVmNotCreated, true}};
+                 {kVmNotCreated, true},
+                 {kMainClassStringFailed, true, true}};
   sweepAllocations(app, sweep);
 }
 
