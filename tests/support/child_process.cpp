@@ -31,6 +31,21 @@ std::string environmentBlock(const std::vector<std::string>& extra) {
   return result;
 }
 
+// Wine now and then fails to start a process with ERROR_INTERNAL_ERROR (1359),
+// seen in the 64-bit prefix under load; the same call made again starts it.
+// No other failure is tried twice.
+template <typename Create>
+bool createProcessRetrying(Create create, DWORD* error) {
+  for (int attempt = 1;; ++attempt) {
+    if (create())
+      return true;
+    *error = GetLastError();
+    if (*error != ERROR_INTERNAL_ERROR || attempt == 3)
+      return false;
+    Sleep(250);
+  }
+}
+
 }  // namespace
 
 ChildResult runChild(const ChildOptions& options) {
@@ -63,12 +78,17 @@ ChildResult runChild(const ChildOptions& options) {
     startup.hStdOutput = outputWrite;
   }
 
-  bool inherit = options.captureOutput || options.standardError;
-  bool created = CreateProcessA(
-      options.application.c_str(), &commandLine[0], nullptr, nullptr, inherit, 0,
-      &environment[0], options.currentDirectory.empty() ? nullptr : options.currentDirectory.c_str(),
-      &startup, &process);
-  DWORD createError = GetLastError();
+  BOOL inherit = options.captureOutput || options.standardError;
+  DWORD createError = 0;
+  bool created = createProcessRetrying(
+      [&] {
+        return CreateProcessA(options.application.c_str(), &commandLine[0], nullptr, nullptr,
+                              inherit, 0, &environment[0],
+                              options.currentDirectory.empty() ? nullptr
+                                                               : options.currentDirectory.c_str(),
+                              &startup, &process) != FALSE;
+      },
+      &createError);
   if (outputWrite)
     CloseHandle(outputWrite);
   if (!created) {
@@ -125,9 +145,15 @@ ChildResult runWideChild(const std::wstring& commandLine, const std::wstring& cu
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process = {};
   MessageBoxWatcher watcher(static_cast<DWORD>(-1));  // nothing until the child exists
-  if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
-                      &environment[0], currentDirectory.c_str(), &startup, &process)) {
-    result.startError = GetLastError();
+  DWORD createError = 0;
+  if (!createProcessRetrying(
+          [&] {
+            return CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE,
+                                  CREATE_UNICODE_ENVIRONMENT, &environment[0],
+                                  currentDirectory.c_str(), &startup, &process) != FALSE;
+          },
+          &createError)) {
+    result.startError = createError;
     return result;
   }
   finishChild(process, 60000, &watcher, &result);
