@@ -120,3 +120,11 @@ void AnsiString::adoptLength() {
 bool operator==(const AnsiString& a, const char* b) {
   return compareText(a.c_str(), b ? b : "") == 0;
 }
+
+char* AnsiString::release() {
+  char* data = data_;
+  data_ = nullptr;
+  length_ = 0;
+  capacity_ = 0;
+  return data;
+}

@@ -41,6 +41,10 @@ class AnsiString {
   // Takes the length from the terminator that an API wrote.
   void adoptLength();
 
+  // Gives up the text's memory to the caller, who frees it with freeMemory;
+  // null for an empty string that holds none. The string is left empty.
+  char* release();
+
  private:
   char* data_ = nullptr;
   int length_ = 0;

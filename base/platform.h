@@ -1,6 +1,7 @@
 #ifndef PELLWORTH_BASE_PLATFORM_H_
 #define PELLWORTH_BASE_PLATFORM_H_
 
+#include <stdarg.h>
 #include <stddef.h>
 
 // The few memory, text and error primitives that the base types rest on: the Win32
@@ -15,6 +16,11 @@ void freeMemory(void* block);
 int textLength(const char* text);
 // lstrcmpA: 0 when equal, case-sensitive.
 int compareText(const char* a, const char* b);
+
+// Formats like wvsprintfA into `buffer`, which holds kFormatLimit bytes:
+// wvsprintfA writes no more than that, terminator included.
+const int kFormatLimit = 1024;
+int formatText(char* buffer, const char* format, va_list arguments);
 
 // GetLastError and SetLastError (errno in the native build).
 unsigned long lastError();

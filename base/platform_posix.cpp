@@ -1,6 +1,7 @@
 #include "base/platform.h"
 
 #include <errno.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -23,6 +24,10 @@ int textLength(const char* text) {
 int compareText(const char* a, const char* b) {
   int result = strcmp(a, b);
   return result < 0 ? -1 : (result > 0 ? 1 : 0);
+}
+
+int formatText(char* buffer, const char* format, va_list arguments) {
+  return vsnprintf(buffer, kFormatLimit, format, arguments);
 }
 
 unsigned long lastError() {

@@ -75,14 +75,26 @@ configure_file(${CMAKE_SOURCE_DIR}/res/pellworth.rc.in ${CMAKE_BINARY_DIR}/res/p
 set_source_files_properties(${CMAKE_BINARY_DIR}/res/pellworth.rc PROPERTIES
   OBJECT_DEPENDS "${LAUNCHER_ICON};${PELLWORTH_MANIFEST}")
 
-add_executable(pellworth WIN32
-  ${CMAKE_SOURCE_DIR}/launcher/main.cpp
-  ${CMAKE_SOURCE_DIR}/base/heap_win32.cpp
-  ${CMAKE_BINARY_DIR}/res/pellworth.rc)
+# pellworth_add_launcher(TARGET [TEST_BUILD] [SOURCES file...]): a launcher
+# exe of the floors, the resources and the entry point. SOURCES are linked in
+# before the libraries, so they take the place of a library's file of the
+# same symbols. A TEST_BUILD keeps its symbols, so that a fault can be traced.
+function(pellworth_add_launcher target)
+  cmake_parse_arguments(L "TEST_BUILD" "" "SOURCES" ${ARGN})
+  add_executable(${target} WIN32
+    ${CMAKE_SOURCE_DIR}/launcher/main.cpp
+    ${CMAKE_SOURCE_DIR}/base/heap_win32.cpp
+    ${L_SOURCES}
+    ${CMAKE_BINARY_DIR}/res/pellworth.rc)
+  target_compile_options(${target} PRIVATE ${PELLWORTH_PRODUCT_FLAGS})
+  target_link_libraries(${target} PRIVATE pellworth_sequence)
+  if(NOT L_TEST_BUILD)
+    target_link_options(${target} PRIVATE -s)
+  endif()
+  # The Java main method runs on the primary thread: 1 MiB reserved, 4 KiB committed.
+  target_link_options(${target} PRIVATE -flto -Os
+    -static -Wl,--gc-sections -mwindows -Xlinker --stack -Xlinker 0x100000,0x1000)
+endfunction()
+
+pellworth_add_launcher(pellworth)
 set_target_properties(pellworth PROPERTIES OUTPUT_NAME "${LAUNCHER_NAME}")
-target_compile_options(pellworth PRIVATE ${PELLWORTH_PRODUCT_FLAGS})
-target_link_libraries(pellworth PRIVATE pellworth_sequence)
-# The Java main method runs on the primary thread: 1 MiB reserved, 4 KiB committed.
-target_link_options(pellworth PRIVATE
-  -static -s -Wl,--gc-sections -mwindows
-  -Xlinker --stack -Xlinker 0x100000,0x1000)

@@ -2,12 +2,16 @@
 # below it:
 #   0 pellworth_base      base/: our stand-ins for the platform's template
 #                          libraries, the owner template, platform primitives
-#   1 pellworth_shared    what every stage takes: LaunchContext, the messages
-#                          and their reporting, argument splitting, settings
-#                          file reading, JavaVersion, the runtime layout
-#   2 pellworth_stages    the stages: command line, settings, runtime lookups,
-#                          VM hosting, splash; a stage includes no other stage
-#   3 pellworth_sequence  the launch sequence, which knows every stage
+#   1 pellworth_shared    common/: what every stage takes: LaunchContext, the
+#                          failure type, the messages and their reporting, the
+#                          observer, argument splitting, the module path and
+#                          settings file reading, JavaVersion, path and runtime
+#                          layout helpers
+#   2 pellworth_stages    the stages: config/, runtime/, vm/, splash/; a stage
+#                          includes no other stage
+#   3 pellworth_sequence  launcher/: the plan of the launch with its host, the
+#                          sequence, the entry point
+#   4 pellworth-check     check/: the check tool, above the plan it observes
 # The native build of the VM hosting code links the same libraries, made of
 # their PORTABLE sources only. Every product file is named here: the floor map
 # written from these lists is what the include check (cmake/check_floors.py)
@@ -18,6 +22,10 @@ set(PELLWORTH_PRODUCT_FLAGS -fno-exceptions -fno-rtti -Wall -Wextra)
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   list(APPEND PELLWORTH_PRODUCT_FLAGS -Os -fno-threadsafe-statics
     -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections)
+  # The launcher exe is optimised as a whole (pellworth_add_launcher links
+  # with -flto); the objects keep their machine code as well, for the tests
+  # and the check tool, which link them as they are.
+  list(APPEND PELLWORTH_PRODUCT_FLAGS -flto -ffat-lto-objects)
 endif()
 
 set(PELLWORTH_FLOOR_MAP "")
@@ -73,30 +81,40 @@ else()
 endif()
 
 pellworth_floor(pellworth_shared 1 BELOW pellworth_base
-  HEADERS launcher/launch_context.h launcher/messages.h launcher/error_report.h
-    launcher/argument_split.h config/settings_file.h runtime/java_version.h
-    runtime/path_exists.h runtime/runtime_layout.h vm/win32/jni_md.h
-  PORTABLE runtime/runtime_layout.cpp
-  WINDOWS launcher/error_report.cpp launcher/argument_split.cpp config/settings_file.cpp
-    runtime/java_version.cpp runtime/path_exists.cpp)
+  HEADERS common/launch_context.h common/launch_failure.h common/launch_observer.h
+    common/messages.h common/error_report.h common/argument_split.h common/module_path.h
+    common/settings_file.h common/java_version.h common/path_exists.h common/runtime_layout.h
+    vm/win32/jni_md.h
+  PORTABLE common/launch_failure.cpp common/error_report.cpp common/runtime_layout.cpp
+  WINDOWS common/error_report_win32.cpp common/argument_split.cpp common/module_path.cpp
+    common/settings_file.cpp common/java_version.cpp common/path_exists.cpp)
 
 pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
-  HEADERS launcher/command_line.h config/launch_settings.h
+  HEADERS config/launch_settings.h
     runtime/private_runtime.h runtime/registered_runtime.h runtime/registry_key.h
     runtime/version_requirement.h runtime/vm_library_choice.h
     vm/vm_library.h vm/vm_start.h vm/java_main.h
     splash/splash_screen.h splash/splash_screen_window.h splash/bitmap_file.h
     splash/gdi_objects.h
   PORTABLE vm/vm_start.cpp vm/java_main.cpp
-  WINDOWS launcher/command_line.cpp config/launch_settings.cpp
+  WINDOWS config/launch_settings.cpp
     runtime/private_runtime.cpp runtime/registered_runtime.cpp runtime/registry_key.cpp
     runtime/version_requirement.cpp runtime/vm_library_choice.cpp
     vm/vm_library.cpp
     splash/splash_screen.cpp splash/splash_screen_window.cpp splash/bitmap_file.cpp)
 
 pellworth_floor(pellworth_sequence 3 BELOW pellworth_stages
-  HEADERS launcher/launch_sequence.h
-  WINDOWS launcher/launch_sequence.cpp
+  HEADERS launcher/launch_host.h launcher/launch_plan.h launcher/process_host.h
+    launcher/launch_sequence.h
+  WINDOWS launcher/launch_plan.cpp launcher/process_host.cpp launcher/launch_sequence.cpp
   EXTRA launcher/main.cpp)
+
+# The check tool stands on the plan that it observes: its files are the floor
+# above, held to the same rule.
+file(GLOB PELLWORTH_CHECK_FILES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/check/*.h ${CMAKE_SOURCE_DIR}/check/*.cpp)
+foreach(file IN LISTS PELLWORTH_CHECK_FILES)
+  string(APPEND PELLWORTH_FLOOR_MAP "4 pellworth_check ${file}\n")
+endforeach()
 
 file(WRITE ${CMAKE_BINARY_DIR}/floors.txt "${PELLWORTH_FLOOR_MAP}")

@@ -2,11 +2,9 @@
 
 #include <windows.h>
 
-#include "config/settings_file.h"
-#include "launcher/argument_split.h"
-#include "launcher/error_report.h"
-#include "launcher/messages.h"
-#include "runtime/java_version.h"
+#include "common/settings_file.h"
+#include "common/argument_split.h"
+#include "common/java_version.h"
 
 namespace {
 
@@ -35,61 +33,52 @@ void replaceFullStopsWithSlashes(AnsiString* name) {
   }
 }
 
-bool readLaunchSettings(LaunchContext& context) {
-  AnsiString settingsFile;
-  if (!getSettingsFilePath(context, &settingsFile))
-    return false;
-  return readLaunchSettingsFromFile(context, settingsFile.c_str());
-}
-
 // A value that could not be read for want of memory ends the launch without
 // a message: it is neither missing nor empty, and a launch on a guess at it
 // (no VM parameters, no version limit) would seem to succeed.
-bool readLaunchSettingsFromFile(LaunchContext& context, const char* settingsFile) {
+LaunchFailure readLaunchSettings(const char* settingsFile, LaunchObserver* observer,
+                                 StringList* vmOptions, AnsiString* mainClass,
+                                 JavaVersion* minimumVersion, JavaVersion* maximumVersion) {
   AnsiString classPath;
-  if (!readSetting(settingsFile, kClassPathSection, kClassPathKey, &classPath))
-    return false;
-  if (classPath.empty()) {
-    reportError(context.ownerWindow, messages::kClassPathMissing);
-    return false;
-  }
+  if (!readObservedSetting(settingsFile, kClassPathSection, kClassPathKey, observer, &classPath))
+    return LaunchFailure::silent();
+  if (classPath.empty())
+    return LaunchFailure::message(Message::kClassPathMissing);
   // The class path option must come first; without it there is nothing to run.
   AnsiString option;
   if (!option.assign(kClassPathOption) || !option.append(classPath.c_str(), classPath.length()) ||
-      !context.vmOptions.append(static_cast<AnsiString&&>(option)))
-    return false;
+      !vmOptions->append(static_cast<AnsiString&&>(option)))
+    return LaunchFailure::silent();
 
   AnsiString text;
-  if (!readSetting(settingsFile, kRuntimeSection, kVmParametersKey, &text) ||
-      !splitArguments(text.c_str(), &context.vmOptions))
-    return false;
+  if (!readObservedSetting(settingsFile, kRuntimeSection, kVmParametersKey, observer, &text) ||
+      !splitArguments(text.c_str(), vmOptions))
+    return LaunchFailure::silent();
 
-  if (!readSetting(settingsFile, kRuntimeSection, kMainClassKey, &context.mainClass))
-    return false;
-  if (context.mainClass.empty()) {
-    reportError(context.ownerWindow, messages::kMainClassMissing);
-    return false;
-  }
-  replaceFullStopsWithSlashes(&context.mainClass);
+  if (!readObservedSetting(settingsFile, kRuntimeSection, kMainClassKey, observer, mainClass))
+    return LaunchFailure::silent();
+  if (mainClass->empty())
+    return LaunchFailure::message(Message::kMainClassMissing);
+  replaceFullStopsWithSlashes(mainClass);
 
-  if (!readSetting(settingsFile, kRuntimeSection, kMinimumVersionKey, &text))
-    return false;
+  if (!readObservedSetting(settingsFile, kRuntimeSection, kMinimumVersionKey, observer, &text))
+    return LaunchFailure::silent();
   if (text == kAnyVersion)
-    setAllComponents(&context.minimumVersion, 0);
+    setAllComponents(minimumVersion, 0);
   else
-    parseJavaVersion(text.c_str(), 0, &context.minimumVersion);
+    parseJavaVersion(text.c_str(), 0, minimumVersion);
 
-  if (!readSetting(settingsFile, kRuntimeSection, kMaximumVersionKey, &text))
-    return false;
+  if (!readObservedSetting(settingsFile, kRuntimeSection, kMaximumVersionKey, observer, &text))
+    return LaunchFailure::silent();
   if (text == kAnyVersion) {
-    setAllComponents(&context.maximumVersion, kOpenVersionComponent);
+    setAllComponents(maximumVersion, kOpenVersionComponent);
   } else {
-    parseJavaVersion(text.c_str(), kOpenVersionComponent, &context.maximumVersion);
+    parseJavaVersion(text.c_str(), kOpenVersionComponent, maximumVersion);
     // Nothing given, no digit, or 0.0.0.0: a maximum of zero would admit
     // nothing, so it stands for no upper limit.
     const JavaVersion zero;
-    if (compareJavaVersions(context.maximumVersion, zero) == 0)
-      setAllComponents(&context.maximumVersion, kOpenVersionComponent);
+    if (compareJavaVersions(*maximumVersion, zero) == 0)
+      setAllComponents(maximumVersion, kOpenVersionComponent);
   }
-  return true;
+  return LaunchFailure();
 }

@@ -1,15 +1,19 @@
 #ifndef PELLWORTH_CONFIG_LAUNCH_SETTINGS_H_
 #define PELLWORTH_CONFIG_LAUNCH_SETTINGS_H_
 
-#include "launcher/launch_context.h"
+#include "base/ansi_string.h"
+#include "base/string_list.h"
+#include "common/java_version.h"
+#include "common/launch_failure.h"
+#include "common/launch_observer.h"
 
-// Class path option and VM parameters into vmOptions, mainClass with slashes,
-// the version range. False after a failure, reported where it arose.
-bool readLaunchSettings(LaunchContext& context);
-
-// The same from a given settings file; readLaunchSettings passes the one
-// beside the launcher.
-bool readLaunchSettingsFromFile(LaunchContext& context, const char* settingsFile);
+// From `settingsFile`: the class path option and the VM parameters appended
+// to `vmOptions`, the main class with slashes, the version range. Message 4
+// or 5 for a missing class path or main class; silent when memory for a
+// value ran short.
+LaunchFailure readLaunchSettings(const char* settingsFile, LaunchObserver* observer,
+                                 StringList* vmOptions, AnsiString* mainClass,
+                                 JavaVersion* minimumVersion, JavaVersion* maximumVersion);
 
 // app.tools.Main -> app/tools/Main, the form in which the VM names classes.
 void replaceFullStopsWithSlashes(AnsiString* name);

@@ -3,7 +3,8 @@
 
 #include <windows.h>
 
-#include "launcher/launch_context.h"
+#include "common/launch_context.h"
+#include "common/launch_failure.h"
 
 // The context of a run whose destruction is the whole clean-up: the splash
 // window (so that it is gone while the VM waits for the Java program), then
@@ -13,19 +14,15 @@ struct ScopedLaunchContext : LaunchContext {
   ~ScopedLaunchContext();
 };
 
-// Thread locale, COM, common controls and the module object. False after
-// showing its (ownerless) message.
-bool initializeApplication(HINSTANCE instance);
+// Thread locale, COM, common controls and the module object: message 1 or 2
+// when one of them fails.
+LaunchFailure initializeApplication(HINSTANCE instance);
 
-// Command line, splash screen, launch settings, runtime and VM library: true
-// when `context` holds all that the VM needs. False after the failing stage
-// has reported (or, where it reports nothing, silently).
-bool prepareLaunch(LaunchContext& context);
+// Creates the VM from a planned context and runs main.
+LaunchFailure runJavaApplication(LaunchContext& context);
 
-// Loads the VM library, creates the VM and runs main: 0 or -1.
-int runJavaApplication(LaunchContext& context);
-
-// The whole run, as WinMain does it: the exit code.
+// The whole run, as WinMain does it: the plan, the VM and main, the one
+// report of the failure that ended it, the clean-up; the exit code.
 int runLauncher(HINSTANCE instance);
 
 #endif  // PELLWORTH_LAUNCHER_LAUNCH_SEQUENCE_H_

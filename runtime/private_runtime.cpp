@@ -1,58 +1,34 @@
 #include "runtime/private_runtime.h"
 
-#include <windows.h>
+#include "common/path_exists.h"
+#include "common/runtime_layout.h"
 
-#include "config/settings_file.h"
-#include "runtime/path_exists.h"
-#include "runtime/runtime_layout.h"
+namespace {
 
-bool hasJavaLibrary(const char* folder, bool* present) {
+// Whether `folder` (ending in a backslash) followed by "bin\java.dll" exists,
+// in `present`. False when memory for the path ran short: then nobody knows.
+bool hasJavaLibrary(const char* folder, LaunchObserver* observer, bool* present) {
   AnsiString mark;
   if (!mark.assign(folder) || !mark.append(kRuntimeMark))
     return false;
   *present = pathExists(mark.c_str());
+  observeProbe(observer, steps::kPrivateRuntime, mark.c_str(), *present);
   return true;
 }
 
-bool launcherFolderOfModule(const char* modulePath, AnsiString* folder) {
-  const char* lastBackslash = nullptr;
-  for (const char* p = modulePath; *p; p = CharNextA(p)) {
-    if (*p == '\\')
-      lastBackslash = p;
-  }
-  if (!lastBackslash)
-    return true;
-  return folder->assign(modulePath, static_cast<int>(lastBackslash - modulePath) + 1);
-}
+}  // namespace
 
-bool getLauncherFolder(const LaunchContext& context, AnsiString* folder) {
-  AnsiString modulePath;
-  if (!getModulePath(context, &modulePath))
-    return false;
-  return launcherFolderOfModule(modulePath.c_str(), folder);
-}
-
-bool findPrivateRuntimeIn(const char* launcherFolder, AnsiString* runtimeHome) {
+bool findPrivateRuntime(const char* launcherFolder, LaunchObserver* observer,
+                        AnsiString* runtimeHome) {
   AnsiString home;
   bool present = false;
-  if (!home.assign(launcherFolder) || !hasJavaLibrary(home.c_str(), &present))
+  if (!home.assign(launcherFolder) || !hasJavaLibrary(home.c_str(), observer, &present))
     return false;
-  if (present) {
-    *runtimeHome = static_cast<AnsiString&&>(home);
-    return true;
-  }
-  if (!home.append(kPrivateRuntimeFolder) || !hasJavaLibrary(home.c_str(), &present))
+  if (!present &&
+      (!home.append(kPrivateRuntimeFolder) || !hasJavaLibrary(home.c_str(), observer, &present)))
     return false;
   if (present)
     *runtimeHome = static_cast<AnsiString&&>(home);
+  observeChoice(observer, steps::kPrivateRuntime, runtimeHome->c_str());
   return true;
-}
-
-bool findPrivateRuntime(const LaunchContext& context, AnsiString* runtimeHome) {
-  AnsiString folder;
-  if (!getLauncherFolder(context, &folder))
-    return false;
-  if (folder.empty())
-    return true;
-  return findPrivateRuntimeIn(folder.c_str(), runtimeHome);
 }

@@ -32,48 +32,30 @@ bool readRuntimeHome(const RegistryKey& runtimes, const char* name, REGSAM view,
 
 }  // namespace
 
-JavaVersion registeredRuntimeVersion(const char* name) {
-  JavaVersion version;
-  // A name without digits parses to 0.0.0.0, which is never eligible.
-  parseJavaVersion(name, 0, &version);
-  return version;
-}
-
-bool isEligibleRuntimeVersion(const JavaVersion& version, const JavaVersion& minimum,
-                              const JavaVersion& maximum) {
-  const JavaVersion zero;
-  return compareJavaVersions(version, maximum) <= 0 && compareJavaVersions(version, minimum) >= 0 &&
-         compareJavaVersions(version, zero) > 0;
-}
-
-int chooseRegisteredRuntime(const StringList& names, const JavaVersion& minimum,
-                            const JavaVersion& maximum) {
-  JavaVersion best;
-  int bestIndex = -1;
-  for (int i = 0; i < names.count(); ++i) {
-    JavaVersion candidate = registeredRuntimeVersion(names.at(i).c_str());
-    if (!isEligibleRuntimeVersion(candidate, minimum, maximum) ||
-        compareJavaVersions(candidate, best) <= 0)
-      continue;
-    best = candidate;
-    bestIndex = i;
-  }
-  return bestIndex;
-}
-
-StringList listRegisteredRuntimes(REGSAM view) {
-  return listSubkeyNames(openKeyForReading(kRegisteredRuntimesKey, view));
-}
-
-bool readRegisteredRuntimeHome(const char* name, REGSAM view, AnsiString* home) {
-  return readRuntimeHome(openKeyForReading(kRegisteredRuntimesKey, view), name, view, home);
-}
-
-bool findRegisteredRuntime(const LaunchContext& context, REGSAM view, AnsiString* runtimeHome) {
+bool findRegisteredRuntime(REGSAM view, const JavaVersion& minimum, const JavaVersion& maximum,
+                           LaunchObserver* observer, AnsiString* runtimeHome) {
   RegistryKey runtimes = openKeyForReading(kRegisteredRuntimesKey, view);
   StringList names = listSubkeyNames(runtimes);
-  int chosen = chooseRegisteredRuntime(names, context.minimumVersion, context.maximumVersion);
+  const JavaVersion zero;
+  JavaVersion best;
+  int chosen = -1;
+  for (int i = 0; i < names.count(); ++i) {
+    // A name without digits parses to 0.0.0.0, which is never eligible.
+    JavaVersion version;
+    parseJavaVersion(names.at(i).c_str(), 0, &version);
+    bool eligible = compareJavaVersions(version, maximum) <= 0 &&
+                    compareJavaVersions(version, minimum) >= 0 &&
+                    compareJavaVersions(version, zero) > 0;
+    observeCandidate(observer, steps::kRegisteredRuntime, names.at(i).c_str(), version, eligible);
+    if (eligible && compareJavaVersions(version, best) > 0) {
+      best = version;
+      chosen = i;
+    }
+  }
+  observeChoice(observer, steps::kRegisteredRuntime, chosen >= 0 ? names.at(chosen).c_str() : "");
   if (chosen < 0)
     return false;
-  return readRuntimeHome(runtimes, names.at(chosen).c_str(), view, runtimeHome);
+  bool found = readRuntimeHome(runtimes, names.at(chosen).c_str(), view, runtimeHome);
+  observeProbe(observer, steps::kRegisteredRuntime, kJavaHomeValue, found);
+  return found;
 }

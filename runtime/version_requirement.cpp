@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include "runtime/java_version.h"
-
 namespace {
 
 const char kLatestVersion[] = "latest version";
@@ -35,9 +33,7 @@ AnsiString formatPhrase(const char* format, const JavaVersion& first,
 
 }  // namespace
 
-AnsiString describeVersionRequirement(const LaunchContext& context) {
-  const JavaVersion& minimum = context.minimumVersion;
-  const JavaVersion& maximum = context.maximumVersion;
+AnsiString describeVersionRequirement(const JavaVersion& minimum, const JavaVersion& maximum) {
   bool minimumOpen = isOpenVersionBound(minimum);
   bool maximumOpen = isOpenVersionBound(maximum);
   if (minimumOpen && maximumOpen) {

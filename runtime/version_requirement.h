@@ -2,9 +2,10 @@
 #define PELLWORTH_RUNTIME_VERSION_REQUIREMENT_H_
 
 #include "base/ansi_string.h"
-#include "launcher/launch_context.h"
+#include "common/java_version.h"
 
-// The phrase that names the acceptable versions ("minimum 1.4", ...).
-AnsiString describeVersionRequirement(const LaunchContext& context);
+// The phrase that names the acceptable versions ("minimum 1.4", ...); empty
+// when memory for it ran short.
+AnsiString describeVersionRequirement(const JavaVersion& minimum, const JavaVersion& maximum);
 
 #endif  // PELLWORTH_RUNTIME_VERSION_REQUIREMENT_H_

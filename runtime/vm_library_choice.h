@@ -2,10 +2,11 @@
 #define PELLWORTH_RUNTIME_VM_LIBRARY_CHOICE_H_
 
 #include "base/ansi_string.h"
+#include "common/launch_observer.h"
 
 // The first of bin\client, bin\server, bin\classic and bin\hotspot jvm.dll
 // present under `runtimeHome`, or "" when none is, or when memory for a path
 // ran short (never a later one in place of one that could not be looked at).
-AnsiString chooseVmLibrary(const char* runtimeHome);
+AnsiString chooseVmLibrary(const char* runtimeHome, LaunchObserver* observer);
 
 #endif  // PELLWORTH_RUNTIME_VM_LIBRARY_CHOICE_H_

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "base/app_module.h"
 #include "base/win32_handles.h"
 
 namespace {
@@ -17,10 +18,6 @@ unsigned readU16(const unsigned char* p) {
 unsigned readU32(const unsigned char* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<unsigned>(p[3]) << 24);
 }
-
-}  // namespace
-
-namespace {
 
 // What the headers say about where the colour table and the pixels lie.
 struct BitmapLayout {
@@ -101,6 +98,21 @@ bool layoutFitsFile(const BitmapLayout& layout, unsigned long long fileSize) {
   return layout.pixelsOffset <= fileSize && pixelBytes <= fileSize - layout.pixelsOffset;
 }
 
+// LoadImageA runs a relative file name through a search that begins in the
+// executable's folder; a full path is opened as it is.
+bool fullPathOf(const char* path, AnsiString* fullPath) {
+  char* buffer = fullPath->writableBuffer(MAX_PATH);
+  DWORD length = buffer ? GetFullPathNameA(path, MAX_PATH + 1, buffer, nullptr) : 0;
+  if (length > MAX_PATH) {
+    buffer = fullPath->writableBuffer(static_cast<int>(length));
+    length = buffer ? GetFullPathNameA(path, length + 1, buffer, nullptr) : 0;
+  }
+  if (length == 0)
+    return false;
+  fullPath->adoptLength();
+  return true;
+}
+
 }  // namespace
 
 bool bitmapFitsFile(const unsigned char* start, int length, unsigned long long fileSize) {
@@ -121,4 +133,11 @@ bool isWholeBitmapFile(const char* path) {
   if (!ReadFile(file.get(), start, sizeof(start), &read, nullptr))
     return false;
   return bitmapFitsFile(start, static_cast<int>(read), static_cast<unsigned long long>(size.QuadPart));
+}
+
+HBITMAP loadBitmapFile(const char* path, AnsiString* fullPath) {
+  if (!fullPathOf(path, fullPath) || !isWholeBitmapFile(fullPath->c_str()))
+    return nullptr;
+  return static_cast<HBITMAP>(LoadImageA(appModule.instance(), fullPath->c_str(), IMAGE_BITMAP, 0,
+                                         0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
 }

@@ -1,22 +1,26 @@
 #ifndef PELLWORTH_SPLASH_SPLASH_SCREEN_H_
 #define PELLWORTH_SPLASH_SPLASH_SCREEN_H_
 
-#include "launcher/launch_context.h"
+#include "base/ansi_string.h"
+#include "base/window_handle.h"
+#include "common/launch_observer.h"
 
-// Reads the "Display" settings and shows the bitmap, if one is configured and
-// loads. False only when the settings file cannot be located.
-bool showSplashScreen(LaunchContext& context);
+class SplashScreenWindow;
 
-// The same with the settings read from `settingsFile`; always true. Sets
-// splashWindow when a bitmap is configured, and ownerWindow when its window
-// was made.
-bool showSplashScreenFromFile(LaunchContext& context, const char* settingsFile);
+// The "Display" settings of `settingsFile`: the bitmap's path as written
+// ("" for no splash) and whether a drop shadow is asked for. The splash is
+// optional: a value that memory cannot be had for means no splash, or no
+// shadow.
+void readSplashSettings(const char* settingsFile, LaunchObserver* observer,
+                        AnsiString* bitmapPath, bool* shadow);
 
-// The "Display" settings: the bitmap's path as written ("" for no splash)
-// and whether a drop shadow is asked for.
-void readSplashSettings(const char* settingsFile, AnsiString* bitmapPath, bool* shadow);
+// Shows the bitmap at `bitmapPath` (not empty) centred and topmost, and
+// paints it. The window object, null only when memory for it ran short; its
+// window in `window`, null when the bitmap does not load or no window could
+// be made.
+SplashScreenWindow* showSplashScreen(const char* bitmapPath, bool shadow, HWND* window);
 
-// Destroys the splash window and its object, if there is one.
-void destroySplashScreen(LaunchContext& context);
+// Destroys the splash window and its object; null does nothing.
+void destroySplashScreen(SplashScreenWindow* splash);
 
 #endif  // PELLWORTH_SPLASH_SPLASH_SCREEN_H_

@@ -1,6 +1,5 @@
 #include "splash/splash_screen_window.h"
 
-#include "base/ansi_string.h"
 #include "base/app_module.h"
 #include "splash/bitmap_file.h"
 
@@ -16,31 +15,11 @@ bool sizeOf(HBITMAP bitmap, BITMAP* info) {
   return bitmap && GetObjectA(bitmap, sizeof(*info), info) == sizeof(*info);
 }
 
-// LoadImageA runs a relative file name through a search that begins in the
-// executable's folder; a full path is opened as it is.
-bool fullPathOf(const char* path, AnsiString* fullPath) {
-  char* buffer = fullPath->writableBuffer(MAX_PATH);
-  DWORD length = buffer ? GetFullPathNameA(path, MAX_PATH + 1, buffer, nullptr) : 0;
-  if (length > MAX_PATH) {
-    buffer = fullPath->writableBuffer(static_cast<int>(length));
-    length = buffer ? GetFullPathNameA(path, length + 1, buffer, nullptr) : 0;
-  }
-  if (length == 0)
-    return false;
-  fullPath->adoptLength();
-  return true;
-}
-
 }  // namespace
 
 HWND SplashScreenWindow::createFromFile(const char* path, bool shadow) {
   AnsiString fullPath;
-  HBITMAP loaded = nullptr;
-  if (fullPathOf(path, &fullPath) && isWholeBitmapFile(fullPath.c_str())) {
-    loaded = static_cast<HBITMAP>(LoadImageA(appModule.instance(), fullPath.c_str(), IMAGE_BITMAP,
-                                             0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-  }
-  bitmap.reset(loaded);
+  bitmap.reset(loadBitmapFile(path, &fullPath));
   // Without a bitmap there is nothing to show, nor a size for the window.
   BITMAP info;
   if (!sizeOf(bitmap.get(), &info))

@@ -1,27 +1,30 @@
 #include "vm/java_main.h"
 
 #include "base/text_conversion.h"
-#include "launcher/error_report.h"
-#include "launcher/messages.h"
 
 namespace {
 
 const char kStringClass[] = "java/lang/String";
 
+// The VM's copy of a string's characters goes back to it with the failure
+// that shows them.
+void releaseUtfChars(void* env, void* string, const char* chars) {
+  static_cast<JNIEnv*>(env)->ReleaseStringUTFChars(static_cast<jstring>(string), chars);
+}
+
 }  // namespace
 
-jstring newJavaString(const LaunchContext& context, const AnsiString& text) {
+jstring newJavaString(JNIEnv* env, const AnsiString& text) {
   // The bytes are decoded here, in the code page they are in, as the java
   // command decodes its own: the VM's default charset is another one from
   // Java 18 on (UTF-8), and -Dfile.encoding may name any.
   Utf16Text chars;
   if (!ansiToUtf16(text.c_str(), text.length(), &chars))
     return nullptr;
-  return context.jniEnv->NewString(chars.units.get(), chars.length);
+  return env->NewString(chars.units.get(), chars.length);
 }
 
-jobjectArray newJavaStringArray(const LaunchContext& context, const StringList& list) {
-  JNIEnv* env = context.jniEnv;
+jobjectArray newJavaStringArray(JNIEnv* env, const StringList& list) {
   jclass stringClass = env->FindClass(kStringClass);
   if (!stringClass)
     return nullptr;
@@ -29,7 +32,7 @@ jobjectArray newJavaStringArray(const LaunchContext& context, const StringList& 
   if (!array)
     return nullptr;
   for (int i = 0; i < list.count(); ++i) {
-    jstring element = newJavaString(context, list.at(i));
+    jstring element = newJavaString(env, list.at(i));
     if (!element)
       return nullptr;
     env->SetObjectArrayElement(array, i, element);
@@ -38,32 +41,34 @@ jobjectArray newJavaStringArray(const LaunchContext& context, const StringList& 
   return array;
 }
 
+LaunchFailure mainClassNotFound(const char* name) {
+  return LaunchFailure::message(Message::kMainClassNotFound, name);
+}
+
 namespace {
 
-// The main class and its static main(String[]). False after the failure has
-// been reported, or left pending for the VM to describe.
-bool findMainMethod(LaunchContext& context, jclass* mainClass, jmethodID* main) {
-  JNIEnv* env = context.jniEnv;
-  jstring className = newJavaString(context, context.mainClass);
-  if (!className) {
-    reportFormattedError(context.ownerWindow, messages::kMainClassStringFailedFormat,
-                         context.mainClass.c_str());
-    return false;
-  }
+// The main class and its static main(String[]); a pending exception is
+// described on the VM's error output.
+LaunchFailure findMainMethod(JNIEnv* env, const AnsiString& mainClassName, jclass* mainClass,
+                             jmethodID* main) {
+  jstring className = newJavaString(env, mainClassName);
+  if (!className)
+    return LaunchFailure::message(Message::kMainClassString, mainClassName.c_str());
 
   const char* name = env->GetStringUTFChars(className, nullptr);
   if (!name) {
     env->ExceptionDescribe();
-    return false;
+    return LaunchFailure::silent();
   }
   // Through the invocation interface this is the system class loader, which
   // searches the class path option.
   jclass found = env->FindClass(name);
   if (!found) {
     env->ExceptionDescribe();
-    reportFormattedError(context.ownerWindow, messages::kMainClassNotFoundFormat, name);
-    env->ReleaseStringUTFChars(className, name);
-    return false;
+    // The message names the class as the VM has it, from the VM's copy,
+    // which goes back to the VM when the message has been shown.
+    return LaunchFailure::messageReleasing(Message::kMainClassNotFound, name, releaseUtfChars, env,
+                                           className);
   }
   env->ReleaseStringUTFChars(className, name);
 
@@ -71,44 +76,47 @@ bool findMainMethod(LaunchContext& context, jclass* mainClass, jmethodID* main) 
   if (!method) {
     if (env->ExceptionOccurred()) {
       env->ExceptionDescribe();
-      return false;
+      return LaunchFailure::silent();
     }
-    reportError(context.ownerWindow, messages::kMainMethodMissing);
-    return false;
+    return LaunchFailure::message(Message::kMainMethodMissing);
   }
   *mainClass = found;
   *main = method;
-  return true;
+  return LaunchFailure();
 }
 
 // main with the arguments, then the thread leaves the VM.
-bool callMain(LaunchContext& context, jclass mainClass, jmethodID main) {
-  JNIEnv* env = context.jniEnv;
-  jobjectArray arguments = newJavaStringArray(context, context.arguments);
-  if (!arguments) {
+LaunchFailure callMain(JavaVM* vm, JNIEnv* env, jclass mainClass, jmethodID main,
+                       const StringList& arguments) {
+  jobjectArray javaArguments = newJavaStringArray(env, arguments);
+  if (!javaArguments) {
     env->ExceptionDescribe();
-    return false;
+    return LaunchFailure::silent();
   }
 
-  env->CallStaticVoidMethod(mainClass, main, arguments);
+  env->CallStaticVoidMethod(mainClass, main, javaArguments);
   // An exception out of main fails the run, yet the thread still leaves the VM.
   bool threw = env->ExceptionOccurred() != nullptr;
   if (threw)
     env->ExceptionDescribe();
-  bool detached = context.javaVm->DetachCurrentThread() == JNI_OK;
-  return detached && !threw;
+  bool detached = vm->DetachCurrentThread() == JNI_OK;
+  return detached && !threw ? LaunchFailure() : LaunchFailure::silent();
 }
 
 }  // namespace
 
-bool invokeMainClass(LaunchContext& context) {
-  jclass mainClass = nullptr;
+LaunchFailure invokeMainClass(JavaVM* vm, JNIEnv* env, const AnsiString& mainClass,
+                              const StringList& arguments) {
+  jclass found = nullptr;
   jmethodID main = nullptr;
-  return findMainMethod(context, &mainClass, &main) && callMain(context, mainClass, main);
+  LaunchFailure failure = findMainMethod(env, mainClass, &found, &main);
+  if (failure.failed())
+    return failure;
+  return callMain(vm, env, found, main, arguments);
 }
 
-void destroyVm(LaunchContext& context) {
+void destroyVm(JavaVM* vm) {
   // Returns only when the program's last non-daemon thread has ended.
-  if (context.javaVm)
-    context.javaVm->DestroyJavaVM();
+  if (vm)
+    vm->DestroyJavaVM();
 }

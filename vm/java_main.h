@@ -4,21 +4,29 @@
 #include <jni.h>
 
 #include "base/ansi_string.h"
-#include "launcher/launch_context.h"
 #include "base/string_list.h"
+#include "common/launch_failure.h"
 
 // A java.lang.String of the characters that the ANSI bytes stand for in the
 // system's code page (NewString); null on failure, a Java exception then
 // pending when the VM could not make the string.
-jstring newJavaString(const LaunchContext& context, const AnsiString& text);
+jstring newJavaString(JNIEnv* env, const AnsiString& text);
 
 // A String[] of the list, in order; an empty list gives an empty array.
-jobjectArray newJavaStringArray(const LaunchContext& context, const StringList& list);
+jobjectArray newJavaStringArray(JNIEnv* env, const StringList& list);
 
-// Finds mainClass, calls its main with `arguments`, detaches the thread.
-bool invokeMainClass(LaunchContext& context);
+// Finds `mainClass` (with slashes), calls its main with `arguments`, and
+// detaches the thread from `vm`. Message 12, 13 or 14, or silent where the
+// VM has described a pending exception on its error output (one that ended
+// main among them) or the thread could not leave the VM.
+LaunchFailure invokeMainClass(JavaVM* vm, JNIEnv* env, const AnsiString& mainClass,
+                              const StringList& arguments);
 
-// DestroyJavaVM when javaVm is set; waits for the last non-daemon thread.
-void destroyVm(LaunchContext& context);
+// Message 13 for a main class that a program foresees the VM will not find;
+// `name` as the VM names it, in (modified) UTF-8, borrowed.
+LaunchFailure mainClassNotFound(const char* name);
+
+// DestroyJavaVM when `vm` is set; waits for the last non-daemon thread.
+void destroyVm(JavaVM* vm);
 
 #endif  // PELLWORTH_VM_JAVA_MAIN_H_

@@ -2,9 +2,7 @@
 
 #include <windows.h>
 
-#include "launcher/error_report.h"
-#include "launcher/messages.h"
-#include "runtime/runtime_layout.h"
+#include "common/runtime_layout.h"
 
 namespace {
 
@@ -17,38 +15,39 @@ Function entryPoint(HMODULE library, const char* name) {
 
 }  // namespace
 
-bool loadVmLibrary(LaunchContext& context) {
+LaunchFailure vmLibraryNotLoaded(const char* path, unsigned long error) {
+  return LaunchFailure::message(Message::kVmLibraryLoad, path, static_cast<int>(error));
+}
+
+LaunchFailure createJavaVmNotExported(unsigned long error) {
+  return LaunchFailure::message(Message::kCreateJavaVmMissing, static_cast<int>(error));
+}
+
+LaunchFailure defaultInitArgsNotExported(unsigned long error) {
+  return LaunchFailure::message(Message::kDefaultInitArgsMissing, static_cast<int>(error));
+}
+
+LaunchFailure loadVmLibrary(const char* path, CreateJavaVmFunction* createJavaVm,
+                            GetDefaultJavaVmInitArgsFunction* getDefaultJavaVmInitArgs) {
   // A modern runtime's jvm.dll imports DLLs that lie in its bin folder, where
   // the standard search does not look. Left set for the life of the process,
   // it also takes the current directory out of the search.
-  AnsiString binFolder = vmLibraryBinFolder(context.vmLibraryPath.c_str());
+  AnsiString binFolder = vmLibraryBinFolder(path);
   if (!binFolder.empty())
     SetDllDirectoryA(binFolder.c_str());
 
   // Never freed: a VM cannot be unloaded.
-  HMODULE library = LoadLibraryA(context.vmLibraryPath.c_str());
-  if (!library) {
-    DWORD error = GetLastError();
-    reportFormattedError(context.ownerWindow, messages::kVmLibraryLoadFailedFormat,
-                         context.vmLibraryPath.c_str(), static_cast<int>(error));
-    return false;
-  }
+  HMODULE library = LoadLibraryA(path);
+  if (!library)
+    return vmLibraryNotLoaded(path, GetLastError());
 
-  context.createJavaVm = entryPoint<CreateJavaVmFunction>(library, "JNI_CreateJavaVM");
-  if (!context.createJavaVm) {
-    DWORD error = GetLastError();
-    reportFormattedError(context.ownerWindow, messages::kWindowsExceptionFormat,
-                         messages::kCreateJavaVmMissing, static_cast<int>(error));
-    return false;
-  }
+  *createJavaVm = entryPoint<CreateJavaVmFunction>(library, "JNI_CreateJavaVM");
+  if (!*createJavaVm)
+    return createJavaVmNotExported(GetLastError());
 
-  context.getDefaultJavaVmInitArgs =
+  *getDefaultJavaVmInitArgs =
       entryPoint<GetDefaultJavaVmInitArgsFunction>(library, "JNI_GetDefaultJavaVMInitArgs");
-  if (!context.getDefaultJavaVmInitArgs) {
-    DWORD error = GetLastError();
-    reportFormattedError(context.ownerWindow, messages::kWindowsExceptionFormat,
-                         messages::kGetDefaultInitArgsMissing, static_cast<int>(error));
-    return false;
-  }
-  return true;
+  if (!*getDefaultJavaVmInitArgs)
+    return defaultInitArgsNotExported(GetLastError());
+  return LaunchFailure();
 }

@@ -1,11 +1,19 @@
 #ifndef PELLWORTH_VM_VM_LIBRARY_H_
 #define PELLWORTH_VM_VM_LIBRARY_H_
 
-#include "base/ansi_string.h"
-#include "launcher/launch_context.h"
+#include "common/launch_context.h"
+#include "common/launch_failure.h"
 
-// Loads vmLibraryPath and finds its two invocation entry points. False after
-// reporting the failure.
-bool loadVmLibrary(LaunchContext& context);
+// Loads the VM library at `path` (never to be freed) and finds its two
+// invocation entry points. Message 8, 9 or 10 when that fails.
+LaunchFailure loadVmLibrary(const char* path, CreateJavaVmFunction* createJavaVm,
+                            GetDefaultJavaVmInitArgsFunction* getDefaultJavaVmInitArgs);
+
+// The failures of loadVmLibrary, for a program that foresees them: the
+// library not loaded with LoadLibraryA's error, or an entry point missing
+// with GetProcAddress's.
+LaunchFailure vmLibraryNotLoaded(const char* path, unsigned long error);
+LaunchFailure createJavaVmNotExported(unsigned long error);
+LaunchFailure defaultInitArgsNotExported(unsigned long error);
 
 #endif  // PELLWORTH_VM_VM_LIBRARY_H_

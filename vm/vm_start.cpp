@@ -1,21 +1,20 @@
 #include "vm/vm_start.h"
 
 #include "base/heap_block.h"
-#include "launcher/error_report.h"
-#include "launcher/messages.h"
 
 namespace {
 
-jint createVm(LaunchContext& context) {
+jint createVm(CreateJavaVmFunction createJavaVm, const StringList& vmOptions, JavaVM** javaVm,
+             JNIEnv** jniEnv) {
   // JNI_CreateJavaVM copies what it keeps: the array can go when it returns.
-  int count = context.vmOptions.count();
+  int count = vmOptions.count();
   ScopedHeapBlock<JavaVMOption> options = allocateBlock<JavaVMOption>(static_cast<size_t>(count));
   if (!options.valid())
     return JNI_ENOMEM;
   for (int i = 0; i < count; ++i) {
     // The VM only reads the text; it stays in vmOptions until after the VM
     // is destroyed.
-    options.get()[i].optionString = const_cast<char*>(context.vmOptions.at(i).c_str());
+    options.get()[i].optionString = const_cast<char*>(vmOptions.at(i).c_str());
     options.get()[i].extraInfo = nullptr;
   }
   JavaVMInitArgs arguments;
@@ -23,17 +22,14 @@ jint createVm(LaunchContext& context) {
   arguments.nOptions = count;
   arguments.options = options.get();
   arguments.ignoreUnrecognized = JNI_FALSE;
-  return context.createJavaVm(&context.javaVm, reinterpret_cast<void**>(&context.jniEnv),
-                              &arguments);
+  return createJavaVm(javaVm, reinterpret_cast<void**>(jniEnv), &arguments);
 }
 
 }  // namespace
 
-bool startVm(LaunchContext& context) {
-  if (createVm(context) != JNI_OK) {
-    reportFormattedError(context.ownerWindow, messages::kJniExceptionFormat,
-                         messages::kCreateJavaVmFailed);
-    return false;
-  }
-  return true;
+LaunchFailure startVm(CreateJavaVmFunction createJavaVm, const StringList& vmOptions,
+                      JavaVM** javaVm, JNIEnv** jniEnv) {
+  if (createVm(createJavaVm, vmOptions, javaVm, jniEnv) != JNI_OK)
+    return LaunchFailure::message(Message::kCreateJavaVmFailed);
+  return LaunchFailure();
 }

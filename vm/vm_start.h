@@ -1,10 +1,13 @@
 #ifndef PELLWORTH_VM_VM_START_H_
 #define PELLWORTH_VM_VM_START_H_
 
-#include "launcher/launch_context.h"
+#include "base/string_list.h"
+#include "common/launch_context.h"
+#include "common/launch_failure.h"
 
-// Creates the VM from vmOptions through createJavaVm; fills javaVm and
-// jniEnv. False after reporting the failure.
-bool startVm(LaunchContext& context);
+// Creates the VM with `vmOptions` through `createJavaVm`, into `javaVm` and
+// `jniEnv`. Message 11 when it is not created.
+LaunchFailure startVm(CreateJavaVmFunction createJavaVm, const StringList& vmOptions,
+                      JavaVM** javaVm, JNIEnv** jniEnv);
 
 #endif  // PELLWORTH_VM_VM_START_H_

@@ -1,4 +1,4 @@
-#include "launcher/argument_split.h"
+#include "common/argument_split.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "runtime/java_version.h"
+#include "common/java_version.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "config/settings_file.h"
+#include "common/settings_file.h"
 
 #include <windows.h>
 #include <winternl.h>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "launcher/launch_context.h"
+#include "common/launch_context.h"
 #include "tests/support/child_test.h"
 #include "tests/support/code_page.h"
 #include "tests/support/message_box_watcher.h"

@@ -1,4 +1,4 @@
-#include "runtime/path_exists.h"
+#include "common/path_exists.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/runtime_layout.h"
+#include "common/runtime_layout.h"
 
 #include "base/platform.h"
 

@@ -1,4 +1,4 @@
-#include "launcher/error_report.h"
+#include "common/error_report.h"
 
 #include <windows.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "launcher/messages.h"
+#include "common/messages.h"
 #include "tests/support/message_box_watcher.h"
 
 namespace {

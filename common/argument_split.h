@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_LAUNCHER_ARGUMENT_SPLIT_H_
-#define PELLWORTH_LAUNCHER_ARGUMENT_SPLIT_H_
+#ifndef PELLWORTH_COMMON_ARGUMENT_SPLIT_H_
+#define PELLWORTH_COMMON_ARGUMENT_SPLIT_H_
 
 #include "base/string_list.h"
 
@@ -12,4 +12,7 @@ bool splitArguments(const char* text, StringList* list);
 // split, the program's own path dropped. False when memory ran short.
 bool splitCommandLine(const char* commandLine, StringList* arguments);
 
-#endif  // PELLWORTH_LAUNCHER_ARGUMENT_SPLIT_H_
+// True when "-nosplash" or "/nosplash" is an element, written exactly so.
+bool isSplashSuppressed(const StringList& arguments);
+
+#endif  // PELLWORTH_COMMON_ARGUMENT_SPLIT_H_

@@ -1,4 +1,4 @@
-#include "launcher/argument_split.h"
+#include "common/argument_split.h"
 
 #include <windows.h>
 
@@ -70,4 +70,8 @@ bool splitCommandLine(const char* commandLine, StringList* arguments) {
   if (arguments->count() > first)
     arguments->removeAt(first);
   return true;
+}
+
+bool isSplashSuppressed(const StringList& arguments) {
+  return arguments.find("-nosplash") >= 0 || arguments.find("/nosplash") >= 0;
 }

@@ -1,12 +1,12 @@
-#ifndef PELLWORTH_LAUNCHER_LAUNCH_CONTEXT_H_
-#define PELLWORTH_LAUNCHER_LAUNCH_CONTEXT_H_
+#ifndef PELLWORTH_COMMON_LAUNCH_CONTEXT_H_
+#define PELLWORTH_COMMON_LAUNCH_CONTEXT_H_
 
 #include <jni.h>
 
 #include "base/ansi_string.h"
 #include "base/string_list.h"
 #include "base/window_handle.h"
-#include "runtime/java_version.h"
+#include "common/java_version.h"
 
 // The splash stage's window object; the context only holds it.
 class SplashScreenWindow;
@@ -37,4 +37,4 @@ struct LaunchContext {
   GetDefaultJavaVmInitArgsFunction getDefaultJavaVmInitArgs = nullptr;
 };
 
-#endif  // PELLWORTH_LAUNCHER_LAUNCH_CONTEXT_H_
+#endif  // PELLWORTH_COMMON_LAUNCH_CONTEXT_H_

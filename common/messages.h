@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_LAUNCHER_MESSAGES_H_
-#define PELLWORTH_LAUNCHER_MESSAGES_H_
+#ifndef PELLWORTH_COMMON_MESSAGES_H_
+#define PELLWORTH_COMMON_MESSAGES_H_
 
 // Every text that the launcher shows, in one place. Formats take at most one
 // %s (an ANSI string) and one %d (a signed 32-bit value), for wvsprintfA.
@@ -47,4 +47,32 @@ constexpr char kMainMethodMissing[] = "No main method found in specified class.\
 
 }  // namespace messages
 
-#endif  // PELLWORTH_LAUNCHER_MESSAGES_H_
+// The messages by number, as a failure names them. What each one takes
+// besides its format is fixed by the catalogue (messageFormatOf).
+enum class Message {
+  kComInitialize = 1,     // code: the HRESULT
+  kModuleInitialize,      // code: the HRESULT
+  kModulePath,            // code: the error
+  kClassPathMissing,
+  kMainClassMissing,
+  kJreNotFound,           // text: the requirement phrase
+  kJvmNotFound,           // text: the runtime folder
+  kVmLibraryLoad,         // text: the library's path; code: the error
+  kCreateJavaVmMissing,   // code: the error
+  kDefaultInitArgsMissing,  // code: the error
+  kCreateJavaVmFailed,
+  kMainClassString,       // text: the main class
+  kMainClassNotFound,     // text: the main class as the VM names it
+  kMainMethodMissing,
+};
+
+// How a message is made: `format` null means `fixedText` is shown as it is;
+// otherwise `fixedText`, or when it is null the failure's own text, is the
+// %s, and the failure's code the %d where the format has one.
+struct MessageFormat {
+  const char* format;
+  const char* fixedText;
+};
+const MessageFormat& messageFormatOf(Message message);
+
+#endif  // PELLWORTH_COMMON_MESSAGES_H_

@@ -1,9 +1,6 @@
-#include "config/settings_file.h"
+#include "common/module_path.h"
 
 #include <windows.h>
-
-#include "launcher/error_report.h"
-#include "launcher/messages.h"
 
 namespace {
 
@@ -103,38 +100,39 @@ bool ansiModulePathThrough(ShortPathReader readShortPath, const wchar_t* wide, i
 
 }  // namespace
 
-bool getModulePath(const LaunchContext& context, AnsiString* path) {
-  return getModulePathThroughForTesting(GetModuleFileNameW, GetShortPathNameW, context, path);
+LaunchFailure modulePathFailure(unsigned long error) {
+  // Without memory for the text there is no error to tell.
+  if (error == 0)
+    return LaunchFailure::silent();
+  return LaunchFailure::message(Message::kModulePath, static_cast<int>(error));
 }
 
-bool getModulePathThroughForTesting(ModuleNameReader readModuleName,
-                                    ShortPathReader readShortPath, const LaunchContext& context,
-                                    AnsiString* path) {
+LaunchFailure getModulePath(AnsiString* path) {
+  return getModulePathThroughForTesting(GetModuleFileNameW, GetShortPathNameW, path);
+}
+
+LaunchFailure getModulePathThroughForTesting(ModuleNameReader readModuleName,
+                                             ShortPathReader readShortPath, AnsiString* path) {
   // The wide name, since the ANSI one turns every character that the code
   // page lacks into '?' and so names files that do not exist.
   wchar_t wide[kWideRoom];
   DWORD length = readModuleName(nullptr, wide, kWideRoom);
   DWORD error = 0;
-  if (length == 0) {
+  if (length == 0)
     error = GetLastError();
-  } else if (length >= kWideRoom) {
+  else if (length >= kWideRoom)
     error = ERROR_INSUFFICIENT_BUFFER;
-  } else if (ansiModulePathThrough(readShortPath, wide, static_cast<int>(length), path, &error)) {
-    return true;
-  } else if (error == 0) {
-    return false;
-  }
-  reportFormattedError(context.ownerWindow, messages::kWindowsExceptionFormat,
-                       messages::kModulePathFailed, static_cast<int>(error));
-  return false;
+  else if (ansiModulePathThrough(readShortPath, wide, static_cast<int>(length), path, &error))
+    return LaunchFailure();
+  return modulePathFailure(error);
 }
 
-bool ansiModulePathOf(const wchar_t* modulePath, int length, AnsiString* path, DWORD* error) {
-  if (length < 0 || static_cast<DWORD>(length) >= kWideRoom) {
-    *error = ERROR_INSUFFICIENT_BUFFER;
-    return false;
-  }
-  return ansiModulePathThrough(GetShortPathNameW, modulePath, length, path, error);
+LaunchFailure ansiModulePathOf(const wchar_t* modulePath, int length, AnsiString* path) {
+  DWORD error = ERROR_INSUFFICIENT_BUFFER;
+  if (length >= 0 && static_cast<DWORD>(length) < kWideRoom &&
+      ansiModulePathThrough(GetShortPathNameW, modulePath, length, path, &error))
+    return LaunchFailure();
+  return modulePathFailure(error);
 }
 
 bool settingsFilePathForModule(const char* modulePath, AnsiString* path) {
@@ -156,32 +154,13 @@ bool settingsFilePathForModule(const char* modulePath, AnsiString* path) {
   return true;
 }
 
-bool getSettingsFilePath(const LaunchContext& context, AnsiString* path) {
-  AnsiString modulePath;
-  if (!getModulePath(context, &modulePath))
-    return false;
-  return settingsFilePathForModule(modulePath.c_str(), path);
-}
-
-bool readSetting(const char* file, const char* section, const char* key, AnsiString* value) {
-  return readSettingThroughForTesting(GetPrivateProfileStringA, file, section, key, value);
-}
-
-bool readSettingThroughForTesting(ProfileStringReader reader, const char* file, const char* section,
-                     const char* key, AnsiString* value) {
-  AnsiString buffer;
-  for (DWORD size = 256;; size *= 2) {
-    char* text = buffer.writableBuffer(static_cast<int>(size));
-    if (!text || size > 0x40000000) {
-      value->clear();
-      return false;
-    }
-    DWORD count = reader(section, key, "", text, size, file);
-    // size - 1 means the value may have been cut off: read again, twice as big.
-    if (count != size - 1) {
-      buffer.adoptLength();
-      *value = static_cast<AnsiString&&>(buffer);
-      return true;
-    }
+bool launcherFolderOfModule(const char* modulePath, AnsiString* folder) {
+  const char* lastBackslash = nullptr;
+  for (const char* p = modulePath; *p; p = CharNextA(p)) {
+    if (*p == '\\')
+      lastBackslash = p;
   }
+  if (!lastBackslash)
+    return true;
+  return folder->assign(modulePath, static_cast<int>(lastBackslash - modulePath) + 1);
 }

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_RUNTIME_JAVA_VERSION_H_
-#define PELLWORTH_RUNTIME_JAVA_VERSION_H_
+#ifndef PELLWORTH_COMMON_JAVA_VERSION_H_
+#define PELLWORTH_COMMON_JAVA_VERSION_H_
 
 #include "base/ansi_string.h"
 
@@ -25,4 +25,4 @@ AnsiString formatJavaVersion(const JavaVersion& version);
 // All four components 0, or all four 65535.
 bool isOpenVersionBound(const JavaVersion& version);
 
-#endif  // PELLWORTH_RUNTIME_JAVA_VERSION_H_
+#endif  // PELLWORTH_COMMON_JAVA_VERSION_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_RUNTIME_RUNTIME_LAYOUT_H_
-#define PELLWORTH_RUNTIME_RUNTIME_LAYOUT_H_
+#ifndef PELLWORTH_COMMON_RUNTIME_LAYOUT_H_
+#define PELLWORTH_COMMON_RUNTIME_LAYOUT_H_
 
 #include "base/ansi_string.h"
 
@@ -20,4 +20,4 @@ extern const char* const kVmLibraries[kVmLibraryCount];
 // (<home> followed by one of kVmLibraries); empty for any other path.
 AnsiString vmLibraryBinFolder(const char* vmLibraryPath);
 
-#endif  // PELLWORTH_RUNTIME_RUNTIME_LAYOUT_H_
+#endif  // PELLWORTH_COMMON_RUNTIME_LAYOUT_H_

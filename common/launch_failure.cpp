@@ -1,0 +1,73 @@
+#include "common/launch_failure.h"
+
+#include "base/platform.h"
+
+namespace {
+
+void freeText(void*, void*, const char* text) {
+  freeMemory(const_cast<char*>(text));
+}
+
+}  // namespace
+
+LaunchFailure& LaunchFailure::operator=(LaunchFailure&& other) noexcept {
+  if (this != &other) {
+    releaseText();
+    take(other);
+  }
+  return *this;
+}
+
+void LaunchFailure::take(LaunchFailure& other) {
+  kind_ = other.kind_;
+  message_ = other.message_;
+  text_ = other.text_;
+  code_ = other.code_;
+  release_ = other.release_;
+  releaseOwner_ = other.releaseOwner_;
+  releaseObject_ = other.releaseObject_;
+  other.kind_ = kNone;
+  other.release_ = nullptr;
+}
+
+void LaunchFailure::releaseText() {
+  if (release_)
+    release_(releaseOwner_, releaseObject_, text_);
+  release_ = nullptr;
+}
+
+LaunchFailure LaunchFailure::silent() {
+  LaunchFailure failure;
+  failure.kind_ = kSilent;
+  return failure;
+}
+
+LaunchFailure LaunchFailure::message(Message message, const char* text, int code) {
+  LaunchFailure failure;
+  failure.kind_ = kMessage;
+  failure.message_ = message;
+  failure.text_ = text;
+  failure.code_ = code;
+  return failure;
+}
+
+LaunchFailure LaunchFailure::message(Message message, int code) {
+  return LaunchFailure::message(message, nullptr, code);
+}
+
+LaunchFailure LaunchFailure::messageOwning(Message message, AnsiString&& text) {
+  char* owned = text.release();
+  // An empty text holds no memory of its own.
+  if (!owned)
+    return LaunchFailure::message(message, "");
+  return messageReleasing(message, owned, freeText, nullptr, nullptr);
+}
+
+LaunchFailure LaunchFailure::messageReleasing(Message message, const char* text,
+                                              TextRelease release, void* owner, void* object) {
+  LaunchFailure failure = LaunchFailure::message(message, text);
+  failure.release_ = release;
+  failure.releaseOwner_ = owner;
+  failure.releaseObject_ = object;
+  return failure;
+}

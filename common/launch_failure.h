@@ -1,0 +1,56 @@
+#ifndef PELLWORTH_COMMON_LAUNCH_FAILURE_H_
+#define PELLWORTH_COMMON_LAUNCH_FAILURE_H_
+
+#include "base/ansi_string.h"
+#include "common/messages.h"
+
+// What ended a launch: nothing (the default, a success), one message of the
+// catalogue with its arguments, or a silent end (where there is nothing to
+// tell, or the VM has told it on its error output). A stage returns it; the
+// launch sequence reports it once. Move only; the caller must look at it.
+class [[nodiscard]] LaunchFailure {
+ public:
+  LaunchFailure() = default;
+  ~LaunchFailure() { releaseText(); }
+  LaunchFailure(LaunchFailure&& other) noexcept { take(other); }
+  LaunchFailure& operator=(LaunchFailure&& other) noexcept;
+  LaunchFailure(const LaunchFailure&) = delete;
+  LaunchFailure& operator=(const LaunchFailure&) = delete;
+
+  static LaunchFailure silent();
+  // `text` is borrowed: it must outlive the failure (a string of the
+  // context, a literal).
+  static LaunchFailure message(Message message, const char* text = nullptr, int code = 0);
+  static LaunchFailure message(Message message, int code);
+  // The failure owns the text it shows (a phrase made for it).
+  static LaunchFailure messageOwning(Message message, AnsiString&& text);
+
+  // Text that belongs to another owner, who takes it back when the failure
+  // goes (the VM's copy of a string): release(owner, object, text).
+  typedef void (*TextRelease)(void* owner, void* object, const char* text);
+  static LaunchFailure messageReleasing(Message message, const char* text, TextRelease release,
+                                        void* owner, void* object);
+
+  bool failed() const { return kind_ != kNone; }
+  bool isSilent() const { return kind_ == kSilent; }
+  bool isMessage() const { return kind_ == kMessage; }
+  Message which() const { return message_; }
+  // The %s argument, or null when the message takes none.
+  const char* text() const { return text_; }
+  int code() const { return code_; }
+
+ private:
+  enum Kind { kNone, kSilent, kMessage };
+  void take(LaunchFailure& other);
+  void releaseText();
+
+  Kind kind_ = kNone;
+  Message message_ = Message::kComInitialize;
+  const char* text_ = nullptr;
+  int code_ = 0;
+  TextRelease release_ = nullptr;
+  void* releaseOwner_ = nullptr;
+  void* releaseObject_ = nullptr;
+};
+
+#endif  // PELLWORTH_COMMON_LAUNCH_FAILURE_H_

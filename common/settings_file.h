@@ -1,0 +1,27 @@
+#ifndef PELLWORTH_COMMON_SETTINGS_FILE_H_
+#define PELLWORTH_COMMON_SETTINGS_FILE_H_
+
+#include <windows.h>
+
+#include "base/ansi_string.h"
+#include "common/launch_observer.h"
+
+// One value of the settings file; a missing file, section or key reads as "".
+// False only when memory for the value ran short: `value` is then empty,
+// which must not be taken for a value that is missing.
+bool readSetting(const char* file, const char* section, const char* key, AnsiString* value);
+
+// readSetting, with the value as read told to `observer`.
+bool readObservedSetting(const char* file, const char* section, const char* key,
+                         LaunchObserver* observer, AnsiString* value);
+
+// GetPrivateProfileStringA's signature.
+typedef DWORD(WINAPI* ProfileStringReader)(LPCSTR section, LPCSTR key, LPCSTR fallback,
+                                           LPSTR buffer, DWORD size, LPCSTR file);
+
+// readSetting through `reader`, which readSetting passes as
+// GetPrivateProfileStringA; tests watch its calls.
+bool readSettingThroughForTesting(ProfileStringReader reader, const char* file, const char* section,
+                     const char* key, AnsiString* value);
+
+#endif  // PELLWORTH_COMMON_SETTINGS_FILE_H_
