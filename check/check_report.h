@@ -22,6 +22,7 @@ struct RegisteredRuntimeFact {
   std::string name;     // the key's name
   std::string version;  // as parsed, all four components
   bool eligible = false;
+  bool javaHomeRead = false;  // only the chosen runtime's JavaHome is read
   bool hasJavaHome = false;
   std::string javaHome;
 };
@@ -34,6 +35,18 @@ struct ClassPathEntryFact {
   bool relative = false;
   bool holdsMainClass = false;
   std::string damage;    // why a jar could not be read
+};
+
+// One fact that the launch's plan told, as it told it: every step of the
+// plan shows here, also one that the report has no place of its own for.
+struct StepFact {
+  std::string step;
+  std::string event;  // "setting", "value", "probe", "candidate", "choice"
+  std::string name;   // setting: "[Section] Key"; value and candidate: the name
+  std::string value;  // setting, value, choice: the text; probe: the path
+  bool present = false;  // probe
+  std::string version;   // candidate, all four components
+  bool eligible = false;  // candidate
 };
 
 struct CheckReport {
@@ -91,12 +104,14 @@ struct CheckReport {
   int mainClassVersion = 0;       // class-file major version, 0 when unread
   bool mainMethodFound = false;
   std::string mainMethodClass;    // the class that declares it
+  std::string mainClassUnloadable;  // why the runtime cannot load the class, "" when it can
 
   // The outcome.
   std::string verdict;  // "main", "message", "silent"
   std::string message;  // the box's text when verdict is "message"
   std::vector<Finding> problems;
   std::vector<Finding> notes;
+  std::vector<StepFact> steps;
 };
 
 #endif  // PELLWORTH_CHECK_CHECK_REPORT_H_

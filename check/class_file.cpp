@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/java_version.h"
+#include "common/java_version.h"
 
 namespace {
 

@@ -19,6 +19,22 @@ std::string fullPathOf(const std::string& path) {
   return std::string(buffer, length);
 }
 
+namespace {
+
+bool equalIgnoringAsciiCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size())
+    return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+    char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
+    if (x != y)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 ClassPath::ClassPath(const std::string& value) {
   size_t start = 0;
   while (start <= value.size()) {
@@ -80,6 +96,23 @@ bool ClassPath::find(const std::string& slashedName, Bytes* bytes, std::string* 
       *location = entry.resolved + "!/" + slashedName + ".class";
       *entryIndex = static_cast<int>(i);
       return jars_[i].read(*found, bytes, readError);
+    }
+  }
+  return false;
+}
+
+bool ClassPath::findOtherCase(const std::string& slashedName, std::string* otherName,
+                              std::string* location) const {
+  std::string wanted = ansiToUtf8(slashedName) + ".class";
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].kind != "jar")
+      continue;
+    for (const ZipEntry& entry : jars_[i].entries()) {
+      if (entry.name != wanted && equalIgnoringAsciiCase(entry.name, wanted)) {
+        *otherName = entry.name.substr(0, entry.name.size() - 6);
+        *location = entries_[i].resolved + "!/" + entry.name;
+        return true;
+      }
     }
   }
   return false;

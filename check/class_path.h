@@ -29,6 +29,13 @@ class ClassPath {
   bool find(const std::string& slashedName, Bytes* bytes, std::string* location,
             std::string* readError, int* entryIndex);
 
+  // A class whose name differs from `slashedName` in letter case only, in a
+  // jar (whose names are case-sensitive, where a folder's are not): its
+  // name as stored, UTF-8, in `otherName`, and where it is; false when there
+  // is none.
+  bool findOtherCase(const std::string& slashedName, std::string* otherName,
+                     std::string* location) const;
+
  private:
   std::vector<ClassPathEntryFact> entries_;
   std::vector<ZipDirectory> jars_;  // one per entry; opened when its kind is "jar"

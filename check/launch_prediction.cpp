@@ -1,78 +1,26 @@
 #include "check/launch_prediction.h"
 
+#include <string.h>
 #include <windows.h>
 
-#include "base/string_list.h"
+#include "check/check_host.h"
 #include "check/class_file.h"
 #include "check/class_path.h"
 #include "check/file_data.h"
 #include "check/pe_image.h"
+#include "check/report_observer.h"
 #include "check/text_encoding.h"
-#include "check/vm_library_check.h"
+#include "common/error_report.h"
+#include "common/launch_context.h"
+#include "common/module_path.h"
 #include "config/launch_settings.h"
-#include "config/settings_file.h"
-#include "launcher/command_line.h"
-#include "launcher/error_report.h"
-#include "launcher/launch_context.h"
-#include "launcher/messages.h"
-#include "runtime/path_exists.h"
-#include "runtime/private_runtime.h"
-#include "runtime/registered_runtime.h"
-#include "runtime/runtime_layout.h"
-#include "runtime/version_requirement.h"
-#include "runtime/vm_library_choice.h"
-#include "splash/bitmap_file.h"
-#include "splash/splash_screen.h"
+#include "launcher/launch_plan.h"
+#include "vm/java_main.h"
 
 namespace {
 
-const char kClassPathOption[] = "-Djava.class.path=";
-
-// The settings as the launcher's keys name them, for showing what was read.
-const struct {
-  const char* section;
-  const char* key;
-} kSettingKeys[] = {
-    {"Class Path", "Class Path"},
-    {"Java Runtime Environment", "Virtual Machine Parameters"},
-    {"Java Runtime Environment", "Main Class"},
-    {"Java Runtime Environment", "Minimum Version"},
-    {"Java Runtime Environment", "Maximum Version"},
-    {"Display", "Splash Screen"},
-    {"Display", "Splash Screen Shadow"},
-};
-
-// The texts that the launcher's stages report while the check calls them.
-std::vector<std::string>* capturedMessages = nullptr;
-
-void captureMessage(HWND, const char* text) {
-  if (capturedMessages)
-    capturedMessages->push_back(text);
-}
-
-class MessageCapture {
- public:
-  MessageCapture() {
-    capturedMessages = &messages_;
-    setMessagePresenter(captureMessage);
-  }
-  ~MessageCapture() {
-    setMessagePresenter(nullptr);
-    capturedMessages = nullptr;
-  }
-  const std::vector<std::string>& messages() const { return messages_; }
-
- private:
-  std::vector<std::string> messages_;
-};
-
 std::string text(const AnsiString& s) {
   return std::string(s.c_str(), static_cast<size_t>(s.length()));
-}
-
-std::string versionText(const JavaVersion& v) {
-  return std::to_string(v.components[0]) + "." + std::to_string(v.components[1]) + "." +
-         std::to_string(v.components[2]) + "." + std::to_string(v.components[3]);
 }
 
 std::wstring longFullPathOf(const std::string& ansiPath) {
@@ -108,15 +56,6 @@ void endSilently(CheckReport* report) {
     report->verdict = "silent";
 }
 
-// Registry view in which a launcher of that machine reads, from this process.
-REGSAM registryViewFor(uint16_t machine, std::string* name) {
-  bool launcher64 = machine == kMachineAmd64;
-  *name = launcher64 ? "64-bit" : "32-bit";
-  if (launcher64 == (sizeof(void*) == 8))
-    return kOwnRegistryView;
-  return launcher64 ? KEY_WOW64_64KEY : KEY_WOW64_32KEY;
-}
-
 // JAVA_VERSION from a runtime's release file: JAVA_VERSION="1.8.0_392".
 std::string releaseVersion(const std::string& home) {
   Bytes bytes;
@@ -142,42 +81,16 @@ std::string releaseVersion(const std::string& home) {
   return std::string();
 }
 
-void checkSplash(const std::string& settingsFile, CheckReport* report) {
-  AnsiString bitmapPath;
-  readSplashSettings(settingsFile.c_str(), &bitmapPath, &report->splashShadow);
-  report->splashFile = text(bitmapPath);
-  if (report->splashFile.empty())
-    return;
-  report->splashFullPath = fullPathOf(report->splashFile);
-  if (isRelativePath(report->splashFile))
-    report->notes.push_back({"relativePath", "splash screen " + report->splashFile +
-                                                 " is taken from the current folder: " +
-                                                 report->splashFullPath});
-  if (isWholeBitmapFile(report->splashFullPath.c_str())) {
-    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, report->splashFullPath.c_str(),
-                                                     IMAGE_BITMAP, 0, 0,
-                                                     LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    BITMAP info;
-    if (bitmap && GetObjectA(bitmap, sizeof(info), &info) == sizeof(info)) {
-      report->splashLoads = true;
-      report->splashWidth = info.bmWidth;
-      report->splashHeight = info.bmHeight;
-    }
-    if (bitmap)
-      DeleteObject(bitmap);
+std::string lowerAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
   }
-  if (!report->splashLoads)
-    report->problems.push_back({"splash", report->splashFullPath +
-                                              " does not load as a bitmap: no splash is shown"});
+  return text;
 }
 
 void checkSettingsText(const std::string& settingsFile, const LaunchContext& context,
                        CheckReport* report) {
-  for (const auto& key : kSettingKeys) {
-    AnsiString value;
-    readSetting(settingsFile.c_str(), key.section, key.key, &value);
-    report->settings.push_back({std::string("[") + key.section + "] " + key.key, text(value)});
-  }
   // The first option is the class path, whole; the others come from the split.
   for (int i = 1; i < context.vmOptions.count(); ++i) {
     std::string option = text(context.vmOptions.at(i));
@@ -188,92 +101,32 @@ void checkSettingsText(const std::string& settingsFile, const LaunchContext& con
                                       "is passed on and a space in it splits the option"});
   }
   Bytes bytes;
-  if (readWholeFile(settingsFile, &bytes, 16 << 20) && looksLikeUtf8(bytes))
+  if (!settingsFile.empty() && readWholeFile(settingsFile, &bytes, 16 << 20) &&
+      looksLikeUtf8(bytes))
     report->problems.push_back({"utf8Settings", settingsFile +
                                                     " is saved as UTF-8; the launcher reads it in "
                                                     "the ANSI code page"});
 }
 
-bool holdsJavaLibrary(const std::string& folder) {
-  bool present = false;
-  return hasJavaLibrary(folder.c_str(), &present) && present;
-}
-
-// Fills the runtime facts; the home that the launcher would take, or "".
-std::string checkRuntime(const std::string& launcherFolder, const LaunchContext& context,
-                         uint16_t machine, CheckReport* report) {
-  AnsiString home;
-  if (!launcherFolder.empty()) {
-    std::string jre = launcherFolder + kPrivateRuntimeFolder;
-    report->privateProbes.push_back({launcherFolder + kRuntimeMark,
-                                     holdsJavaLibrary(launcherFolder)});
-    report->privateProbes.push_back({jre + kRuntimeMark, holdsJavaLibrary(jre)});
-    findPrivateRuntimeIn(launcherFolder.c_str(), &home);
-  }
-  if (!home.empty()) {
-    report->runtimeHome = text(home);
+// Why the plan came to its runtime, from what it told.
+void explainRuntime(CheckReport* report) {
+  const RegisteredRuntimeFact* chosen =
+      report->chosenRegistered >= 0 ? &report->registered[report->chosenRegistered] : nullptr;
+  if (!report->registryConsulted && !report->runtimeHome.empty()) {
     report->runtimeWhy = "private runtime: " + report->runtimeHome +
                          " holds bin\\java.dll (taken whatever its version)";
-    return report->runtimeHome;
-  }
-
-  report->registryConsulted = true;
-  REGSAM view = registryViewFor(machine, &report->registryView);
-  StringList names = listRegisteredRuntimes(view);
-  for (int i = 0; i < names.count(); ++i) {
-    RegisteredRuntimeFact fact;
-    fact.name = text(names.at(i));
-    JavaVersion version = registeredRuntimeVersion(names.at(i).c_str());
-    fact.version = versionText(version);
-    fact.eligible =
-        isEligibleRuntimeVersion(version, context.minimumVersion, context.maximumVersion);
-    AnsiString javaHome;
-    fact.hasJavaHome = readRegisteredRuntimeHome(names.at(i).c_str(), view, &javaHome);
-    fact.javaHome = text(javaHome);
-    report->registered.push_back(fact);
-  }
-  report->chosenRegistered =
-      chooseRegisteredRuntime(names, context.minimumVersion, context.maximumVersion);
-  findRegisteredRuntime(context, view, &home);
-  report->runtimeHome = text(home);
-  if (!report->runtimeHome.empty()) {
-    report->runtimeWhy = "registered runtime " + report->registered[report->chosenRegistered].name +
+  } else if (!report->runtimeHome.empty() && chosen) {
+    report->runtimeWhy = "registered runtime " + chosen->name +
                          ": the highest version in the range (" + report->requirement + ")";
-  } else if (report->chosenRegistered >= 0) {
-    report->runtimeWhy = "registered runtime " + report->registered[report->chosenRegistered].name +
+  } else if (chosen) {
+    report->runtimeWhy = "registered runtime " + chosen->name +
                          " is the highest in the range but has no JavaHome; no other is tried";
-  } else if (names.empty()) {
+  } else if (report->registered.empty()) {
     report->runtimeWhy = "no private runtime, and no runtime registered in the " +
                          report->registryView + " registry";
   } else {
     report->runtimeWhy = "no private runtime, and no registered runtime in the range (" +
                          report->requirement + ")";
-  }
-  return report->runtimeHome;
-}
-
-void checkVm(const std::string& home, const std::string& launcherFolder, uint16_t machine,
-             CheckReport* report) {
-  for (const char* library : kVmLibraries)
-    report->vmCandidates.push_back({home + library, pathExists((home + library).c_str())});
-  report->vmLibrary = text(chooseVmLibrary(home.c_str()));
-  if (report->vmLibrary.empty()) {
-    endWithMessage(report, text(formatErrorMessage(messages::kJvmNotFoundFormat, home.c_str())));
-    return;
-  }
-  VmLoadPrediction load = checkVmLibrary(report->vmLibrary, launcherFolder, machine, report);
-  if (load.loadError) {
-    endWithMessage(report, text(formatErrorMessage(messages::kVmLibraryLoadFailedFormat,
-                                                   report->vmLibrary.c_str(),
-                                                   static_cast<int>(load.loadError))));
-  } else if (load.createMissing) {
-    endWithMessage(report, text(formatErrorMessage(messages::kWindowsExceptionFormat,
-                                                   messages::kCreateJavaVmMissing,
-                                                   ERROR_PROC_NOT_FOUND)));
-  } else if (load.defaultArgsMissing) {
-    endWithMessage(report, text(formatErrorMessage(messages::kWindowsExceptionFormat,
-                                                   messages::kGetDefaultInitArgsMissing,
-                                                   ERROR_PROC_NOT_FOUND)));
   }
 }
 
@@ -282,8 +135,9 @@ std::string effectiveClassPath(const LaunchContext& context) {
   std::string value;
   for (int i = 0; i < context.vmOptions.count(); ++i) {
     std::string option = text(context.vmOptions.at(i));
-    if (option.compare(0, sizeof(kClassPathOption) - 1, kClassPathOption) == 0)
-      value = option.substr(sizeof(kClassPathOption) - 1);
+    size_t prefix = strlen(kClassPathOption);
+    if (option.compare(0, prefix, kClassPathOption) == 0)
+      value = option.substr(prefix);
   }
   return value;
 }
@@ -310,8 +164,9 @@ void checkMainClass(const LaunchContext& context, CheckReport* report) {
                                                    entry.resolved});
   }
 
-  std::string notFound = text(formatErrorMessage(
-      messages::kMainClassNotFoundFormat, ansiToModifiedUtf8(report->mainClass).c_str()));
+  // The VM's own failure for a class it cannot load, named as the VM names it.
+  std::string vmName = ansiToModifiedUtf8(report->mainClass);
+  std::string notFound = text(formatFailure(mainClassNotFound(vmName.c_str())));
   std::string name = report->mainClass;
   // Whether the class and its superclasses could all be looked at.
   bool walked = false;
@@ -323,8 +178,13 @@ void checkMainClass(const LaunchContext& context, CheckReport* report) {
     bool found = classPath.find(name, &bytes, &location, &readError, &entry);
     if (!found && readError.empty()) {
       if (mainClass) {
-        report->problems.push_back({"mainClassMissing", "main class " + name +
-                                                            " is in no class path entry"});
+        std::string other, otherLocation;
+        std::string detail = "main class " + name + " is in no class path entry";
+        if (classPath.findOtherCase(name, &other, &otherLocation))
+          detail += "; there is " + other + " (" + otherLocation +
+                    "), whose name differs only in letter case: the VM takes names as they "
+                    "are written";
+        report->problems.push_back({"mainClassMissing", detail});
         endWithMessage(report, notFound);
       } else {
         report->notes.push_back({"superclass", name + " is not on the class path; taken to "
@@ -347,8 +207,13 @@ void checkMainClass(const LaunchContext& context, CheckReport* report) {
       break;
     }
     if (classFile.name != name) {
-      report->problems.push_back({"mainClassMissing", location + " holds the class " +
-                                                          classFile.name + ", not " + name});
+      bool caseOnly = lowerAscii(classFile.name) == lowerAscii(name);
+      report->problems.push_back({"mainClassMissing",
+                                  location + " holds the class " + classFile.name + ", not " +
+                                      name +
+                                      (caseOnly ? ": the names differ only in letter case, and "
+                                                  "the VM takes them as they are written"
+                                                : "")});
       endWithMessage(report, notFound);
       break;
     }
@@ -363,6 +228,12 @@ void checkMainClass(const LaunchContext& context, CheckReport* report) {
                                "), newer than the runtime's " + report->runtimeRelease +
                                " loads (" + std::to_string(newestClassVersion(feature)) +
                                "): UnsupportedClassVersionError"});
+      // Its main method is never looked for: the class does not load.
+      report->mainClassUnloadable =
+          name + " has class-file version " + std::to_string(classFile.majorVersion) +
+          " (Java " + std::to_string(classFile.majorVersion - 44) + "), which the runtime's Java " +
+          report->runtimeRelease + " cannot load (it loads up to " +
+          std::to_string(newestClassVersion(feature)) + ")";
       endWithMessage(report, notFound);
       break;
     }
@@ -428,78 +299,48 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   }
   report->launcherMachine = machineName(image.machine);
 
-  // The launcher's own rule for its module path in the ANSI code page.
+  // The launch's current folder, by default the launcher's own, must be the
+  // process's before the plan runs: relative paths follow it.
   AnsiString modulePath;
-  DWORD modulePathError = 0;
-  bool modulePathKnown = ansiModulePathOf(launcher.c_str(), static_cast<int>(launcher.size()),
-                                          &modulePath, &modulePathError);
+  bool modulePathKnown =
+      !ansiModulePathOf(launcher.c_str(), static_cast<int>(launcher.size()), &modulePath).failed();
   report->launcher = modulePathKnown ? text(modulePath) : shown;
-
   AnsiString folder;
   launcherFolderOfModule(report->launcher.c_str(), &folder);
-  std::string launcherFolder = text(folder);
   report->currentFolder =
-      request.currentFolder.empty() ? launcherFolder : fullPathOf(request.currentFolder);
+      request.currentFolder.empty() ? text(folder) : fullPathOf(request.currentFolder);
   if (!isFolder(report->currentFolder)) {
     *usageError = "no such folder: " + report->currentFolder;
     return false;
   }
-  // Relative paths (class path, splash) then resolve as in the launch.
   SetCurrentDirectoryA(report->currentFolder.c_str());
+  report->arguments = request.arguments;
 
-  StringList arguments;
-  for (const std::string& argument : request.arguments) {
-    arguments.append(argument.c_str(), static_cast<int>(argument.size()));
-    report->arguments.push_back(argument);
-  }
-
-  if (!modulePathKnown) {
-    endWithMessage(report, text(formatErrorMessage(messages::kWindowsExceptionFormat,
-                                                   messages::kModulePathFailed,
-                                                   static_cast<int>(modulePathError))));
-    return true;
-  }
-
-  AnsiString settingsFile;
-  settingsFilePathForModule(report->launcher.c_str(), &settingsFile);
-  report->settingsFile = text(settingsFile);
-  report->settingsFound = isFile(report->settingsFile);
-  if (!report->settingsFound)
-    report->problems.push_back({"settingsMissing", "no settings file " + report->settingsFile});
-
-  report->splashSuppressed = isSplashSuppressed(arguments);
-  if (!report->splashSuppressed)
-    checkSplash(report->settingsFile, report);
-
+  CheckHost host(launcher, request.arguments, image.machine, report);
+  ReportObserver observer(report);
   LaunchContext context;
-  bool settingsRead;
-  {
-    MessageCapture capture;
-    settingsRead = readLaunchSettingsFromFile(context, settingsFile.c_str());
-    if (!capture.messages().empty())
-      endWithMessage(report, capture.messages().front());
+  LaunchFailure failure = planLaunch(host, &observer, context);
+  if (failure.isMessage())
+    endWithMessage(report, text(formatFailure(failure)));
+  else if (failure.isSilent())
+    endSilently(report);
+
+  if (!report->settingsFile.empty()) {
+    report->settingsFound = isFile(report->settingsFile);
+    if (!report->settingsFound)
+      report->problems.push_back({"settingsMissing", "no settings file " + report->settingsFile});
   }
   for (int i = 0; i < context.vmOptions.count(); ++i)
     report->vmOptions.push_back(text(context.vmOptions.at(i)));
   report->mainClass = text(context.mainClass);
   checkSettingsText(report->settingsFile, context, report);
-  if (!settingsRead) {
-    endSilently(report);
+  if (!report->settingsComplete)
     return true;
-  }
-  report->settingsComplete = true;
   report->minimumVersion = boundText(context.minimumVersion);
   report->maximumVersion = boundText(context.maximumVersion);
-  report->requirement = text(describeVersionRequirement(context));
-
-  std::string home = checkRuntime(launcherFolder, context, image.machine, report);
-  if (home.empty()) {
-    endWithMessage(report, text(formatErrorMessage(messages::kJreNotFoundFormat,
-                                                   report->requirement.c_str())));
-  } else {
-    report->runtimeRelease = releaseVersion(home);
-    checkVm(home, launcherFolder, image.machine, report);
-  }
+  explainRuntime(report);
+  if (!report->runtimeHome.empty())
+    report->runtimeRelease = releaseVersion(report->runtimeHome);
   checkMainClass(context, report);
   if (report->verdict.empty())
     report->verdict = "main";

@@ -9,7 +9,7 @@
 #include "base/string_list.h"
 #include "check/launch_prediction.h"
 #include "check/report_writer.h"
-#include "launcher/argument_split.h"
+#include "common/argument_split.h"
 
 namespace {
 

@@ -102,8 +102,13 @@ std::string jsonReport(const CheckReport& r) {
     text(&json, "key", f.name);
     text(&json, "version", f.version);
     flag(&json, "inRange", f.eligible);
+    // Only the chosen runtime's JavaHome is read; null for the others.
     textOrNull(&json, "javaHome", f.hasJavaHome ? f.javaHome : std::string());
-    flag(&json, "javaHomePresent", f.hasJavaHome);
+    json.key("javaHomePresent");
+    if (f.javaHomeRead)
+      json.boolean(f.hasJavaHome);
+    else
+      json.null();
     flag(&json, "chosen", static_cast<int>(i) == r.chosenRegistered);
     json.endObject();
   }
@@ -148,6 +153,7 @@ std::string jsonReport(const CheckReport& r) {
   else
     json.null();
   flag(&json, "mainMethodFound", r.mainMethodFound);
+  textOrNull(&json, "mainClassUnloadable", r.mainClassUnloadable);
 
   json.key("verdict");
   json.string(r.verdict);
@@ -155,6 +161,31 @@ std::string jsonReport(const CheckReport& r) {
   json.stringOrNull(ansiToUtf8(r.message), r.verdict == "message");
   findings(&json, "problems", r.problems);
   findings(&json, "notes", r.notes);
+  // Every fact the launch's plan told, in its order.
+  json.key("steps");
+  json.beginArray();
+  for (const StepFact& fact : r.steps) {
+    json.beginObject();
+    json.key("step");
+    json.string(fact.step);
+    json.key("event");
+    json.string(fact.event);
+    if (fact.event == "probe") {
+      text(&json, "path", fact.value);
+      flag(&json, "present", fact.present);
+    } else if (fact.event == "candidate") {
+      text(&json, "name", fact.name);
+      json.key("version");
+      json.string(fact.version);
+      flag(&json, "eligible", fact.eligible);
+    } else {
+      if (fact.event != "choice")
+        text(&json, "name", fact.name);
+      text(&json, "value", fact.value);
+    }
+    json.endObject();
+  }
+  json.endArray();
   json.key("exitStatus");
   json.number(exitStatusOf(r));
   json.endObject();

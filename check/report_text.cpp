@@ -88,7 +88,9 @@ std::string textReport(const CheckReport& r) {
         const RegisteredRuntimeFact& f = r.registered[i];
         line(&out, std::string(static_cast<int>(i) == r.chosenRegistered ? "  * " : "    ") +
                        f.name + "  version " + f.version + (f.eligible ? ", in range" : ", out of range") +
-                       (f.hasJavaHome ? ", JavaHome " + f.javaHome : std::string(", no JavaHome")));
+                       (!f.javaHomeRead  ? std::string()
+                        : f.hasJavaHome ? ", JavaHome " + f.javaHome
+                                        : std::string(", no JavaHome")));
       }
     }
     line(&out, "  chosen      " + (r.runtimeHome.empty() ? std::string("none") : r.runtimeHome));
@@ -129,7 +131,9 @@ std::string textReport(const CheckReport& r) {
     if (r.mainClassVersion)
       line(&out, "  class-file version " + std::to_string(r.mainClassVersion) + " (Java " +
                      std::to_string(r.mainClassVersion - 44) + ")");
-    if (!r.mainClassLocation.empty())
+    if (!r.mainClassUnloadable.empty())
+      line(&out, "  not loadable " + r.mainClassUnloadable + ": main is never looked for");
+    else if (!r.mainClassLocation.empty())
       line(&out, "  main method " + (r.mainMethodFound
                                          ? "static main(String[]) declared by " + r.mainMethodClass
                                          : std::string("NONE")));

@@ -7,7 +7,7 @@
 
 #include "check/file_data.h"
 #include "check/pe_image.h"
-#include "runtime/runtime_layout.h"
+#include "common/runtime_layout.h"
 
 namespace {
 

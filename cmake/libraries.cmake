@@ -76,6 +76,10 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   target_compile_definitions(pellworth_base PUBLIC
     WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
   target_link_libraries(pellworth_base PUBLIC comctl32 ole32 user32 gdi32 advapi32 kernel32)
+  # Everything but a launcher exe links the objects' machine code as it is:
+  # the linker must not read their whole-program form beside it.
+  target_link_options(pellworth_base INTERFACE
+    $<$<NOT:$<BOOL:$<TARGET_PROPERTY:PELLWORTH_WHOLE_PROGRAM>>>:-fno-use-linker-plugin>)
 else()
   target_include_directories(pellworth_base PUBLIC ${JDK_HOME}/include/linux)
 endif()

@@ -6,6 +6,8 @@
 #include "common/argument_split.h"
 #include "common/java_version.h"
 
+const char kClassPathOption[] = "-Djava.class.path=";
+
 namespace {
 
 const char kClassPathSection[] = "Class Path";
@@ -16,7 +18,6 @@ const char kMainClassKey[] = "Main Class";
 const char kMinimumVersionKey[] = "Minimum Version";
 const char kMaximumVersionKey[] = "Maximum Version";
 const char kAnyVersion[] = "any";
-const char kClassPathOption[] = "-Djava.class.path=";
 
 void setAllComponents(JavaVersion* version, int value) {
   for (int& component : version->components)

@@ -7,6 +7,9 @@
 #include "common/launch_failure.h"
 #include "common/launch_observer.h"
 
+// What the class path setting's value follows in the first VM option.
+extern const char kClassPathOption[];
+
 // From `settingsFile`: the class path option and the VM parameters appended
 // to `vmOptions`, the main class with slashes, the version range. Message 4
 // or 5 for a missing class path or main class; silent when memory for a

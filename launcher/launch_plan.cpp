@@ -40,6 +40,7 @@ LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchConte
                                &context.maximumVersion);
   if (failure.failed())
     return failure;
+  observeChoice(observer, steps::kSettings, context.mainClass.c_str());
 
   // A private runtime is taken whatever its version; a registered one only
   // from inside the range, and only when there is no private one.

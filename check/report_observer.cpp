@@ -1,0 +1,102 @@
+#include "check/report_observer.h"
+
+#include <string.h>
+
+namespace {
+
+bool is(const char* step, const char* name) {
+  return strcmp(step, name) == 0;
+}
+
+}  // namespace
+
+std::string versionText(const JavaVersion& v) {
+  return std::to_string(v.components[0]) + "." + std::to_string(v.components[1]) + "." +
+         std::to_string(v.components[2]) + "." + std::to_string(v.components[3]);
+}
+
+void ReportObserver::setting(const char* section, const char* key, const char* value) {
+  std::string name = std::string("[") + section + "] " + key;
+  report_->settings.push_back({name, value});
+  StepFact fact;
+  fact.step = steps::kSettings;
+  fact.event = "setting";
+  fact.name = name;
+  fact.value = value;
+  report_->steps.push_back(fact);
+}
+
+void ReportObserver::value(const char* step, const char* name, const char* value) {
+  if (is(step, steps::kSettingsFile))
+    report_->settingsFile = value;
+  else if (is(step, steps::kVersionRequirement))
+    report_->requirement = value;
+  StepFact fact;
+  fact.step = step;
+  fact.event = "value";
+  fact.name = name;
+  fact.value = value;
+  report_->steps.push_back(fact);
+}
+
+void ReportObserver::probe(const char* step, const char* path, bool present) {
+  if (is(step, steps::kPrivateRuntime)) {
+    report_->privateProbes.push_back({path, present});
+  } else if (is(step, steps::kVmLibrary)) {
+    report_->vmCandidates.push_back({path, present});
+  } else if (is(step, steps::kRegisteredRuntime) && report_->chosenRegistered >= 0) {
+    // Whether the chosen runtime's JavaHome could be read.
+    RegisteredRuntimeFact& chosen = report_->registered[report_->chosenRegistered];
+    chosen.javaHomeRead = true;
+    chosen.hasJavaHome = present;
+  }
+  StepFact fact;
+  fact.step = step;
+  fact.event = "probe";
+  fact.value = path;
+  fact.present = present;
+  report_->steps.push_back(fact);
+}
+
+void ReportObserver::candidate(const char* step, const char* name, const JavaVersion& version,
+                               bool eligible) {
+  if (is(step, steps::kRegisteredRuntime)) {
+    RegisteredRuntimeFact runtime;
+    runtime.name = name;
+    runtime.version = versionText(version);
+    runtime.eligible = eligible;
+    report_->registered.push_back(runtime);
+  }
+  StepFact fact;
+  fact.step = step;
+  fact.event = "candidate";
+  fact.name = name;
+  fact.version = versionText(version);
+  fact.eligible = eligible;
+  report_->steps.push_back(fact);
+}
+
+void ReportObserver::choice(const char* step, const char* chosen) {
+  if (is(step, steps::kSplash)) {
+    report_->splashSuppressed = true;
+  } else if (is(step, steps::kSettings)) {
+    report_->settingsComplete = true;
+  } else if (is(step, steps::kRegisteredRuntime)) {
+    report_->registryConsulted = true;
+    for (size_t i = 0; *chosen && i < report_->registered.size(); ++i) {
+      if (report_->registered[i].name == chosen)
+        report_->chosenRegistered = static_cast<int>(i);
+    }
+  } else if (is(step, steps::kRuntime)) {
+    report_->runtimeHome = chosen;
+    if (report_->chosenRegistered >= 0 && *chosen)
+      report_->registered[report_->chosenRegistered].javaHome = chosen;
+  } else if (is(step, steps::kVmLibrary)) {
+    report_->vmLibrary = chosen;
+  }
+  StepFact fact;
+  fact.step = step;
+  fact.event = "choice";
+  fact.value = chosen;
+  report_->steps.push_back(fact);
+}
