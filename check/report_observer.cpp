@@ -8,6 +8,14 @@ bool is(const char* step, const char* name) {
   return strcmp(step, name) == 0;
 }
 
+StepFact& addStep(CheckReport* report, const char* step, const char* event) {
+  report->steps.emplace_back();
+  StepFact& fact = report->steps.back();
+  fact.step = step;
+  fact.event = event;
+  return fact;
+}
+
 }  // namespace
 
 std::string versionText(const JavaVersion& v) {
@@ -18,12 +26,9 @@ std::string versionText(const JavaVersion& v) {
 void ReportObserver::setting(const char* section, const char* key, const char* value) {
   std::string name = std::string("[") + section + "] " + key;
   report_->settings.push_back({name, value});
-  StepFact fact;
-  fact.step = steps::kSettings;
-  fact.event = "setting";
+  StepFact& fact = addStep(report_, steps::kSettings, "setting");
   fact.name = name;
   fact.value = value;
-  report_->steps.push_back(fact);
 }
 
 void ReportObserver::value(const char* step, const char* name, const char* value) {
@@ -31,12 +36,9 @@ void ReportObserver::value(const char* step, const char* name, const char* value
     report_->settingsFile = value;
   else if (is(step, steps::kVersionRequirement))
     report_->requirement = value;
-  StepFact fact;
-  fact.step = step;
-  fact.event = "value";
+  StepFact& fact = addStep(report_, step, "value");
   fact.name = name;
   fact.value = value;
-  report_->steps.push_back(fact);
 }
 
 void ReportObserver::probe(const char* step, const char* path, bool present) {
@@ -50,12 +52,9 @@ void ReportObserver::probe(const char* step, const char* path, bool present) {
     chosen.javaHomeRead = true;
     chosen.hasJavaHome = present;
   }
-  StepFact fact;
-  fact.step = step;
-  fact.event = "probe";
+  StepFact& fact = addStep(report_, step, "probe");
   fact.value = path;
   fact.present = present;
-  report_->steps.push_back(fact);
 }
 
 void ReportObserver::candidate(const char* step, const char* name, const JavaVersion& version,
@@ -67,13 +66,10 @@ void ReportObserver::candidate(const char* step, const char* name, const JavaVer
     runtime.eligible = eligible;
     report_->registered.push_back(runtime);
   }
-  StepFact fact;
-  fact.step = step;
-  fact.event = "candidate";
+  StepFact& fact = addStep(report_, step, "candidate");
   fact.name = name;
   fact.version = versionText(version);
   fact.eligible = eligible;
-  report_->steps.push_back(fact);
 }
 
 void ReportObserver::choice(const char* step, const char* chosen) {
@@ -94,9 +90,5 @@ void ReportObserver::choice(const char* step, const char* chosen) {
   } else if (is(step, steps::kVmLibrary)) {
     report_->vmLibrary = chosen;
   }
-  StepFact fact;
-  fact.step = step;
-  fact.event = "choice";
-  fact.value = chosen;
-  report_->steps.push_back(fact);
+  addStep(report_, step, "choice").value = chosen;
 }

@@ -110,7 +110,7 @@ pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
 pellworth_floor(pellworth_sequence 3 BELOW pellworth_stages
   HEADERS launcher/launch_host.h launcher/launch_plan.h launcher/process_host.h
     launcher/launch_sequence.h
-  WINDOWS launcher/launch_plan.cpp launcher/process_host.cpp launcher/launch_sequence.cpp
+  WINDOWS launcher/launch_plan.cpp launcher/launch_sequence.cpp
   EXTRA launcher/main.cpp)
 
 # The check tool stands on the plan that it observes: its files are the floor

@@ -1,19 +1,30 @@
 #ifndef PELLWORTH_LAUNCHER_PROCESS_HOST_H_
 #define PELLWORTH_LAUNCHER_PROCESS_HOST_H_
 
+#include "common/argument_split.h"
+#include "common/module_path.h"
 #include "launcher/launch_host.h"
+#include "runtime/registry_key.h"
+#include "splash/splash_screen.h"
+#include "vm/vm_library.h"
 
 // The launch carried out by this process: its own command line and module
 // path, the registry view of its own bitness, a real splash window, the VM
 // library loaded into it.
 class ProcessHost final : public LaunchHost {
  public:
-  bool readArguments(StringList* arguments) override;
-  LaunchFailure readModulePath(AnsiString* path) override;
-  REGSAM registryView() override;
-  SplashScreenWindow* showSplash(const char* bitmapPath, bool shadow, HWND* window) override;
+  bool readArguments(StringList* arguments) override {
+    return splitCommandLine(GetCommandLineA(), arguments);
+  }
+  LaunchFailure readModulePath(AnsiString* path) override { return getModulePath(path); }
+  REGSAM registryView() override { return kOwnRegistryView; }
+  SplashScreenWindow* showSplash(const char* bitmapPath, bool shadow, HWND* window) override {
+    return showSplashScreen(bitmapPath, shadow, window);
+  }
   LaunchFailure loadVmLibrary(const char* path, CreateJavaVmFunction* createJavaVm,
-                              GetDefaultJavaVmInitArgsFunction* getDefaultJavaVmInitArgs) override;
+                              GetDefaultJavaVmInitArgsFunction* getDefaultJavaVmInitArgs) override {
+    return ::loadVmLibrary(path, createJavaVm, getDefaultJavaVmInitArgs);
+  }
 };
 
 #endif  // PELLWORTH_LAUNCHER_PROCESS_HOST_H_
