@@ -60,14 +60,13 @@ LaunchFailure LaunchFailure::messageOwning(Message message, AnsiString&& text) {
   // An empty text holds no memory of its own.
   if (!owned)
     return LaunchFailure::message(message, "");
-  return messageReleasing(message, owned, freeText, nullptr, nullptr);
+  LaunchFailure failure = LaunchFailure::message(message, owned);
+  failure.releaseTextWith(freeText, nullptr, nullptr);
+  return failure;
 }
 
-LaunchFailure LaunchFailure::messageReleasing(Message message, const char* text,
-                                              TextRelease release, void* owner, void* object) {
-  LaunchFailure failure = LaunchFailure::message(message, text);
-  failure.release_ = release;
-  failure.releaseOwner_ = owner;
-  failure.releaseObject_ = object;
-  return failure;
+void LaunchFailure::releaseTextWith(TextRelease release, void* owner, void* object) {
+  release_ = release;
+  releaseOwner_ = owner;
+  releaseObject_ = object;
 }

@@ -25,11 +25,10 @@ class [[nodiscard]] LaunchFailure {
   // The failure owns the text it shows (a phrase made for it).
   static LaunchFailure messageOwning(Message message, AnsiString&& text);
 
-  // Text that belongs to another owner, who takes it back when the failure
+  // The text belongs to another owner, who takes it back when the failure
   // goes (the VM's copy of a string): release(owner, object, text).
   typedef void (*TextRelease)(void* owner, void* object, const char* text);
-  static LaunchFailure messageReleasing(Message message, const char* text, TextRelease release,
-                                        void* owner, void* object);
+  void releaseTextWith(TextRelease release, void* owner, void* object);
 
   bool failed() const { return kind_ != kNone; }
   bool isSilent() const { return kind_ == kSilent; }

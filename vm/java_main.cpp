@@ -67,8 +67,9 @@ LaunchFailure findMainMethod(JNIEnv* env, const AnsiString& mainClassName, jclas
     env->ExceptionDescribe();
     // The message names the class as the VM has it, from the VM's copy,
     // which goes back to the VM when the message has been shown.
-    return LaunchFailure::messageReleasing(Message::kMainClassNotFound, name, releaseUtfChars, env,
-                                           className);
+    LaunchFailure failure = mainClassNotFound(name);
+    failure.releaseTextWith(releaseUtfChars, env, className);
+    return failure;
   }
   env->ReleaseStringUTFChars(className, name);
 

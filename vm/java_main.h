@@ -22,8 +22,8 @@ jobjectArray newJavaStringArray(JNIEnv* env, const StringList& list);
 LaunchFailure invokeMainClass(JavaVM* vm, JNIEnv* env, const AnsiString& mainClass,
                               const StringList& arguments);
 
-// Message 13 for a main class that a program foresees the VM will not find;
-// `name` as the VM names it, in (modified) UTF-8, borrowed.
+// Message 13, for a main class that the VM does not find; `name` as the VM
+// names it, in (modified) UTF-8, borrowed.
 LaunchFailure mainClassNotFound(const char* name);
 
 // DestroyJavaVM when `vm` is set; waits for the last non-daemon thread.

@@ -246,6 +246,37 @@ class MainClassTest(unittest.TestCase):
                 if verdict == "message":
                     self.assertEqual(check.kinds(), ["classVersion"])
                     self.assertEqual(check.data["message"], "Could not find the main class app/Main.\n")
+                    # The class does not load, so its main is never looked for:
+                    # the report says why instead of "main method NONE".
+                    self.assertIn("class-file version 61 (Java 17)",
+                                  check.data["mainClassUnloadable"])
+                    self.assertIn("1.8.0_392 cannot load", check.data["mainClassUnloadable"])
+                    self.assertNotIn("main method NONE", check.text)
+                    self.assertIn("  not loadable app/Main has class-file version 61",
+                                  check.text)
+                else:
+                    self.assertIsNone(check.data["mainClassUnloadable"])
+
+    def test_a_name_that_differs_only_in_letter_case(self):
+        # A jar's names are case-sensitive: the VM does not find app/main for
+        # app/Main; a folder's are not, and the class file found names the
+        # class that is really there.
+        for entry, kind in (("app.jar", "jar-deflated"), ("classes", "folder")):
+            with self.subTest(kind):
+                app = App()
+                app.runtime()
+                if kind == "folder":
+                    app.classes("8", "classes", ["app/Main"])
+                else:
+                    app.copy(FIXTURES[kind], entry)
+                app.settings(entry, "app.MAIN")
+                check = Check(self, app)
+                self.assertEqual(check.data["verdict"], "message")
+                self.assertEqual(check.data["message"], "Could not find the main class app/MAIN.\n")
+                self.assertEqual(check.kinds(), ["mainClassMissing"])
+                detail = check.data["problems"][0]["detail"]
+                self.assertIn("app/Main", detail)
+                self.assertIn("only in letter case", detail)
 
     def test_damaged_jars_are_reported_not_crashed_on(self):
         with open(FIXTURES["jar-deflated"], "rb") as f:
@@ -498,6 +529,31 @@ class SettingsTest(unittest.TestCase):
             self.assertEqual(suppressed.kinds(), [])
             self.assertEqual(suppressed.data["arguments"], ["a", switch])
             self.assertEqual(suppressed.status, 0)
+
+
+class StepsTest(unittest.TestCase):
+    def test_every_step_of_the_launch_in_its_order(self):
+        app = App()
+        home = app.runtime()
+        app.copy(FIXTURES["jar-deflated"], "app.jar")
+        app.settings("app.jar", "app.Main")
+        check = Check(self, app, ["-nosplash"])
+        steps = check.data["steps"]
+        order = []
+        for step in steps:
+            if not order or order[-1] != step["step"]:
+                order.append(step["step"])
+        self.assertEqual(order, ["modulePath", "settingsFile", "splash", "settings",
+                                 "privateRuntime", "versionRequirement", "runtime", "vmLibrary"])
+        self.assertIn({"step": "splash", "event": "choice", "value": "suppressed"}, steps)
+        self.assertIn({"step": "settings", "event": "setting",
+                       "name": "[Java Runtime Environment] Main Class", "value": "app.Main"}, steps)
+        self.assertIn({"step": "privateRuntime", "event": "probe",
+                       "path": home + "bin\\java.dll", "present": True}, steps)
+        self.assertEqual(steps[-1], {"step": "vmLibrary", "event": "choice",
+                                     "value": home + "bin\\client\\jvm.dll"})
+        # The registry is not read when a private runtime is there.
+        self.assertFalse(any(s["step"] == "registeredRuntime" for s in steps))
 
 
 class UsageTest(unittest.TestCase):
