@@ -5,15 +5,17 @@
 #include <dlfcn.h>
 #include <stdio.h>
 
-#include "launcher/launch_context.h"
-#include "tests/native/native_reports.h"
+#include "common/error_report.h"
+#include "common/launch_context.h"
 #include "vm/java_main.h"
 #include "vm/vm_start.h"
 
 namespace {
 
-void printReport(HWND, const char* text) {
-  fprintf(stderr, "native_host: %s\n", text);
+// What the launcher would show in its box.
+void printFailure(const LaunchFailure& failure) {
+  if (failure.isMessage())
+    fprintf(stderr, "native_host: %s\n", formatFailure(failure).c_str());
 }
 
 }  // namespace
@@ -23,7 +25,6 @@ int main(int argc, char** argv) {
     fprintf(stderr, "usage: native_host LIBJVM CLASS_FOLDER MAIN_CLASS [ARGUMENT...]\n");
     return 2;
   }
-  setReportSink(printReport);
   void* library = dlopen(argv[1], RTLD_NOW);
   void* create = library ? dlsym(library, "JNI_CreateJavaVM") : nullptr;
   if (!create) {
@@ -43,9 +44,18 @@ int main(int argc, char** argv) {
       if (!context.arguments.append(argv[i]))
         return 4;
     }
-    invoked = startVm(context) && invokeMainClass(context);
+    {
+      LaunchFailure failure =
+          startVm(context.createJavaVm, context.vmOptions, &context.javaVm, &context.jniEnv);
+      if (!failure.failed())
+        failure = invokeMainClass(context.javaVm, context.jniEnv, context.mainClass,
+                                  context.arguments);
+      printFailure(failure);
+      invoked = !failure.failed();
+      // The failure goes first: its text may be the VM's.
+    }
     // As the launcher's clean-up does.
-    destroyVm(context);
+    destroyVm(context.javaVm);
   }
   return invoked ? 0 : 1;
 }

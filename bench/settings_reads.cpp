@@ -14,9 +14,9 @@
 #include <string>
 
 #include "config/launch_settings.h"
-#include "config/settings_file.h"
+#include "common/settings_file.h"
 #include "base/app_module.h"
-#include "launcher/launch_context.h"
+#include "common/launch_context.h"
 #include "splash/splash_screen.h"
 
 // The import address table entry of GetPrivateProfileStringA in this exe;
@@ -108,11 +108,20 @@ int main(int argc, char** argv) {
   calls = 0;
   bool settingsRead;
   {
+    // As the launch reads them: the splash settings, the bitmap shown when
+    // one is named, then the launch settings.
     LaunchContext context;
-    showSplashScreenFromFile(context, file.c_str());
-    settingsRead = readLaunchSettingsFromFile(context, file.c_str()) &&
-                   context.vmOptions.count() == 3 &&
+    AnsiString bitmapPath;
+    bool shadow = false;
+    readSplashSettings(file.c_str(), nullptr, &bitmapPath, &shadow);
+    if (!bitmapPath.empty())
+      context.splashWindow = showSplashScreen(bitmapPath.c_str(), shadow, &context.ownerWindow);
+    LaunchFailure failure =
+        readLaunchSettings(file.c_str(), nullptr, &context.vmOptions, &context.mainClass,
+                           &context.minimumVersion, &context.maximumVersion);
+    settingsRead = !failure.failed() && context.vmOptions.count() == 3 &&
                    context.vmOptions.at(0).length() == 18 + 1048576;
+    destroySplashScreen(context.splashWindow);
   }
   appModule.term();
   profileStringSlot = realReader;

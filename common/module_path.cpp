@@ -98,14 +98,14 @@ bool ansiModulePathThrough(ShortPathReader readShortPath, const wchar_t* wide, i
   return path->assign(ansi, ansiLength);
 }
 
-}  // namespace
-
 LaunchFailure modulePathFailure(unsigned long error) {
   // Without memory for the text there is no error to tell.
   if (error == 0)
     return LaunchFailure::silent();
   return LaunchFailure::message(Message::kModulePath, static_cast<int>(error));
 }
+
+}  // namespace
 
 LaunchFailure getModulePath(AnsiString* path) {
   return getModulePathThroughForTesting(GetModuleFileNameW, GetShortPathNameW, path);

@@ -33,7 +33,7 @@ TEST(VmLibraryBinFolder, IsTheHomesBinFolderOfEveryVmLibrary) {
 // 0x83 0x5C is one character of code page 932 whose trail byte is the
 // backslash's; under code page 1252 they are two characters. The suffix is
 // matched byte for byte, so the folder is the same under both. CTest runs the
-// *CodePage932* tests once more with LC_ALL=ja_JP.UTF-8 (runtime_tests_cp932).
+// *CodePage932* tests once more with LC_ALL=ja_JP.UTF-8 (common_tests_cp932).
 TEST(VmLibraryBinFolder, IsTheSameUnderCodePage932) {
   const FolderCase cases[] = {
       {"C:\\\x83\x5C\\bin\\client\\jvm.dll", "C:\\\x83\x5C\\bin\\"},

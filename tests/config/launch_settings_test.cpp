@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "common/error_report.h"
+#include "common/module_path.h"
 #include "gtest/gtest.h"
+#include "launcher/launch_host.h"
+#include "launcher/launch_plan.h"
+#include "runtime/registry_key.h"
 #include "runtime/version_requirement.h"
 #include "tests/support/child_test.h"
 #include "tests/support/message_box_watcher.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/string_items.h"
-#include "tests/support/test_window.h"
 
 namespace {
 
@@ -33,7 +37,10 @@ std::string settings(const std::string& runtimeLines, const std::string& classPa
 }
 
 struct Outcome {
-  bool result = false;
+  bool result = false;  // no failure
+  bool message = false;  // a failure with a message
+  Message which = Message::kComInitialize;
+  std::string text;  // the failure's message as its box shows it
   Tokens options;
   std::string mainClass;
   std::string minimum;
@@ -42,28 +49,29 @@ struct Outcome {
   std::vector<SeenMessageBox> boxes;
 };
 
-Outcome outcomeOf(const LaunchContext& context, bool result) {
-  Outcome outcome;
-  outcome.result = result;
-  outcome.options = itemsOf(context.vmOptions);
-  outcome.mainClass = context.mainClass.c_str();
-  outcome.minimum = text(context.minimumVersion);
-  outcome.maximum = text(context.maximumVersion);
-  outcome.phrase = describeVersionRequirement(context).c_str();
-  return outcome;
-}
-
 // Reads `content` as the settings file, or a file that does not exist when
-// `content` is null; every message box is read and closed.
-Outcome readSettings(const char* content, HWND owner = nullptr) {
+// `content` is null; a message box, which none may show, is read and closed.
+Outcome readSettings(const char* content) {
   TempFolder folder;
   if (content)
     folder.write("tool.ini", content);
-  LaunchContext context;
-  context.ownerWindow = owner;
+  StringList vmOptions;
+  AnsiString mainClass;
+  JavaVersion minimum;
+  JavaVersion maximum;
   MessageBoxWatcher watcher;
-  bool result = readLaunchSettingsFromFile(context, folder.file("tool.ini").c_str());
-  Outcome outcome = outcomeOf(context, result);
+  LaunchFailure failure = readLaunchSettings(folder.file("tool.ini").c_str(), nullptr, &vmOptions,
+                                             &mainClass, &minimum, &maximum);
+  Outcome outcome;
+  outcome.result = !failure.failed();
+  outcome.message = failure.isMessage();
+  outcome.which = failure.which();
+  outcome.text = formatFailure(failure).c_str();
+  outcome.options = itemsOf(vmOptions);
+  outcome.mainClass = mainClass.c_str();
+  outcome.minimum = text(minimum);
+  outcome.maximum = text(maximum);
+  outcome.phrase = describeVersionRequirement(minimum, maximum).c_str();
   outcome.boxes = watcher.boxes();
   return outcome;
 }
@@ -211,27 +219,28 @@ TEST(ReadLaunchSettings, StopsAtTheFirstMissingSettingWithItsMessage) {
   const std::string emptyMainClass = settings("Main Class=\r\nMinimum Version=1.4");
   const struct {
     const char* file;  // null: no settings file
+    Message which;
     const char* message;
     Tokens options;
   } cases[] = {
-      {nullptr, kClassPathMessage, {}},
-      {"", kClassPathMessage, {}},
-      {mainClassOnly.c_str(), kClassPathMessage, {}},
-      {emptyClassPath.c_str(), kClassPathMessage, {}},
-      {noMainClass.c_str(), kMainClassMessage,
+      {nullptr, Message::kClassPathMissing, kClassPathMessage, {}},
+      {"", Message::kClassPathMissing, kClassPathMessage, {}},
+      {mainClassOnly.c_str(), Message::kClassPathMissing, kClassPathMessage, {}},
+      {emptyClassPath.c_str(), Message::kClassPathMissing, kClassPathMessage, {}},
+      {noMainClass.c_str(), Message::kMainClassMissing, kMainClassMessage,
        {"-Djava.class.path=lib\\app.jar", "-Xmx256m", "-Da=b"}},
-      {emptyMainClass.c_str(), kMainClassMessage, {"-Djava.class.path=lib\\app.jar"}},
+      {emptyMainClass.c_str(), Message::kMainClassMissing, kMainClassMessage,
+       {"-Djava.class.path=lib\\app.jar"}},
   };
-  OwnerWindow owner;
-  ASSERT_NE(owner.get(), nullptr);
   for (const auto& c : cases) {
     const char* label = c.file ? c.file : "(no file)";
-    Outcome outcome = readSettings(c.file, owner.get());
+    Outcome outcome = readSettings(c.file);
     EXPECT_FALSE(outcome.result) << label;
-    ASSERT_EQ(outcome.boxes.size(), 1u) << label;
-    EXPECT_EQ(outcome.boxes[0].text, c.message) << label;
-    EXPECT_EQ(outcome.boxes[0].owner, owner.get()) << label;
-    EXPECT_TRUE(outcome.boxes[0].errorIcon) << label;
+    EXPECT_TRUE(outcome.message) << label;
+    EXPECT_EQ(outcome.which, c.which) << label;
+    EXPECT_EQ(outcome.text, c.message) << label;
+    // The launch reports it, over the splash when there is one.
+    EXPECT_TRUE(outcome.boxes.empty()) << label;
     EXPECT_EQ(outcome.options, c.options) << label;
     EXPECT_EQ(outcome.mainClass, "") << label;
     EXPECT_EQ(outcome.minimum, "0.0.0.0") << label;
@@ -239,16 +248,40 @@ TEST(ReadLaunchSettings, StopsAtTheFirstMissingSettingWithItsMessage) {
   }
 }
 
-// Runs only in a copy of this exe (see below): the settings beside the copy.
+// The launch as this process plans it, up to the runtime: the real module
+// path, no arguments, no splash, no VM library loaded.
+class PlanOnlyHost final : public LaunchHost {
+ public:
+  bool readArguments(StringList*) override { return true; }
+  LaunchFailure readModulePath(AnsiString* path) override { return getModulePath(path); }
+  REGSAM registryView() override { return kOwnRegistryView; }
+  SplashScreenWindow* showSplash(const char*, bool, HWND* window) override {
+    *window = nullptr;
+    return nullptr;
+  }
+  LaunchFailure loadVmLibrary(const char*, CreateJavaVmFunction*,
+                              GetDefaultJavaVmInitArgsFunction*) override {
+    return LaunchFailure::silent();
+  }
+};
+
+// Runs only in a copy of this exe (see below): the plan reads the settings
+// beside the copy. The main class is read before any runtime is looked for,
+// whatever runtimes this machine has.
 TEST(LaunchSettingsInCopy, DISABLED_ReadsTheFileBesideTheExe) {
+  PlanOnlyHost host;
   LaunchContext context;
-  bool result = readLaunchSettings(context);
+  LaunchFailure failure = planLaunch(host, nullptr, context);
   const char* expected = std::getenv("PELLWORTH_EXPECTED_MAIN_CLASS");
   if (expected && *expected) {
-    EXPECT_TRUE(result);
+    EXPECT_FALSE(failure.isMessage() && (failure.which() == Message::kClassPathMissing ||
+                                         failure.which() == Message::kMainClassMissing))
+        << formatFailure(failure).c_str();
     EXPECT_STREQ(context.mainClass.c_str(), expected);
   } else {
-    EXPECT_FALSE(result);
+    EXPECT_TRUE(failure.isMessage());
+    EXPECT_EQ(failure.which(), Message::kClassPathMissing);
+    EXPECT_STREQ(formatFailure(failure).c_str(), kClassPathMessage);
   }
 }
 
@@ -270,9 +303,7 @@ TEST(ReadLaunchSettingsBesideTheExe, ReadsTheFileOfTheRunningExe) {
     ChildTestResult child =
         runTestInChild(folder.file("tool.exe"), test, {"PELLWORTH_EXPECTED_MAIN_CLASS="});
     EXPECT_TRUE(child.passed());
-    ASSERT_EQ(child.process.boxes.size(), 1u);
-    EXPECT_EQ(child.process.boxes[0].text, kClassPathMessage);
-    EXPECT_EQ(child.process.boxes[0].owner, nullptr);
+    EXPECT_TRUE(child.process.boxes.empty());
   }
 }
 

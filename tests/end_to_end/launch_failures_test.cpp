@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "launcher/messages.h"
+#include "common/messages.h"
 #include "tests/support/app_folder.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "config/settings_file.h"
+#include "common/module_path.h"
 #include "gtest/gtest.h"
-#include "launcher/argument_split.h"
-#include "runtime/java_version.h"
+#include "common/argument_split.h"
+#include "common/java_version.h"
 #include "tests/support/string_items.h"
 
 namespace {

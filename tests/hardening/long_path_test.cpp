@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "launcher/messages.h"
+#include "common/messages.h"
 #include "tests/support/app_folder.h"
 #include "tests/support/code_page.h"
 #include "tests/support/message_box_watcher.h"

@@ -9,7 +9,8 @@
 #include "launcher/launch_sequence.h"
 #include "gtest/gtest.h"
 #include "base/app_module.h"
-#include "launcher/messages.h"
+#include "common/error_report.h"
+#include "common/messages.h"
 #include "splash/splash_screen.h"
 #include "tests/hardening/launchable_settings.h"
 #include "tests/splash/splash_fixtures.h"
@@ -105,13 +106,18 @@ TEST(HardeningSplash, AFailedLaunchWithTheSplashGivesBackEveryGdiAndUserObject) 
 
   auto failedLaunch = [&] {
     ScopedLaunchContext context;
-    ASSERT_TRUE(showSplashScreenFromFile(context, settings.c_str()));
+    showSplashOfSettings(settings.c_str(), context);
     ASSERT_NE(context.ownerWindow, nullptr);
     HWND splash = context.ownerWindow;
     // The box's own message loop serves the splash: it is painted again there.
     InvalidateRect(splash, nullptr, FALSE);
     size_t boxes = watcher.boxes().size();
-    EXPECT_FALSE(readLaunchSettingsFromFile(context, settings.c_str()));
+    LaunchFailure failure =
+        readLaunchSettings(settings.c_str(), nullptr, &context.vmOptions, &context.mainClass,
+                           &context.minimumVersion, &context.maximumVersion);
+    EXPECT_EQ(failure.which(), Message::kClassPathMissing);
+    // Reported as the launch does: over the splash, from its window.
+    reportFailure(context.ownerWindow, failure);
     ASSERT_TRUE(watcher.waitForBoxes(boxes + 1, 10000));
     SeenMessageBox box = watcher.boxes().back();
     EXPECT_EQ(box.text, messages::kClassPathMissing);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/messages.h"
 #include "gtest/gtest.h"
 #include "tests/native/native_scenario.h"
 
@@ -144,7 +145,7 @@ TEST(InvokeMainClass, DescribesAndReportsAMissingClass) {
       << result.errors;
   ASSERT_EQ(result.reports.size(), 1u);
   EXPECT_EQ(result.reports[0].text, "Could not find the main class app/Missing.\n");
-  EXPECT_EQ(result.reports[0].owner, kNativeOwner);
+  EXPECT_EQ(result.reports[0].message, static_cast<int>(Message::kMainClassNotFound));
 }
 
 TEST(InvokeMainClass, DescribesAClassWithoutMainAndShowsNoMessage) {
@@ -152,6 +153,7 @@ TEST(InvokeMainClass, DescribesAClassWithoutMainAndShowsNoMessage) {
   EXPECT_TRUE(result.exited) << result.errors;
   EXPECT_FALSE(result.invoked);
   EXPECT_TRUE(contains(result.errors, "java.lang.NoSuchMethodError")) << result.errors;
+  EXPECT_TRUE(result.silent);
   EXPECT_TRUE(result.reports.empty());
 }
 
@@ -162,6 +164,7 @@ TEST(InvokeMainClass, DescribesAnExceptionFromMainAndFails) {
   EXPECT_TRUE(result.cleanedUp);
   EXPECT_TRUE(contains(result.errors, "java.lang.IllegalStateException: thrown by main"))
       << result.errors;
+  EXPECT_TRUE(result.silent);
   EXPECT_TRUE(result.reports.empty());
 }
 

@@ -13,13 +13,11 @@
 #include <sstream>
 #include <vector>
 
-#include "launcher/launch_context.h"
-#include "tests/native/native_reports.h"
+#include "common/error_report.h"
+#include "common/launch_context.h"
 #include "tests/support/record_lines.h"
 #include "vm/java_main.h"
 #include "vm/vm_start.h"
-
-const char kNativeOwner[] = "0x5eed";
 
 namespace {
 
@@ -40,11 +38,14 @@ void writeResult(const std::string& key, const std::string& value) {
   writeAll(resultFile, recordLine(key, value));
 }
 
-void recordReport(HWND owner, const char* text) {
-  char ownerText[32];
-  snprintf(ownerText, sizeof(ownerText), "%p", static_cast<void*>(owner));
-  writeResult("owner", ownerText);
-  writeResult("report", text);
+// What the launcher would show of a failure, or that it shows nothing.
+void recordFailure(const LaunchFailure& failure) {
+  if (failure.isSilent())
+    writeResult("silent", "1");
+  if (failure.isMessage()) {
+    writeResult("message", std::to_string(static_cast<int>(failure.which())));
+    writeResult("report", formatFailure(failure).c_str());
+  }
 }
 
 std::string readAll(const std::string& path) {
@@ -64,7 +65,6 @@ void redirect(int stream, const std::string& path) {
   redirect(STDOUT_FILENO, folder + "/output");
   redirect(STDERR_FILENO, folder + "/errors");
   resultFile = open((folder + "/result").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  setReportSink(recordReport);
   for (const std::string& entry : scenario.environment)
     putenv(strdup(entry.c_str()));
 
@@ -82,7 +82,6 @@ void redirect(int stream, const std::string& path) {
   {
     LaunchContext context;
     context.createJavaVm = reinterpret_cast<CreateJavaVmFunction>(create);
-    context.ownerWindow = reinterpret_cast<HWND>(strtoul(kNativeOwner, nullptr, 16));
     context.vmOptions.append("-Djava.class.path=" PELLWORTH_JAVA_CLASS_PATH);
     for (const std::string& option : scenario.vmOptions)
       context.vmOptions.append(option.c_str(), static_cast<int>(option.size()));
@@ -91,14 +90,22 @@ void redirect(int stream, const std::string& path) {
     for (const std::string& argument : scenario.arguments)
       context.arguments.append(argument.c_str(), static_cast<int>(argument.size()));
 
-    bool started = startVm(context);
-    writeResult("started", started ? "1" : "0");
-    bool invoked = started && invokeMainClass(context);
-    if (started)
-      writeResult("invoked", invoked ? "1" : "0");
-    exitCode = invoked ? 0 : -1;
+    {
+      LaunchFailure failure =
+          startVm(context.createJavaVm, context.vmOptions, &context.javaVm, &context.jniEnv);
+      bool started = !failure.failed();
+      writeResult("started", started ? "1" : "0");
+      if (started) {
+        failure = invokeMainClass(context.javaVm, context.jniEnv, context.mainClass,
+                                  context.arguments);
+        writeResult("invoked", failure.failed() ? "0" : "1");
+      }
+      recordFailure(failure);
+      exitCode = started && !failure.failed() ? 0 : -1;
+      // The failure goes first: its text may be the VM's.
+    }
     // The launch sequence's clean-up: there is no splash here.
-    destroyVm(context);
+    destroyVm(context.javaVm);
   }
   // After everything that the Java program printed.
   writeAll(STDOUT_FILENO, "[cleaned up]\n");
@@ -160,7 +167,7 @@ NativeScenarioResult runNativeScenario(const NativeScenario& scenario) {
   result.output = readAll(folder + "/output");
   result.errors = readAll(folder + "/errors");
 
-  std::string owner;
+  int message = 0;
   for (const Record& record : readRecords(readAll(folder + "/result"))) {
     const std::string& key = record.first;
     const std::string& value = record.second;
@@ -168,12 +175,14 @@ NativeScenarioResult runNativeScenario(const NativeScenario& scenario) {
       result.started = value == "1";
     else if (key == "invoked")
       result.invoked = value == "1";
+    else if (key == "silent")
+      result.silent = value == "1";
     else if (key == "cleanedUp")
       result.cleanedUp = value == "1";
-    else if (key == "owner")
-      owner = value;
+    else if (key == "message")
+      message = std::atoi(value.c_str());
     else if (key == "report")
-      result.reports.push_back({value, owner});
+      result.reports.push_back({value, message});
     else
       result.errors += "\n[" + key + "] " + value;
   }

@@ -7,9 +7,9 @@
 // The VM hosting code against the real JVM. A process can create one JVM
 // only, so each launch runs in a child forked from the test: it opens
 // libjvm.so by its full path, fills a LaunchContext, calls startVm and then
-// invokeMainClass, and lets the context go, which destroys the VM; it then
-// exits as the launcher does: 0 when main was called and the thread left the
-// VM, else -1 (255).
+// invokeMainClass, records the failure that either returned, and destroys the
+// VM; it then exits as the launcher does: 0 when main was called and the
+// thread left the VM, else -1 (255).
 struct NativeScenario {
   std::vector<std::string> vmOptions;  // the class path of the Java fixtures comes first
   std::string mainClass;
@@ -17,9 +17,10 @@ struct NativeScenario {
   std::vector<std::string> environment;  // "NAME=value", set in the child first
 };
 
+// A failure's message, which the launcher would show in a box.
 struct NativeReport {
-  std::string text;        // the message as the user would see it
-  std::string owner;       // the owner handle passed, in hexadecimal
+  std::string text;  // the message as the user would see it (formatFailure)
+  int message = 0;   // its number in the catalogue (Message)
 };
 
 struct NativeScenarioResult {
@@ -27,14 +28,12 @@ struct NativeScenarioResult {
   int exitStatus = -1;   // its exit status then
   std::string output;    // the child's standard output: what Java printed
   std::string errors;    // its error output: the VM's descriptions
-  bool started = false;  // startVm's result
-  bool invoked = false;  // invokeMainClass's result
+  bool started = false;  // startVm returned no failure
+  bool invoked = false;  // invokeMainClass returned no failure
+  bool silent = false;   // the failure was a silent one
   bool cleanedUp = false;  // the context's destruction returned
-  std::vector<NativeReport> reports;  // every message, in order
+  std::vector<NativeReport> reports;  // the failure's message, if it has one
 };
-
-// The owner handle that the child puts into ownerWindow.
-extern const char kNativeOwner[];
 
 NativeScenarioResult runNativeScenario(const NativeScenario& scenario);
 

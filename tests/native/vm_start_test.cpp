@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/messages.h"
 #include "gtest/gtest.h"
 #include "tests/native/native_scenario.h"
 
@@ -31,7 +32,7 @@ TEST(StartVm, ReportsAnOptionThatTheVmDoesNotKnow) {
   EXPECT_NE(result.errors.find("-Xnosuchoption"), std::string::npos) << result.errors;
   ASSERT_EQ(result.reports.size(), 1u);
   EXPECT_EQ(result.reports[0].text, "JNI exception: failed to create the Java VM.\n");
-  EXPECT_EQ(result.reports[0].owner, kNativeOwner);
+  EXPECT_EQ(result.reports[0].message, static_cast<int>(Message::kCreateJavaVmFailed));
   EXPECT_EQ(result.output.find("main ran"), std::string::npos);
 }
 

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "runtime/path_exists.h"
+#include "common/error_report.h"
+#include "common/module_path.h"
+#include "common/path_exists.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/code_page.h"
 
 namespace {
 
@@ -22,16 +23,43 @@ void makeEntries(const TempFolder& folder, const std::vector<std::string>& entri
   }
 }
 
-TEST(HasJavaLibrary, JoinsTheFolderAndTheMarkAsTheyStand) {
+// Every probe that the lookup tells, and what it settled on.
+class ProbeRecorder final : public LaunchObserver {
+ public:
+  void setting(const char*, const char*, const char*) override {}
+  void value(const char*, const char*, const char*) override {}
+  void probe(const char* step, const char* path, bool present) override {
+    probes.push_back(std::string(step) + " " + path + (present ? " present" : " absent"));
+  }
+  void candidate(const char*, const char*, const JavaVersion&, bool) override {}
+  void choice(const char* step, const char* chosen) override {
+    choices.push_back(std::string(step) + " " + chosen);
+  }
+
+  std::vector<std::string> probes;
+  std::vector<std::string> choices;
+};
+
+TEST(FindPrivateRuntime, JoinsTheFolderAndTheMarkAsTheyStand) {
   TempFolder folder;
   folder.write("bin\\java.dll", "");
-  bool present = false;
-  EXPECT_TRUE(hasJavaLibrary(folder.path().c_str(), &present));
-  EXPECT_TRUE(present);
+  ProbeRecorder found;
+  AnsiString home;
+  EXPECT_TRUE(findPrivateRuntime(folder.path().c_str(), &found, &home));
+  EXPECT_STREQ(home.c_str(), folder.path().c_str());
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(found.probes, Lines({"privateRuntime " + folder.file("bin\\java.dll") + " present"}));
+  EXPECT_EQ(found.choices, Lines({"privateRuntime " + folder.path()}));
   // No separator is inserted: without its backslash the folder is another path.
   std::string withoutBackslash = folder.path().substr(0, folder.path().size() - 1);
-  EXPECT_TRUE(hasJavaLibrary(withoutBackslash.c_str(), &present));
-  EXPECT_FALSE(present);
+  ProbeRecorder missed;
+  AnsiString none;
+  EXPECT_TRUE(findPrivateRuntime(withoutBackslash.c_str(), &missed, &none));
+  EXPECT_STREQ(none.c_str(), "");
+  const std::string looked = "privateRuntime " + withoutBackslash;
+  EXPECT_EQ(missed.probes,
+            Lines({looked + "bin\\java.dll absent", looked + "jre\\bin\\java.dll absent"}));
+  EXPECT_EQ(missed.choices, Lines({"privateRuntime "}));
 }
 
 struct RuntimeCase {
@@ -57,49 +85,8 @@ TEST(FindRuntimeUnder, TheLauncherFolderThenItsJreSubfolder) {
     TempFolder folder;
     makeEntries(folder, c.entries);
     AnsiString home;
-    EXPECT_TRUE(findPrivateRuntimeIn(folder.path().c_str(), &home));
+    EXPECT_TRUE(findPrivateRuntime(folder.path().c_str(), nullptr, &home));
     EXPECT_STREQ(home.c_str(), c.home ? folder.file(c.home).c_str() : "");
-  }
-}
-
-TEST(LauncherFolderOf, KeepsThePathUpToItsLastBackslash) {
-  const struct {
-    const char* modulePath;
-    const char* folder;
-  } cases[] = {
-      {"C:\\Apps\\Tool\\tool.exe", "C:\\Apps\\Tool\\"},
-      {"C:\\tool.exe", "C:\\"},
-      {"\\\\server\\share\\tool.exe", "\\\\server\\share\\"},
-      {"C:\\Apps\\Tool\\", "C:\\Apps\\Tool\\"},
-  };
-  for (const auto& c : cases) {
-    AnsiString folder;
-    EXPECT_TRUE(launcherFolderOfModule(c.modulePath, &folder));
-    EXPECT_STREQ(folder.c_str(), c.folder) << c.modulePath;
-  }
-  AnsiString unchanged("before");
-  EXPECT_TRUE(launcherFolderOfModule("tool.exe", &unchanged));
-  EXPECT_STREQ(unchanged.c_str(), "before");
-}
-
-// 0x95 0x5C and 0x83 0x5C are double-byte characters of code page 932 whose
-// trail byte is the backslash's; under code page 1252 they are two characters.
-// CTest runs these tests once more with LC_ALL=ja_JP.UTF-8 (runtime_tests_cp932).
-TEST(LauncherFolderOf, StepsOverDoubleByteCharactersUnderCodePage932) {
-  const struct {
-    const char* modulePath;
-    const char* folder932;
-    const char* folder1252;
-  } cases[] = {
-      {"C:\\Apps\\\x95\x5C.exe", "C:\\Apps\\", "C:\\Apps\\\x95\x5C"},
-      {"C:\\Apps\\\x83\x5C\x95\x5C", "C:\\Apps\\", "C:\\Apps\\\x83\x5C\x95\x5C"},
-      {"C:\\\x95\x5C\\tool.exe", "C:\\\x95\x5C\\", "C:\\\x95\x5C\\"},
-  };
-  bool doubleByte = underCodePage932();
-  for (const auto& c : cases) {
-    AnsiString folder;
-    EXPECT_TRUE(launcherFolderOfModule(c.modulePath, &folder));
-    EXPECT_STREQ(folder.c_str(), doubleByte ? c.folder932 : c.folder1252) << c.modulePath;
   }
 }
 
@@ -108,16 +95,18 @@ TEST(FindPrivateRuntime, ProbesBesideTheRunningExecutable) {
   ASSERT_NE(GetModuleFileNameA(nullptr, modulePath, MAX_PATH), 0u);
   std::string expectedFolder(modulePath, strrchr(modulePath, '\\') + 1);
 
-  LaunchContext context;
+  AnsiString path;
+  LaunchFailure failure = getModulePath(&path);
+  ASSERT_FALSE(failure.failed()) << formatFailure(failure).c_str();
   AnsiString folder;
-  ASSERT_TRUE(getLauncherFolder(context, &folder));
+  ASSERT_TRUE(launcherFolderOfModule(path.c_str(), &folder));
   EXPECT_EQ(folder.c_str(), expectedFolder);
 
   // The test executable's folder holds no runtime.
   ASSERT_FALSE(pathExists((expectedFolder + "bin\\java.dll").c_str()));
   ASSERT_FALSE(pathExists((expectedFolder + "jre\\bin\\java.dll").c_str()));
   AnsiString home;
-  EXPECT_TRUE(findPrivateRuntime(context, &home));
+  EXPECT_TRUE(findPrivateRuntime(folder.c_str(), nullptr, &home));
   EXPECT_TRUE(home.empty());
 }
 

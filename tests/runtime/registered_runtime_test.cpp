@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "gtest/gtest.h"
 #include "runtime/registry_key.h"
@@ -32,6 +34,34 @@ std::string homeOf(const char* name) {
   return std::string("C:\\Java\\jre") + name;
 }
 
+// The lookup as it tells it: each candidate weighed, the name chosen, and
+// whether its home was read.
+class LookupRecorder final : public LaunchObserver {
+ public:
+  void setting(const char*, const char*, const char*) override {}
+  void value(const char*, const char*, const char*) override {}
+  void probe(const char* step, const char* path, bool present) override {
+    EXPECT_STREQ(step, "registeredRuntime");
+    EXPECT_STREQ(path, "JavaHome");
+    homeRead = present ? "read" : "not read";
+  }
+  void candidate(const char* step, const char* name, const JavaVersion&, bool eligible) override {
+    EXPECT_STREQ(step, "registeredRuntime");
+    candidates.push_back(name);
+    if (eligible)
+      eligibles.push_back(name);
+  }
+  void choice(const char* step, const char* chosen) override {
+    EXPECT_STREQ(step, "registeredRuntime");
+    choices.push_back(chosen);
+  }
+
+  std::vector<std::string> candidates;
+  std::vector<std::string> eligibles;
+  std::vector<std::string> choices;
+  std::string homeRead = "not looked for";
+};
+
 struct RangeCase {
   const char* minimum;
   const char* maximum;
@@ -59,35 +89,32 @@ TEST(FindRegisteredRuntime, TakesTheHighestNameInsideTheRange) {
 
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(std::string(c.minimum) + " to " + c.maximum);
-    LaunchContext context;
-    context.minimumVersion = minimum(c.minimum);
-    context.maximumVersion = maximum(c.maximum);
     AnsiString home;
-    EXPECT_EQ(findRegisteredRuntime(context, kOwnRegistryView, &home), c.chosen != nullptr);
+    LookupRecorder lookup;
+    EXPECT_EQ(findRegisteredRuntime(kOwnRegistryView, minimum(c.minimum), maximum(c.maximum),
+                                    &lookup, &home),
+              c.chosen != nullptr);
     EXPECT_EQ(home.c_str(), c.chosen ? homeOf(c.chosen) + "\\" : std::string());
 
-    // The lookup told in its steps comes to the same runtime.
-    StringList names = listRegisteredRuntimes(kOwnRegistryView);
-    ASSERT_EQ(names.count(), 4);
-    int chosen = chooseRegisteredRuntime(names, context.minimumVersion, context.maximumVersion);
-    EXPECT_EQ(chosen < 0 ? std::string() : names.at(chosen).c_str(),
-              c.chosen ? c.chosen : std::string());
-    for (int i = 0; i < names.count(); ++i) {
-      if (i == chosen)
-        EXPECT_TRUE(isEligibleRuntimeVersion(registeredRuntimeVersion(names.at(i).c_str()),
-                                             context.minimumVersion, context.maximumVersion));
-      AnsiString stepHome;
-      EXPECT_TRUE(readRegisteredRuntimeHome(names.at(i).c_str(), kOwnRegistryView, &stepHome));
-      EXPECT_EQ(stepHome.c_str(), homeOf(names.at(i).c_str()) + "\\");
+    // The lookup as told comes to the same runtime: every name weighed, the
+    // chosen one among the eligible, its home read.
+    EXPECT_EQ(lookup.candidates,
+              std::vector<std::string>({"1.6", "1.6.0_45", "1.8", "1.8.0_291"}));
+    EXPECT_EQ(lookup.choices, std::vector<std::string>({c.chosen ? c.chosen : ""}));
+    if (c.chosen) {
+      EXPECT_NE(std::find(lookup.eligibles.begin(), lookup.eligibles.end(), c.chosen),
+                lookup.eligibles.end());
+      EXPECT_EQ(lookup.homeRead, "read");
+    } else {
+      EXPECT_TRUE(lookup.eligibles.empty());
+      EXPECT_EQ(lookup.homeRead, "not looked for");
     }
   }
 }
 
 // Finds the runtime with no lower limit and no upper limit.
 bool findAny(AnsiString* home) {
-  LaunchContext context;
-  context.maximumVersion = maximum("any");
-  return findRegisteredRuntime(context, kOwnRegistryView, home);
+  return findRegisteredRuntime(kOwnRegistryView, JavaVersion(), maximum("any"), nullptr, home);
 }
 
 // Wine enumerates in alphabetical order, so 1.8.0.291 comes before 1.8.0_291

@@ -35,12 +35,8 @@ TEST(DescribeVersionRequirement, NamesTheAcceptableVersions) {
        "between -2147483648.-2147483648.-2147483648.-2147483648 and "
        "-2147483647.-2147483647.-2147483647.-2147483647"},
   };
-  for (const auto& c : cases) {
-    LaunchContext context;
-    context.minimumVersion = c.minimum;
-    context.maximumVersion = c.maximum;
-    EXPECT_STREQ(describeVersionRequirement(context).c_str(), c.phrase) << c.phrase;
-  }
+  for (const auto& c : cases)
+    EXPECT_STREQ(describeVersionRequirement(c.minimum, c.maximum).c_str(), c.phrase) << c.phrase;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <stdint.h>
 
 #include "splash/gdi_objects.h"
+#include "splash/splash_screen.h"
 
 namespace {
 
@@ -178,4 +179,13 @@ int windowCount() {
   int count = 0;
   EnumWindows(countTopLevel, reinterpret_cast<LPARAM>(&count));
   return count;
+}
+
+std::string showSplashOfSettings(const char* settingsFile, LaunchContext& context) {
+  AnsiString bitmapPath;
+  bool shadow = false;
+  readSplashSettings(settingsFile, nullptr, &bitmapPath, &shadow);
+  if (!bitmapPath.empty())
+    context.splashWindow = showSplashScreen(bitmapPath.c_str(), shadow, &context.ownerWindow);
+  return bitmapPath.c_str();
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "common/launch_context.h"
+
 // The colour of pixel (x, y) of the test bitmaps: every pixel of a row and of
 // a column differs, so a shifted or cut copy shows.
 COLORREF patternColour(int x, int y);
@@ -27,5 +29,10 @@ int gdiObjectCount();
 // Windows of this process, children included, but not the thread's default
 // IME window.
 int windowCount();
+
+// The splash that `settingsFile` asks for, as a launch shows it: its display
+// settings read, then the bitmap shown when one is named, into the
+// context's splashWindow and ownerWindow. The bitmap path as read.
+std::string showSplashOfSettings(const char* settingsFile, LaunchContext& context);
 
 #endif  // PELLWORTH_TESTS_SPLASH_SPLASH_FIXTURES_H_

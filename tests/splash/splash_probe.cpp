@@ -14,7 +14,11 @@ int main(int argc, char** argv) {
   DWORD result = 0xFFFFFFFF;
   {
     ScopedLaunchContext context;
-    showSplashScreenFromFile(context, argv[1]);
+    AnsiString bitmapPath;
+    bool shadow = false;
+    readSplashSettings(argv[1], nullptr, &bitmapPath, &shadow);
+    if (!bitmapPath.empty())
+      context.splashWindow = showSplashScreen(bitmapPath.c_str(), shadow, &context.ownerWindow);
     if (context.ownerWindow)
       result = GetClassLongA(context.ownerWindow, GCL_STYLE);
   }

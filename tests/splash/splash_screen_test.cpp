@@ -6,7 +6,8 @@
 #include "launcher/launch_sequence.h"
 #include "gtest/gtest.h"
 #include "base/app_module.h"
-#include "launcher/messages.h"
+#include "common/error_report.h"
+#include "common/messages.h"
 #include "splash/splash_screen_window.h"
 #include "tests/splash/splash_fixtures.h"
 #include "tests/support/child_process.h"
@@ -55,7 +56,7 @@ RECT windowRect(HWND window) {
 
 TEST_F(SplashScreenTest, ShowsTheConfiguredBitmapPaintedAtOnceUntilDestroyed) {
   ScopedLaunchContext context;
-  ASSERT_TRUE(showSplashScreenFromFile(context, settings(displaySection("splash.bmp")).c_str()));
+  showSplashOfSettings(settings(displaySection("splash.bmp")).c_str(), context);
   ASSERT_NE(context.splashWindow, nullptr);
   HWND window = context.ownerWindow;
   ASSERT_NE(window, nullptr);
@@ -69,10 +70,10 @@ TEST_F(SplashScreenTest, ShowsTheConfiguredBitmapPaintedAtOnceUntilDestroyed) {
   ASSERT_TRUE(readScreenRgb(windowRect(window), &shown));
   EXPECT_TRUE(shown == patternRgb(48, 36)) << "the screen does not show the bitmap";
 
-  destroySplashScreen(context);
-  EXPECT_EQ(context.splashWindow, nullptr);
+  destroySplashScreen(context.splashWindow);
+  context.splashWindow = nullptr;
   EXPECT_FALSE(IsWindow(window));
-  destroySplashScreen(context);
+  destroySplashScreen(nullptr);
 }
 
 TEST_F(SplashScreenTest, ShowsNothingWithoutABitmapSetting) {
@@ -85,7 +86,7 @@ TEST_F(SplashScreenTest, ShowsNothingWithoutABitmapSetting) {
   int windows = windowCount();
   for (const std::string& file : files) {
     ScopedLaunchContext context;
-    EXPECT_TRUE(showSplashScreenFromFile(context, file.c_str()));
+    EXPECT_EQ(showSplashOfSettings(file.c_str(), context), "") << file;
     EXPECT_EQ(context.splashWindow, nullptr);
     EXPECT_EQ(context.ownerWindow, nullptr);
     EXPECT_EQ(windowCount(), windows);
@@ -130,12 +131,12 @@ TEST_F(SplashScreenTest, ReleasesEverythingWhetherOrNotTheBitmapLoads) {
     std::string file = settings(displaySection(c.bitmap));
     auto showAndDestroy = [&] {
       ScopedLaunchContext context;
-      EXPECT_TRUE(showSplashScreenFromFile(context, file.c_str()));
+      showSplashOfSettings(file.c_str(), context);
       EXPECT_NE(context.splashWindow, nullptr);
       EXPECT_EQ(context.ownerWindow != nullptr, c.loads) << c.bitmap;
       EXPECT_EQ(ownSplashWindowExists(), c.loads) << c.bitmap;
-      destroySplashScreen(context);
-      EXPECT_EQ(context.splashWindow, nullptr);
+      destroySplashScreen(context.splashWindow);
+      context.splashWindow = nullptr;
     };
     // The first run makes what GDI keeps for the process (stock objects, caches).
     showAndDestroy();
@@ -159,7 +160,7 @@ TEST_F(SplashScreenTest, OwnsTheMessageBoxOfAFailingLaunchAndGoesInTheCleanUp) {
   HWND splash;
   {
     ScopedLaunchContext context;
-    ASSERT_TRUE(showSplashScreenFromFile(context, file.c_str()));
+    showSplashOfSettings(file.c_str(), context);
     splash = context.ownerWindow;
     ASSERT_NE(splash, nullptr);
     serveMessages();
@@ -176,7 +177,13 @@ TEST_F(SplashScreenTest, OwnsTheMessageBoxOfAFailingLaunchAndGoesInTheCleanUp) {
       Sleep(200);  // the box paints itself on the launcher's thread
       EXPECT_TRUE(saveScreenshotPng(buildFilePath("screenshots/splash_with_message.png")));
     });
-    EXPECT_FALSE(readLaunchSettingsFromFile(context, file.c_str()));
+    LaunchFailure failure =
+        readLaunchSettings(file.c_str(), nullptr, &context.vmOptions, &context.mainClass,
+                           &context.minimumVersion, &context.maximumVersion);
+    EXPECT_TRUE(failure.isMessage());
+    EXPECT_EQ(failure.which(), Message::kClassPathMissing);
+    // As the launch reports it: once, owned by the splash.
+    reportFailure(context.ownerWindow, failure);
     ASSERT_TRUE(watcher.waitForBoxes(1, 10000));
     SeenMessageBox box = watcher.boxes()[0];
     EXPECT_EQ(box.text, messages::kClassPathMissing);

@@ -1,7 +1,7 @@
 #ifndef PELLWORTH_TESTS_SUPPORT_JAVA_VERSIONS_H_
 #define PELLWORTH_TESTS_SUPPORT_JAVA_VERSIONS_H_
 
-#include "runtime/java_version.h"
+#include "common/java_version.h"
 
 // A version from its four components, for tables of cases.
 inline JavaVersion version(int a, int b, int c, int d) {

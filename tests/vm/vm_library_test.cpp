@@ -5,15 +5,14 @@
 #include <string>
 
 #include "gtest/gtest.h"
-#include "launcher/launch_context.h"
-#include "launcher/launch_sequence.h"
+#include "common/error_report.h"
+#include "common/launch_context.h"
 #include "tests/support/jvm_double.h"
 #include "tests/support/jvm_double_log.h"
 #include "tests/support/message_box_watcher.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 #include "tests/vm/vm_scenario.h"
-#include "tests/support/test_window.h"
 
 namespace {
 
@@ -27,13 +26,21 @@ jint JNICALL notADefaultArgsEntryPoint(void*) {
 
 struct LoadOutcome {
   bool loaded;
-  std::vector<SeenMessageBox> boxes;
+  bool message;  // a failure with a message
+  Message which;
+  std::string text;  // the failure's message as its box shows it
+  std::vector<SeenMessageBox> boxes;  // none: the launch shows the failure
 };
 
-LoadOutcome load(LaunchContext& context) {
+LoadOutcome load(const std::string& path, LaunchContext& context) {
   MessageBoxWatcher watcher;
+  LaunchFailure failure =
+      loadVmLibrary(path.c_str(), &context.createJavaVm, &context.getDefaultJavaVmInitArgs);
   LoadOutcome outcome;
-  outcome.loaded = loadVmLibrary(context);
+  outcome.loaded = !failure.failed();
+  outcome.message = failure.isMessage();
+  outcome.which = failure.which();
+  outcome.text = formatFailure(failure).c_str();
   outcome.boxes = watcher.boxes();
   return outcome;
 }
@@ -53,19 +60,17 @@ TEST(LoadVmLibrary, ReportsALibraryThatCannotBeLoadedWithItsPathAndError) {
       {"a folder", folder.file("folder\\jvm.dll"), ERROR_ACCESS_DENIED},
       {"not a DLL", folder.file("text\\jvm.dll"), ERROR_BAD_EXE_FORMAT},
   };
-  OwnerWindow owner;
   for (const LoadFailureCase& c : cases) {
     LaunchContext context;
-    context.vmLibraryPath.assign(c.path.c_str());
-    context.ownerWindow = owner.get();
     context.createJavaVm = notAnEntryPoint;
-    LoadOutcome outcome = load(context);
+    LoadOutcome outcome = load(c.path, context);
     EXPECT_FALSE(outcome.loaded) << c.name;
-    ASSERT_EQ(outcome.boxes.size(), 1u) << c.name;
-    EXPECT_EQ(outcome.boxes[0].text, "Failed to load Java VM library: " + c.path +
-                                         " (errno = " + std::to_string(c.error) + ").\n")
+    EXPECT_TRUE(outcome.message) << c.name;
+    EXPECT_EQ(outcome.which, Message::kVmLibraryLoad) << c.name;
+    EXPECT_EQ(outcome.text, "Failed to load Java VM library: " + c.path +
+                                " (errno = " + std::to_string(c.error) + ").\n")
         << c.name;
-    EXPECT_EQ(outcome.boxes[0].owner, owner.get()) << c.name;
+    EXPECT_TRUE(outcome.boxes.empty()) << c.name;
     // Nothing was looked up.
     EXPECT_EQ(context.createJavaVm, notAnEntryPoint) << c.name;
   }
@@ -73,36 +78,32 @@ TEST(LoadVmLibrary, ReportsALibraryThatCannotBeLoadedWithItsPathAndError) {
 
 // The variants load into this process and stay: a VM library is never freed.
 TEST(LoadVmLibrary, ReportsAMissingCreateJavaVmAndKeepsTheLibrary) {
-  OwnerWindow owner;
   LaunchContext context;
   std::string path = jvmDoublePath(JvmDoubleVariant::kNoCreate);
-  context.vmLibraryPath.assign(path.c_str());
-  context.ownerWindow = owner.get();
   context.createJavaVm = notAnEntryPoint;
   context.getDefaultJavaVmInitArgs = notADefaultArgsEntryPoint;
-  LoadOutcome outcome = load(context);
+  LoadOutcome outcome = load(path, context);
   EXPECT_FALSE(outcome.loaded);
-  ASSERT_EQ(outcome.boxes.size(), 1u);
-  EXPECT_EQ(outcome.boxes[0].text, "Windows exception: cannot find CreateJavaVM JNI (errno = 127).\n");
-  EXPECT_EQ(outcome.boxes[0].owner, owner.get());
+  EXPECT_TRUE(outcome.message);
+  EXPECT_EQ(outcome.which, Message::kCreateJavaVmMissing);
+  EXPECT_EQ(outcome.text, "Windows exception: cannot find CreateJavaVM JNI (errno = 127).\n");
+  EXPECT_TRUE(outcome.boxes.empty());
   EXPECT_EQ(context.createJavaVm, nullptr);
   EXPECT_EQ(context.getDefaultJavaVmInitArgs, notADefaultArgsEntryPoint);
   EXPECT_NE(GetModuleHandleA(path.c_str()), nullptr);
 }
 
 TEST(LoadVmLibrary, ReportsAMissingGetDefaultJavaVmInitArgsAndKeepsTheLibrary) {
-  OwnerWindow owner;
   LaunchContext context;
   std::string path = jvmDoublePath(JvmDoubleVariant::kNoDefaultArgs);
-  context.vmLibraryPath.assign(path.c_str());
-  context.ownerWindow = owner.get();
   context.getDefaultJavaVmInitArgs = notADefaultArgsEntryPoint;
-  LoadOutcome outcome = load(context);
+  LoadOutcome outcome = load(path, context);
   EXPECT_FALSE(outcome.loaded);
-  ASSERT_EQ(outcome.boxes.size(), 1u);
-  EXPECT_EQ(outcome.boxes[0].text,
+  EXPECT_TRUE(outcome.message);
+  EXPECT_EQ(outcome.which, Message::kDefaultInitArgsMissing);
+  EXPECT_EQ(outcome.text,
             "Windows exception: cannot find GetDefaultJavaVMInitArgs JNI (errno = 127).\n");
-  EXPECT_EQ(outcome.boxes[0].owner, owner.get());
+  EXPECT_TRUE(outcome.boxes.empty());
   HMODULE library = GetModuleHandleA(path.c_str());
   ASSERT_NE(library, nullptr);
   EXPECT_EQ(reinterpret_cast<void*>(context.createJavaVm),
@@ -113,9 +114,8 @@ TEST(LoadVmLibrary, ReportsAMissingGetDefaultJavaVmInitArgsAndKeepsTheLibrary) {
 TEST(LoadVmLibrary, FindsBothEntryPoints) {
   LaunchContext context;
   std::string path = jvmDoublePath(JvmDoubleVariant::kStandard);
-  context.vmLibraryPath.assign(path.c_str());
-  LoadOutcome outcome = load(context);
-  EXPECT_TRUE(outcome.loaded);
+  LoadOutcome outcome = load(path, context);
+  EXPECT_TRUE(outcome.loaded) << outcome.text;
   EXPECT_TRUE(outcome.boxes.empty());
   HMODULE library = GetModuleHandleA(path.c_str());
   ASSERT_NE(library, nullptr);
@@ -125,15 +125,21 @@ TEST(LoadVmLibrary, FindsBothEntryPoints) {
             reinterpret_cast<void*>(GetProcAddress(library, "JNI_GetDefaultJavaVMInitArgs")));
 }
 
+// The launch goes on to the VM only from a loaded library: the one box is
+// the library's, owned by the splash, and no VM is made.
 TEST(RunJavaApplication, StopsWhenTheLibraryCannotBeLoaded) {
   TempFolder folder;
-  LaunchContext context;
-  context.vmLibraryPath.assign(folder.file("bin\\client\\jvm.dll").c_str());
-  MessageBoxWatcher watcher;
-  EXPECT_EQ(runJavaApplication(context), -1);
-  ASSERT_EQ(watcher.boxes().size(), 1u);
-  EXPECT_EQ(watcher.boxes()[0].text.compare(0, 32, "Failed to load Java VM library: "), 0);
-  EXPECT_EQ(context.javaVm, nullptr);
+  VmScenario scenario;
+  scenario.vmLibraryPath = folder.file("bin\\client\\jvm.dll");
+  scenario.mainClass = "app/Main";
+  VmScenarioResult result = runVmScenario(scenario);
+  EXPECT_EQ(result.runResult(), -1);
+  ASSERT_EQ(result.process.boxes.size(), 1u) << result.boxTexts();
+  EXPECT_EQ(result.process.boxes[0].text, "Failed to load Java VM library: " +
+                                              scenario.vmLibraryPath + " (errno = 126).\n");
+  EXPECT_EQ(result.process.boxes[0].owner, result.owner);
+  EXPECT_EQ(result.recorded["javaVm"], "null");
+  EXPECT_EQ(result.recorded["cleanedUp"], "1");
 }
 
 // A modern runtime's jvm.dll imports DLLs that lie only in <home>\bin\.

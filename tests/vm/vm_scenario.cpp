@@ -3,7 +3,8 @@
 #include <cstdlib>
 
 #include "gtest/gtest.h"
-#include "launcher/launch_context.h"
+#include "common/error_report.h"
+#include "common/launch_context.h"
 #include "launcher/launch_sequence.h"
 #include "tests/support/child_test.h"
 #include "tests/support/jvm_double.h"
@@ -160,10 +161,18 @@ TEST(DISABLED_VmScenarioChild, Run) {
         loadOnly = true;
     }
     context.ownerWindow = owner;
+    // As the launch goes on from a loaded library: the VM and main, then the
+    // one report of the failure, while the VM is still there.
+    LaunchFailure failure = loadVmLibrary(context.vmLibraryPath.c_str(), &context.createJavaVm,
+                                          &context.getDefaultJavaVmInitArgs);
+    bool loaded = !failure.failed();
+    if (loaded && !loadOnly)
+      failure = runJavaApplication(context);
+    reportFailure(context.ownerWindow, failure);
     if (loadOnly)
-      recorder.record("load", loadVmLibrary(context) ? "1" : "0");
+      recorder.record("load", loaded ? "1" : "0");
     else
-      recorder.record("run", std::to_string(runJavaApplication(context)));
+      recorder.record("run", failure.failed() ? "-1" : "0");
     recorder.record("createJavaVm", setOrNull(reinterpret_cast<void*>(context.createJavaVm)));
     recorder.record("getDefaultJavaVmInitArgs",
                     setOrNull(reinterpret_cast<void*>(context.getDefaultJavaVmInitArgs)));

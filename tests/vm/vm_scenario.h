@@ -14,9 +14,10 @@
 // A process can load a VM library and create a VM only once, so each launch
 // of the VM stages runs in a fresh child: this test exe, running the disabled
 // test DISABLED_VmScenarioChild.Run, which fills a LaunchContext from the
-// scenario and calls runJavaApplication (or only loadVmLibrary), then lets
-// the context go, which is the clean-up. Its owner window is a visible window
-// of class "SplashScreenWindow", as the splash window would be.
+// scenario, calls loadVmLibrary and then (unless only loading) runJavaApplication,
+// reports the failure as the launch does, then lets the context go, which is
+// the clean-up. Its owner window is a visible window of class
+// "SplashScreenWindow", as the splash window would be.
 struct VmScenario {
   std::string vmLibraryPath;  // empty: the standard double from the build
   std::vector<std::string> vmOptions;
@@ -29,8 +30,8 @@ struct VmScenario {
 struct VmScenarioResult {
   ChildResult process;  // its exit code is that of the child test
   JvmDoubleLog log;     // the double's events
-  // What the child recorded: "run" (runJavaApplication's result), "load"
-  // (loadVmLibrary's), "javaVm", "createJavaVm"... ("set" or "null"), and
+  // What the child recorded: "run" (0, or -1 after a failure of loading or
+  // running), "load" (1 or 0), "javaVm", "createJavaVm"... ("set" or "null"), and
   // "cleanedUp" once the context had been destroyed.
   std::map<std::string, std::string> recorded;
   HWND owner = nullptr;  // the child's owner window
