@@ -2,7 +2,9 @@
 # make check    builds everything and runs every test, of both architectures
 # make demo     shows the launcher that matches JRE= with a sample application
 # make bench    measures start-up cost and size of both launchers
-# make dist     packs both launchers, the README and the sample into one zip
+# make dist     packs both launchers, their check tools, the packager's guide,
+#               the licence and the sample into one zip, with SHA256SUMS;
+#               signs the exes when given SIGN_... (see below)
 # ARCH=win32 or ARCH=win64 limits make (and make demo) to one architecture;
 # check, bench and dist always take both.
 # Each target first installs what is missing (Debian 12, apt-get).
@@ -38,6 +40,17 @@ MAKEOVERRIDES :=
 $(foreach v,$(BRANDED),$(eval export PELLWORTH_BRAND_$(v) := $$(value $(v))))
 $(foreach v,$(filter-out $(BRANDED),$(BRAND_VARIABLES)),$(eval unexport PELLWORTH_BRAND_$(v)))
 export PELLWORTH_BRAND_FOLDER := $(BUILD)/brand/$(or $(value LAUNCHER_NAME),pellworth)
+
+# Signing of make dist (cmake/sign.sh), given on the command line or in the
+# environment:
+#   make dist SIGN_CERT=cert.pem SIGN_KEY=key.pem [SIGN_PASSWORD_FILE=pass.txt]
+#   make dist SIGN_PKCS12=cert.pfx [SIGN_PASSWORD_FILE=pass.txt]
+# with SIGN_TIMESTAMP_URL=https://... for a time stamp. Like the branding,
+# they reach the recipe as given: make expands nothing in them.
+SIGN_VARIABLES := SIGN_CERT SIGN_KEY SIGN_PKCS12 SIGN_PASSWORD_FILE SIGN_TIMESTAMP_URL
+unexport $(SIGN_VARIABLES)
+$(foreach v,$(SIGN_VARIABLES),$(if $(filter command line environment,$(origin $(v))),\
+  $(eval export PELLWORTH_$(v) := $$(value $(v))),$(eval unexport PELLWORTH_$(v))))
 
 .PHONY: all setup $(ARCHES) native branded branded-check $(addprefix branded-,$(ARCHES)) check demo bench dist clean
 
@@ -85,7 +98,8 @@ bench: $(ARCHES) native
 	@bash cmake/bench.sh $(BUILD) $(NATIVE_BUILD)
 
 dist: $(ARCHES)
-	@bash cmake/dist.sh $(BUILD)/win32 $(BUILD)/win64 $(BUILD)/dist
+	@env $(foreach v,$(SIGN_VARIABLES),$(v)="$$PELLWORTH_$(v)") \
+	  bash cmake/dist.sh $(BUILD)/win32 $(BUILD)/win64 $(BUILD)/dist
 
 clean:
 	rm -rf $(BUILD)
