@@ -1,5 +1,6 @@
 # make          builds both launchers (32-bit and 64-bit) and their tests
 # make check    builds everything and runs every test, of both architectures
+#               and the native tree at the same time
 # make demo     shows the launcher that matches JRE= with a sample application
 # make bench    measures start-up cost and size of both launchers
 # make dist     packs both launchers, their check tools, the packager's guide,
@@ -59,10 +60,12 @@ all: $(if $(BRANDED),branded,$(BUILD_ARCHES) native)
 setup:
 	@bash cmake/setup.sh
 
+# Each build takes its own -j: under the jobserver of a make -j (as in make
+# check) it would only be reset, with a warning.
 $(ARCHES): setup
 	@cmake -S . -B $(BUILD)/$@ --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=$(TOOLCHAIN_$@) \
 	  -DCMAKE_BUILD_TYPE=Release -U 'LAUNCHER_*' >/dev/null
-	@cmake --build $(BUILD)/$@ -j $(JOBS)
+	@env -u MAKEFLAGS cmake --build $(BUILD)/$@ -j $(JOBS)
 
 branded: $(addprefix branded-,$(BUILD_ARCHES))
 
@@ -80,16 +83,15 @@ $(addprefix branded-,$(ARCHES)): branded-%: branded-check
 
 native: setup
 	@cmake -S . -B $(NATIVE_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(NATIVE_BUILD) -j $(JOBS)
+	@env -u MAKEFLAGS cmake --build $(NATIVE_BUILD) -j $(JOBS)
 
-# Each Windows tree runs in a Wine prefix of its own architecture; a failing
-# tree does not keep the other from running.
-check: $(ARCHES) native
-	@ctest --test-dir $(NATIVE_BUILD) --output-on-failure
-	@status=0; for arch in $(ARCHES); do \
-	  bash cmake/test-session.sh $(BUILD) $$arch \
-	    ctest --test-dir $(BUILD)/$$arch --output-on-failure || status=1; \
-	done; exit $$status
+# The three trees are built, then tested, at the same time: the native tree,
+# and each Windows tree in a Wine prefix and on a display of its own. Each
+# tree's output goes to $(BUILD)/check-<tree>.log and is shown whole when the
+# tree is done; a failing tree does not keep the others from running.
+check:
+	@$(MAKE) --no-print-directory -j 3 BUILD=$(BUILD) JOBS=$(JOBS) $(ARCHES) native
+	@bash cmake/check.sh $(BUILD) $(NATIVE_BUILD) $(ARCHES)
 
 demo: $(BUILD_ARCHES)
 	@bash cmake/demo.sh $(BUILD) "$(JRE)"
