@@ -94,7 +94,7 @@ check:
 	@bash cmake/check.sh $(BUILD) $(NATIVE_BUILD) $(ARCHES)
 
 demo: $(BUILD_ARCHES)
-	@bash cmake/demo.sh $(BUILD) "$(JRE)"
+	@bash cmake/demo.sh $(BUILD) "$(JRE)" $(ARCH)
 
 bench: $(ARCHES) native
 	@bash cmake/bench.sh $(BUILD) $(NATIVE_BUILD)
