@@ -427,6 +427,7 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
     return false;
   }
   report->launcherMachine = machineName(image.machine);
+  report->launcherSigned = image.signedImage;
 
   // The launcher's own rule for its module path in the ANSI code page.
   AnsiString modulePath;
