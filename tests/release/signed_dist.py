@@ -10,7 +10,8 @@ checks:
   reason, and leave no archive and no SHA256SUMS (not even an earlier one);
   a time-stamp URL is passed on to the server it names;
 - under Wine, the signed launchers end the sample's launch as the unsigned
-  ones do, and pellworth-check reads the signed exes as the unsigned ones.
+  ones do, and pellworth-check reads the signed exes as the unsigned ones,
+  telling only that they are signed; a signature cut short counts as none.
 Runs inside a test session (WINEPREFIX, DISPLAY) of the 64-bit prefix,
 which starts the 32-bit exes as well.
 
@@ -235,22 +236,37 @@ def run_under_wine(args, unsigned, signed):
     for arch in ("win32", "win64"):
         outcomes = {}
         reports = {}
-        for kind, folder in (("unsigned", unsigned), ("signed", signed)):
+        # A signed exe whose last bytes are lost: its certificate table runs
+        # past the end of the file.
+        cut = os.path.join(args.work, "cut-" + arch)
+        os.makedirs(os.path.join(cut, arch))
+        data = open(os.path.join(signed, arch, "pellworth.exe"), "rb").read()
+        open(os.path.join(cut, arch, "pellworth.exe"), "wb").write(data[:-16])
+        shutil.copyfile(os.path.join(unsigned, arch, "pellworth-check.exe"),
+                        os.path.join(cut, arch, "pellworth-check.exe"))
+        for kind, folder in (("unsigned", unsigned), ("signed", signed), ("cut", cut)):
             shutil.copyfile(os.path.join(folder, arch, "pellworth.exe"), hello)
-            shown = wine(args, args.watcher, windows_path(os.path.join(args.work, "screen.png")),
-                         "45", windows_path(hello), "first argument", "second")
-            lines = shown.stdout.decode("utf-8", "replace").splitlines()
-            # What a user sees: the splash, the box and its text, the exit code.
-            outcomes[kind] = (shown.returncode,
-                              any("splash window appeared" in line for line in lines),
-                              [line.strip() for line in lines if "message box titled" in line
-                               or line.strip().startswith("|")])
+            if kind != "cut":  # only the check tool reads that one
+                shown = wine(args, args.watcher,
+                             windows_path(os.path.join(args.work, "screen.png")), "45",
+                             windows_path(hello), "first argument", "second")
+                lines = shown.stdout.decode("utf-8", "replace").splitlines()
+                # What a user sees: the splash, the box and its text, the exit code.
+                outcomes[kind] = (shown.returncode,
+                                  any("splash window appeared" in line for line in lines),
+                                  [line.strip() for line in lines if "message box titled" in line
+                                   or line.strip().startswith("|")])
             check = wine(args, os.path.join(folder, arch, "pellworth-check.exe"), "--json",
                          windows_path(hello), "first argument", "second")
             try:
-                reports[kind] = (check.returncode, json.loads(check.stdout.decode("utf-8")))
+                data = json.loads(check.stdout.decode("utf-8"))
+                signed_flag = data.pop("launcherSigned", None)
+                reports[kind] = (check.returncode, data)
             except ValueError:
+                signed_flag = None
                 reports[kind] = (check.returncode, text(check))
+            expect(signed_flag is (kind == "signed"), "the check tool says launcherSigned %s "
+                   "of the %s %s launcher" % (signed_flag, kind, arch))
         unsigned_outcome = outcomes["unsigned"]
         print("%s, unsigned and signed: exit codes %d and %d, %d and %d lines of message box"
               % (arch, unsigned_outcome[0], outcomes["signed"][0], len(unsigned_outcome[2]),
@@ -266,6 +282,9 @@ def run_under_wine(args, unsigned, signed):
         expect(reports["signed"] == reports["unsigned"],
                "the signed %s check tool on the signed launcher reported %s; unsigned: %s"
                % (arch, reports["signed"], reports["unsigned"]))
+        expect(reports["cut"] == reports["unsigned"], "on the %s launcher with its signature "
+               "cut short the check tool reported %s; unsigned: %s"
+               % (arch, reports["cut"], reports["unsigned"]))
 
 
 def report():
