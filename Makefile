@@ -1,8 +1,11 @@
 # make          builds both launchers (32-bit and 64-bit) and their tests
 # make check    builds everything and runs every test, of both architectures
+#               and the native tree at the same time
 # make demo     shows the launcher that matches JRE= with a sample application
 # make bench    measures start-up cost and size of both launchers
-# make dist     packs both launchers, the README and the sample into one zip
+# make dist     packs both launchers, their check tools, the packager's guide,
+#               the licence and the sample into one zip, with SHA256SUMS;
+#               signs the exes when given SIGN_... (see below)
 # ARCH=win32 or ARCH=win64 limits make (and make demo) to one architecture;
 # check, bench and dist always take both.
 # Each target first installs what is missing (Debian 12, apt-get).
@@ -39,6 +42,17 @@ $(foreach v,$(BRANDED),$(eval export PELLWORTH_BRAND_$(v) := $$(value $(v))))
 $(foreach v,$(filter-out $(BRANDED),$(BRAND_VARIABLES)),$(eval unexport PELLWORTH_BRAND_$(v)))
 export PELLWORTH_BRAND_FOLDER := $(BUILD)/brand/$(or $(value LAUNCHER_NAME),pellworth)
 
+# Signing of make dist (cmake/sign.sh), given on the command line or in the
+# environment:
+#   make dist SIGN_CERT=cert.pem SIGN_KEY=key.pem [SIGN_PASSWORD_FILE=pass.txt]
+#   make dist SIGN_PKCS12=cert.pfx [SIGN_PASSWORD_FILE=pass.txt]
+# with SIGN_TIMESTAMP_URL=https://... for a time stamp. Like the branding,
+# they reach the recipe as given: make expands nothing in them.
+SIGN_VARIABLES := SIGN_CERT SIGN_KEY SIGN_PKCS12 SIGN_PASSWORD_FILE SIGN_TIMESTAMP_URL
+unexport $(SIGN_VARIABLES)
+$(foreach v,$(SIGN_VARIABLES),$(if $(filter command line environment,$(origin $(v))),\
+  $(eval export PELLWORTH_$(v) := $$(value $(v))),$(eval unexport PELLWORTH_$(v))))
+
 .PHONY: all setup $(ARCHES) native branded branded-check $(addprefix branded-,$(ARCHES)) check demo bench dist clean
 
 all: $(if $(BRANDED),branded,$(BUILD_ARCHES) native)
@@ -46,10 +60,12 @@ all: $(if $(BRANDED),branded,$(BUILD_ARCHES) native)
 setup:
 	@bash cmake/setup.sh
 
+# Each build takes its own -j: under the jobserver of a make -j (as in make
+# check) it would only be reset, with a warning.
 $(ARCHES): setup
 	@cmake -S . -B $(BUILD)/$@ --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=$(TOOLCHAIN_$@) \
 	  -DCMAKE_BUILD_TYPE=Release -U 'LAUNCHER_*' >/dev/null
-	@cmake --build $(BUILD)/$@ -j $(JOBS)
+	@env -u MAKEFLAGS cmake --build $(BUILD)/$@ -j $(JOBS)
 
 branded: $(addprefix branded-,$(BUILD_ARCHES))
 
@@ -67,25 +83,25 @@ $(addprefix branded-,$(ARCHES)): branded-%: branded-check
 
 native: setup
 	@cmake -S . -B $(NATIVE_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(NATIVE_BUILD) -j $(JOBS)
+	@env -u MAKEFLAGS cmake --build $(NATIVE_BUILD) -j $(JOBS)
 
-# Each Windows tree runs in a Wine prefix of its own architecture; a failing
-# tree does not keep the other from running.
-check: $(ARCHES) native
-	@ctest --test-dir $(NATIVE_BUILD) --output-on-failure
-	@status=0; for arch in $(ARCHES); do \
-	  bash cmake/test-session.sh $(BUILD) $$arch \
-	    ctest --test-dir $(BUILD)/$$arch --output-on-failure || status=1; \
-	done; exit $$status
+# The three trees are built, then tested, at the same time: the native tree,
+# and each Windows tree in a Wine prefix and on a display of its own. Each
+# tree's output goes to $(BUILD)/check-<tree>.log and is shown whole when the
+# tree is done; a failing tree does not keep the others from running.
+check:
+	@$(MAKE) --no-print-directory -j 3 BUILD=$(BUILD) JOBS=$(JOBS) $(ARCHES) native
+	@bash cmake/check.sh $(BUILD) $(NATIVE_BUILD) $(ARCHES)
 
 demo: $(BUILD_ARCHES)
-	@bash cmake/demo.sh $(BUILD) "$(JRE)"
+	@bash cmake/demo.sh $(BUILD) "$(JRE)" $(ARCH)
 
 bench: $(ARCHES) native
 	@bash cmake/bench.sh $(BUILD) $(NATIVE_BUILD)
 
 dist: $(ARCHES)
-	@bash cmake/dist.sh $(BUILD)/win32 $(BUILD)/win64 $(BUILD)/dist
+	@env $(foreach v,$(SIGN_VARIABLES),$(v)="$$PELLWORTH_$(v)") \
+	  bash cmake/dist.sh $(BUILD)/win32 $(BUILD)/win64 $(BUILD)/dist
 
 clean:
 	rm -rf $(BUILD)

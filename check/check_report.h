@@ -53,6 +53,7 @@ struct CheckReport {
   // What was asked.
   std::string launcher;
   std::string launcherMachine;
+  bool launcherSigned = false;  // carries an Authenticode signature (not verified)
   std::string currentFolder;
   std::vector<std::string> arguments;
 

@@ -298,6 +298,7 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
     return false;
   }
   report->launcherMachine = machineName(image.machine);
+  report->launcherSigned = image.signedImage;
 
   // The launch's current folder, by default the launcher's own, must be the
   // process's before the plan runs: relative paths follow it.

@@ -9,6 +9,9 @@ const uint32_t kPe32PlusMagic = 0x20B;
 const uint32_t kDllCharacteristic = 0x2000;
 const uint32_t kExportDirectory = 0;
 const uint32_t kImportDirectory = 1;
+const uint32_t kCertificateDirectory = 4;
+const uint32_t kCertificateRevision2 = 0x0200;
+const uint32_t kCertificatePkcsSignedData = 0x0002;
 
 struct Section {
   uint32_t virtualAddress;
@@ -181,6 +184,15 @@ bool readPeImage(const Bytes& bytes, PeImage* result, std::string* error) {
   if (rva && !readExports(image, rva, &parsed.exports)) {
     *error = "export table outside the file";
     return false;
+  }
+  // The certificate table's address is a file offset, not an RVA: the
+  // loader maps none of it, so a damaged one is no reason to refuse the image.
+  directory(kCertificateDirectory, &rva, &size);
+  if (rva && size >= 8 && image.has(rva, size)) {
+    uint32_t length = le32(image.at(rva));
+    parsed.signedImage = length >= 8 && length <= size &&
+                         le16(image.at(rva + 4)) == kCertificateRevision2 &&
+                         le16(image.at(rva + 6)) == kCertificatePkcsSignedData;
   }
   *result = parsed;
   return true;

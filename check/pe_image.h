@@ -17,6 +17,9 @@ struct PeImage {
   bool isDll = false;
   std::vector<std::string> imports;  // DLL names of the import table, in order
   std::vector<std::string> exports;  // exported names
+  // An Authenticode signature: a PKCS#7 certificate in the certificate
+  // table, within the file. Its validity is not checked.
+  bool signedImage = false;
 };
 
 // False with `error` when the bytes are no PE image or its tables lie

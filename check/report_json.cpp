@@ -60,6 +60,7 @@ std::string jsonReport(const CheckReport& r) {
   json.beginObject();
   text(&json, "launcher", r.launcher);
   text(&json, "launcherMachine", r.launcherMachine);
+  flag(&json, "launcherSigned", r.launcherSigned);
   text(&json, "currentFolder", r.currentFolder);
   json.key("arguments");
   json.stringArray(utf8List(r.arguments));

@@ -48,6 +48,8 @@ void findings(std::string* out, const char* title, const std::vector<Finding>& l
 std::string textReport(const CheckReport& r) {
   std::string out;
   line(&out, "Launcher        " + r.launcher + " (" + r.launcherMachine + ")");
+  line(&out, std::string("Signature       ") +
+                 (r.launcherSigned ? "Authenticode, not verified here" : "none"));
   line(&out, "Arguments       " + quotedList(r.arguments));
   line(&out, "Current folder  " + r.currentFolder);
 

@@ -2,15 +2,18 @@
 # Shows the launcher at work: picks the launcher that matches the Java runtime,
 # stages a sample application beside it, starts it under Wine in a test
 # session of that architecture, takes a screenshot and tells what happened.
-#   cmake/demo.sh BUILD_DIR [JRE_DIR]
+#   cmake/demo.sh BUILD_DIR [JRE_DIR [ARCH]]
 # JRE_DIR, when given, is a Java runtime for Windows; it is copied into the
 # sample's jre folder, where the launcher finds it as a private runtime. The
 # bitness of its jvm.dll decides between BUILD_DIR/win32/pellworth.exe and
-# BUILD_DIR/win64/pellworth.exe; without a runtime the demo takes the 32-bit one.
+# BUILD_DIR/win64/pellworth.exe. Without a runtime the demo takes the 64-bit
+# one, the launcher of every current Java, or the one of ARCH (win32 or
+# win64) when only that one was built.
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
 jre=${2:-}
+only_arch=${3:-}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 sample=$build/sample
 
@@ -18,7 +21,7 @@ say() { printf '%s\n' "$*"; }
 fail() { printf 'demo: %s\n' "$*" >&2; exit 1; }
 windows_path() { local p=$1; printf 'Z:%s' "${p//\//\\}"; }
 
-arch=win32
+arch=${only_arch:-win64}
 if [ -n "$jre" ]; then
   [ -f "$jre/bin/java.dll" ] || fail "$jre is not a Java runtime for Windows (no bin/java.dll in it)"
   vm=""
@@ -75,7 +78,7 @@ if [ -n "$jre" ]; then
 else
   say "== Starting hello.exe with no Java runtime for Windows on this machine. Expected:"
   say "   the splash screen, then a message that no Java runtime was found."
-  say "   (make demo JRE=/path/to/a/windows/jre runs the program for real.)"
+  say "   (make demo JRE=/path/to/a/windows/jre, a 64-bit Java 21 for instance, runs the program for real.)"
 fi
 
 status=0

@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Packs the two launchers, the check tool of each architecture, the README as
-# text and the sample application into one archive, ready to unpack next to an
-# application:
+# Packs the release archive: the two launchers, the check tool of each
+# architecture, the packager's guide, the licence, the changelog and the
+# sample application, ready to unpack next to an application:
 #   OUT_DIR/pellworth-<version>-windows.zip
+#     README.txt  LICENSE.txt  CHANGELOG.txt          (text, Windows line ends)
 #     win32/pellworth.exe  win32/pellworth-check.exe
-#     win64/pellworth.exe  win64/pellworth-check.exe  README.txt
+#     win64/pellworth.exe  win64/pellworth-check.exe
 #     sample/hello.ini  sample/splash.bmp  sample/lib/hello.jar
+#   OUT_DIR/SHA256SUMS                                 (its SHA-256, for sha256sum -c)
 # <version> is the launchers' version (LAUNCHER_VERSION of their builds).
 #   cmake/dist.sh WIN32_BUILD_DIR WIN64_BUILD_DIR OUT_DIR
+#
+# The archive depends on the sources alone: entries in a fixed order, with
+# the time of the last commit (or SOURCE_DATE_EPOCH when set) and fixed
+# permissions, so that two builds of one commit give the same bytes.
+# With SIGN_CERT and SIGN_KEY, or SIGN_PKCS12 (see cmake/sign.sh), the four
+# exes are signed first; a signature that fails leaves no archive.
 set -euo pipefail
 
 declare -A tree=([win32]=$1 [win64]=$2)
@@ -28,27 +36,87 @@ for arch in win32 win64; do
   version=$v
 done
 
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
-bash "$source_dir/cmake/stage_sample.sh" "$stage/sample" "$(cached JDK_HOME "${tree[win32]}")"
+signing=""
+for v in SIGN_CERT SIGN_KEY SIGN_PKCS12 SIGN_PASSWORD_FILE SIGN_TIMESTAMP_URL; do
+  if [ -n "${!v:-}" ]; then
+    signing=yes
+    # Relative to where make was started, like every other path it is given.
+    case $v in SIGN_TIMESTAMP_URL) ;; *) export "$v=$(realpath -m -- "${!v}")" ;; esac
+  fi
+done
+
+epoch=${SOURCE_DATE_EPOCH:-}
+if [ -z "$epoch" ]; then
+  epoch=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || true)
+fi
+# Outside a git checkout and without SOURCE_DATE_EPOCH: a fixed time all the same.
+epoch=${epoch:-1767225600}
+[[ $epoch =~ ^[0-9]+$ ]] || fail "SOURCE_DATE_EPOCH must be seconds since 1970 (got '$epoch')"
+export SOURCE_DATE_EPOCH=$epoch
 
 mkdir -p "$out"
 archive="$out/pellworth-$version-windows.zip"
-python3 - "$archive" "${tree[win32]}" "${tree[win64]}" "$source_dir/README.md" "$stage/sample" <<'EOF'
-import os, sys, zipfile
-archive, win32, win64, readme, sample = sys.argv[1:]
-files = [(arch + "/" + exe, os.path.join(tree, exe))
-         for arch, tree in (("win32", win32), ("win64", win64))
+sums="$out/SHA256SUMS"
+# Whatever this run does not finish, it leaves no archive that could be
+# taken for its result.
+rm -f "$archive" "$archive.part" "$sums" "$sums.part"
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+for arch in win32 win64; do
+  mkdir -p "$stage/$arch"
+  for exe in pellworth pellworth-check; do
+    if [ -n "$signing" ]; then
+      bash "$source_dir/cmake/sign.sh" "${tree[$arch]}/$exe.exe" "$stage/$arch/$exe.exe" ||
+        fail "$arch/$exe.exe was not signed; no archive was written"
+    else
+      cp "${tree[$arch]}/$exe.exe" "$stage/$arch/$exe.exe"
+    fi
+  done
+done
+[ -z "$signing" ] || echo "Signed the four exes"
+
+bash "$source_dir/cmake/stage_sample.sh" "$stage/sample" "$(cached JDK_HOME "${tree[win32]}")"
+
+python3 - "$archive" "$stage" "$source_dir" "$epoch" <<'EOF'
+import hashlib, os, sys, time, zipfile
+archive, stage, source, epoch = sys.argv[1:]
+# Zip times have two-second steps and begin in 1980.
+stamp = time.gmtime(max(int(epoch), 315532800))[:6]
+texts = [("README.txt", "doc/packagers-guide.txt"), ("LICENSE.txt", "LICENSE"),
+         ("CHANGELOG.txt", "CHANGELOG.md")]
+folders = ["win32/", "win64/", "sample/", "sample/lib/"]
+files = [arch + "/" + exe for arch in ("win32", "win64")
          for exe in ("pellworth.exe", "pellworth-check.exe")]
-for name in ("hello.ini", "splash.bmp", "lib/hello.jar"):
-    files.append(("sample/" + name, os.path.join(sample, name)))
+files += ["sample/hello.ini", "sample/splash.bmp", "sample/lib/hello.jar"]
+
+def entry(name, mode):
+    info = zipfile.ZipInfo(name, stamp)
+    info.create_system = 3  # Unix: unpackers there take the mode below
+    info.external_attr = mode << 16 | (0x10 if name.endswith("/") else 0)
+    if not name.endswith("/"):
+        info.compress_type = zipfile.ZIP_DEFLATED
+    return info
+
 # Written afresh: a stale archive never keeps entries of an earlier build.
-with zipfile.ZipFile(archive + ".part", "w", zipfile.ZIP_DEFLATED) as z:
-    for name, path in files:
-        z.write(path, name)
-    # Text with Windows line ends, for any editor there.
-    text = open(readme, encoding="utf-8").read().replace("\r\n", "\n").replace("\n", "\r\n")
-    z.writestr("README.txt", text.encode("utf-8"))
+with zipfile.ZipFile(archive + ".part", "w") as z:
+    for name, path in texts:
+        # Text with Windows line ends, for any editor there.
+        text = open(os.path.join(source, path), encoding="utf-8").read()
+        text = text.replace("\r\n", "\n").replace("\n", "\r\n")
+        z.writestr(entry(name, 0o100644), text.encode("utf-8"), compresslevel=9)
+    for name in folders:
+        z.writestr(entry(name, 0o040755), b"")
+    for name in files:
+        with open(os.path.join(stage, name), "rb") as f:
+            z.writestr(entry(name, 0o100644), f.read(), compresslevel=9)
 os.replace(archive + ".part", archive)
+
+digest = hashlib.sha256(open(archive, "rb").read()).hexdigest()
+sums = os.path.join(os.path.dirname(archive), "SHA256SUMS")
+with open(sums + ".part", "w", newline="\n") as f:
+    f.write("%s  %s\n" % (digest, os.path.basename(archive)))
+os.replace(sums + ".part", sums)
 EOF
 echo "Built $archive"
+echo "      $sums: $(cut -d' ' -f1 "$sums")"

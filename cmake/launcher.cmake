@@ -11,7 +11,7 @@ set(LAUNCHER_VERSION "1.0.0.0" CACHE STRING "Version, four numbers")
 set(LAUNCHER_PRODUCT "${PELLWORTH_DEFAULT_PRODUCT}" CACHE STRING "Product name")
 set(LAUNCHER_COMPANY "${PELLWORTH_DEFAULT_COMPANY}" CACHE STRING "Company name")
 set(LAUNCHER_DESCRIPTION "Pellworth Java application launcher" CACHE STRING "File description")
-set(LAUNCHER_COPYRIGHT "Copyright (C) 2026 The Pellworth developers" CACHE STRING "Copyright")
+set(LAUNCHER_COPYRIGHT "Copyright (C) 2026 The Pellworth developers. MIT License" CACHE STRING "Copyright")
 
 include(${CMAKE_CURRENT_LIST_DIR}/branding.cmake)
 pellworth_check_brand(LAUNCHER_NAME name "${LAUNCHER_NAME}")

@@ -12,6 +12,7 @@ packages=(
   openjdk-17-jdk-headless
   locales
   libz-mingw-w64-dev
+  osslsigncode openssl
 )
 
 sudo_cmd=()

@@ -17,7 +17,14 @@ python3 "$sample_sources/make_splash.py" "$sample/splash.bmp" "Pellworth" "Start
 classes=$(mktemp -d)
 trap 'rm -rf "$classes"' EXIT
 "${jdk_bin}javac" --release 8 -nowarn -d "$classes" "$sample_sources/src/hello/Hello.java"
-"${jdk_bin}jar" --create --file "$sample/lib/hello.jar" --main-class hello.Hello -C "$classes" .
+# The jar's entries carry SOURCE_DATE_EPOCH when it is set (make dist sets
+# it), so that the jar of one commit is always the same.
+date=()
+if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+  # The jar tool takes no time before 1980-01-01T00:00:02Z.
+  date=(--date="$(date -u -d "@$(( SOURCE_DATE_EPOCH < 315532802 ? 315532802 : SOURCE_DATE_EPOCH ))" +%Y-%m-%dT%H:%M:%SZ)")
+fi
+"${jdk_bin}jar" --create "${date[@]}" --file "$sample/lib/hello.jar" --main-class hello.Hello -C "$classes" .
 # The launcher reads the settings file with the exe's own name: hello.ini.
 printf '%s\r\n' \
   '[Class Path]' \

@@ -54,10 +54,19 @@ export DISPLAY=":$(head -n1 "$display_file")"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "test-session: creating the Wine prefix $WINEPREFIX"
   timeout -k 5 300 "$loader" wineboot -i >/dev/null 2>&1
+  # The server of wineboot -i lingers a few seconds with its services; a
+  # second server for the prefix refuses to start while it is up.
+  timeout -k 5 60 wineserver -w >/dev/null 2>&1
 fi
 # A persistent, warmed wineserver: otherwise Wine's background services keep
-# each test's output pipe open and CTest waits for them.
-wineserver -p
+# each test's output pipe open and CTest waits for them, and every Wine
+# program starts a server of its own (Debian's wineserver ends as soon as
+# its last client has). Its standard handles are not the session's: it
+# outlives the command.
+if ! wineserver -p </dev/null >/dev/null 2>&1; then
+  echo "test-session: no persistent wineserver for $WINEPREFIX (one is running already);" \
+    "each Wine program will start its own" >&2
+fi
 timeout -k 5 120 "$loader" wineboot >/dev/null 2>&1
 if [ ! -f "$WINEPREFIX/.pellworth-configured" ]; then
   # No window manager runs on the private display: unmanaged windows spare

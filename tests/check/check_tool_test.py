@@ -157,6 +157,8 @@ def check_against_text(test, data, text):
     """Every fact of the JSON that the text report shows, shown alike."""
     lines = text.splitlines()
     test.assertIn("Launcher        %s (%s)" % (data["launcher"], data["launcherMachine"]), lines)
+    test.assertIn("Signature       " + ("Authenticode, not verified here" if data["launcherSigned"]
+                                       else "none"), lines)
     found = "(found)" if data["settingsFound"] else "(NOT FOUND)"
     test.assertIn("Settings file   %s %s" % (data["settingsFile"], found), lines)
     for i, option in enumerate(data["vmOptions"], 1):

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Makes the release archive with cmake/dist.sh from the two trees' launchers
-and check tools, unpacks it and checks that it holds exactly the promised files, each the one
-it should be.
+and check tools, unpacks it and checks that it is a finished release: exactly
+the promised files, each the one it should be, the texts with Windows line
+ends, every entry readable, no path of the build machine in any file, and
+SHA256SUMS beside it.
 
   dist_archive.py --source DIR --win32 TREE --win64 TREE --work DIR
 """
 import argparse
+import hashlib
 import os
 import re
 import shutil
@@ -14,16 +17,14 @@ import subprocess
 import sys
 import zipfile
 
-EXPECTED = {
-    "README.txt",
-    "win32/pellworth.exe",
-    "win32/pellworth-check.exe",
-    "win64/pellworth.exe",
-    "win64/pellworth-check.exe",
-    "sample/hello.ini",
-    "sample/splash.bmp",
-    "sample/lib/hello.jar",
-}
+TEXTS = {"README.txt": "doc/packagers-guide.txt", "LICENSE.txt": "LICENSE",
+         "CHANGELOG.txt": "CHANGELOG.md"}
+FOLDERS = ["win32/", "win64/", "sample/", "sample/lib/"]
+FILES = ["win32/pellworth.exe", "win32/pellworth-check.exe",
+         "win64/pellworth.exe", "win64/pellworth-check.exe",
+         "sample/hello.ini", "sample/splash.bmp", "sample/lib/hello.jar"]
+# The order of the entries is part of what makes the archive reproducible.
+ENTRIES = list(TEXTS) + FOLDERS + FILES
 MACHINES = {"win32": 0x14C, "win64": 0x8664}
 
 
@@ -36,6 +37,20 @@ def cached(tree, name):
 def machine(data):
     pe = struct.unpack_from("<I", data, 60)[0]
     return struct.unpack_from("<H", data, pe + 4)[0]
+
+
+def machine_paths(*folders):
+    """The forms in which a folder of this machine could appear in a file:
+    as it is and as Wine shows it (Z:\\...), in bytes and in UTF-16."""
+    forms = set()
+    for folder in folders:
+        folder = os.path.realpath(folder)
+        if folder.count("/") < 2 and len(folder) < 8:
+            continue  # "/" or "/src" would be found in any file
+        for text in (folder, "Z:" + folder.replace("/", "\\")):
+            forms.add(text.encode("utf-8"))
+            forms.add(text.encode("utf-16-le"))
+    return forms
 
 
 def main():
@@ -52,39 +67,85 @@ def main():
 
     shutil.rmtree(args.work, ignore_errors=True)
     out = os.path.join(args.work, "out")
+    # Signing settings of whoever runs the tests do not reach this archive.
+    env = {k: v for k, v in os.environ.items() if not k.startswith("SIGN_")}
     subprocess.run(["bash", os.path.join(args.source, "cmake", "dist.sh"), args.win32, args.win64,
-                    out], check=True)
+                    out], check=True, env=env)
     name = "pellworth-%s-windows.zip" % cached(args.win32, "LAUNCHER_VERSION")
-    if not expect(os.listdir(out) == [name], "the output folder holds %s, not just %s"
+    if not expect(sorted(os.listdir(out)) == ["SHA256SUMS", name],
+                  "the output folder holds %s, not just %s and SHA256SUMS"
                   % (os.listdir(out), name)):
         return report(failures)
 
+    archive_path = os.path.join(out, name)
+    sums = open(os.path.join(out, "SHA256SUMS"), encoding="ascii").read()
+    digest = hashlib.sha256(open(archive_path, "rb").read()).hexdigest()
+    expect(sums == "%s  %s\n" % (digest, name), "SHA256SUMS is %r, not the archive's SHA-256 %s"
+           % (sums, digest))
+    checked = subprocess.run(["sha256sum", "--check", "--strict", "SHA256SUMS"], cwd=out,
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    expect(checked.returncode == 0, "sha256sum --check SHA256SUMS: %s" % checked.stdout)
+
     unpacked = os.path.join(args.work, "unpacked")
-    with zipfile.ZipFile(os.path.join(out, name)) as archive:
+    with zipfile.ZipFile(archive_path) as archive:
         expect(archive.testzip() is None, "a damaged entry in the archive")
+        infos = archive.infolist()
+        expect([i.filename for i in infos] == ENTRIES, "the entries are %s, not %s"
+               % ([i.filename for i in infos], ENTRIES))
+        expect(len({i.date_time for i in infos}) == 1, "the entries' times differ: %s"
+               % sorted({i.date_time for i in infos}))
+        for info in infos:
+            folder = info.filename.endswith("/")
+            mode = info.external_attr >> 16
+            # An unpacker on Unix takes these modes; 0600 left the files to
+            # their unpacker alone.
+            expect(info.create_system == 3 and mode == (0o040755 if folder else 0o100644),
+                   "%s has mode %o (system %d), not %s" % (info.filename, mode,
+                   info.create_system, "0755" if folder else "0644"))
+            expect(not info.extra, "%s carries extra fields" % info.filename)
         archive.extractall(unpacked)
-    found = set()
-    for folder, _, files in os.walk(unpacked):
-        for file in files:
-            found.add(os.path.relpath(os.path.join(folder, file), unpacked).replace(os.sep, "/"))
-    expect(found == EXPECTED, "unpacked files: extra %s, missing %s"
-           % (sorted(found - EXPECTED), sorted(EXPECTED - found)))
 
     def read(relative):
         path = os.path.join(unpacked, relative)
         return open(path, "rb").read() if os.path.isfile(path) else b""
 
     for arch, tree in (("win32", args.win32), ("win64", args.win64)):
-        for name in ("pellworth.exe", "pellworth-check.exe"):
-            exe = read(arch + "/" + name)
-            built = open(os.path.join(tree, name), "rb").read()
-            if expect(exe == built, "%s/%s is not the one of %s" % (arch, name, tree)):
+        for exe_name in ("pellworth.exe", "pellworth-check.exe"):
+            exe = read(arch + "/" + exe_name)
+            built = open(os.path.join(tree, exe_name), "rb").read()
+            if expect(exe == built, "%s/%s is not the one of %s" % (arch, exe_name, tree)):
                 expect(machine(exe) == MACHINES[arch], "%s/%s is built for another machine"
-                       % (arch, name))
+                       % (arch, exe_name))
 
-    readme = open(os.path.join(args.source, "README.md"), encoding="utf-8").read()
-    expect(read("README.txt") == readme.replace("\n", "\r\n").encode("utf-8"),
-           "README.txt is not the README with Windows line ends")
+    for entry, source in TEXTS.items():
+        text = read(entry)
+        original = open(os.path.join(args.source, source), "rb").read()
+        expect(text == original.replace(b"\r\n", b"\n").replace(b"\n", b"\r\n"),
+               "%s is not %s with Windows line ends" % (entry, source))
+    expect(b"MIT License" in read("LICENSE.txt"), "LICENSE.txt is not the MIT License")
+    guide = read("README.txt").decode("utf-8")
+    # The guide is for the user of the archive, not the build from source.
+    for needle in ("](", "```"):
+        expect(needle not in guide, "README.txt holds %r, which belongs to the sources' README"
+               % needle)
+    for entry in ENTRIES:
+        if entry.endswith(".txt") or entry.endswith(".ini"):
+            data = read(entry)
+            expect(b"\n" not in data.replace(b"\r\n", b""), "%s has a line feed without a "
+                   "carriage return" % entry)
+
+    # No file tells where it was built: not the sources, not the trees, not
+    # the folder that holds the sources (other checkouts beside it).
+    forbidden = machine_paths(args.source, os.path.dirname(os.path.realpath(args.source)),
+                              args.win32, args.win64, args.work)
+    for entry in FILES + list(TEXTS):
+        data = read(entry)
+        if entry.endswith(".jar") and zipfile.is_zipfile(os.path.join(unpacked, entry)):
+            with zipfile.ZipFile(os.path.join(unpacked, entry)) as jar:
+                data += b"".join(jar.read(n) for n in jar.namelist())
+        for path in forbidden:
+            expect(path not in data, "%s holds the path %r of this machine"
+                   % (entry, path.decode("utf-16-le" if b"\0" in path else "utf-8")))
 
     ini = read("sample/hello.ini").decode("ascii", "replace")
     for line in ("Class Path=lib\\hello.jar", "Main Class=hello.Hello", "Splash Screen=splash.bmp"):
@@ -106,7 +167,7 @@ def report(failures):
         print("FAIL: " + failure)
     if failures:
         return 1
-    print("the archive unpacks to exactly %s" % ", ".join(sorted(EXPECTED)))
+    print("the archive unpacks to exactly %s, with SHA256SUMS beside it" % ", ".join(ENTRIES))
     return 0
 
 
