@@ -4,6 +4,7 @@
 #include "check/class_path.h"
 #include "check/pe_image.h"
 #include "check/vm_library_check.h"
+#include "common/environment_variable.h"
 #include "common/module_path.h"
 #include "runtime/registry_key.h"
 #include "splash/bitmap_file.h"
@@ -26,6 +27,11 @@ LaunchFailure CheckHost::readModulePath(AnsiString* path) {
     launcherFolder_ = folder.c_str();
   }
   return failure;
+}
+
+// The launch would run in this process's environment: the check's own.
+VariableRead CheckHost::readEnvironmentVariable(const char* name, AnsiString* value) {
+  return ::readEnvironmentVariable(name, value);
 }
 
 REGSAM CheckHost::registryView() {

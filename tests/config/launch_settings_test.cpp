@@ -60,8 +60,8 @@ Outcome readSettings(const char* content) {
   JavaVersion minimum;
   JavaVersion maximum;
   MessageBoxWatcher watcher;
-  LaunchFailure failure = readLaunchSettings(folder.file("tool.ini").c_str(), nullptr, &vmOptions,
-                                             &mainClass, &minimum, &maximum);
+  LaunchFailure failure = readLaunchSettings(folder.file("tool.ini").c_str(), SettingTokens(),
+                                             nullptr, &vmOptions, &mainClass, &minimum, &maximum);
   Outcome outcome;
   outcome.result = !failure.failed();
   outcome.message = failure.isMessage();
@@ -254,6 +254,9 @@ class PlanOnlyHost final : public LaunchHost {
  public:
   bool readArguments(StringList*) override { return true; }
   LaunchFailure readModulePath(AnsiString* path) override { return getModulePath(path); }
+  VariableRead readEnvironmentVariable(const char*, AnsiString*) override {
+    return VariableRead::kNotSet;
+  }
   REGSAM registryView() override { return kOwnRegistryView; }
   SplashScreenWindow* showSplash(const char*, bool, HWND* window) override {
     *window = nullptr;
