@@ -52,7 +52,8 @@ SplashScreenWindow* CheckHost::showSplash(const char* bitmapPath, bool shadow, H
   if (isRelativePath(report_->splashFile))
     report_->notes.push_back({"relativePath", "splash screen " + report_->splashFile +
                                                   " is taken from the current folder: " +
-                                                  report_->splashFullPath});
+                                                  report_->splashFullPath +
+                                                  launcherFolderHint(report_->splashFile)});
   BITMAP info;
   if (bitmap.valid() && GetObjectA(bitmap.get(), sizeof(info), &info) == sizeof(info)) {
     report_->splashLoads = true;
