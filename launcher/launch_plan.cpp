@@ -62,7 +62,8 @@ LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchConte
   // A private runtime is taken whatever its version; a registered one only
   // from inside the range, and only when there is no private one.
   AnsiString runtimeHome;
-  if (!launcherFolder.empty() && !findPrivateRuntime(launcherFolder.c_str(), observer, &runtimeHome))
+  if (!launcherFolder.empty() &&
+      !findPrivateRuntime(launcherFolder.c_str(), observer, &runtimeHome))
     return LaunchFailure::silent();
   if (runtimeHome.empty())
     findRegisteredRuntime(host.registryView(), context.minimumVersion, context.maximumVersion,
