@@ -113,12 +113,12 @@ int main(int argc, char** argv) {
     LaunchContext context;
     AnsiString bitmapPath;
     bool shadow = false;
-    readSplashSettings(file.c_str(), nullptr, &bitmapPath, &shadow);
+    readSplashSettings(file.c_str(), SettingTokens(), nullptr, &bitmapPath, &shadow);
     if (!bitmapPath.empty())
       context.splashWindow = showSplashScreen(bitmapPath.c_str(), shadow, &context.ownerWindow);
     LaunchFailure failure =
-        readLaunchSettings(file.c_str(), nullptr, &context.vmOptions, &context.mainClass,
-                           &context.minimumVersion, &context.maximumVersion);
+        readLaunchSettings(file.c_str(), SettingTokens(), nullptr, &context.vmOptions,
+                           &context.mainClass, &context.minimumVersion, &context.maximumVersion);
     settingsRead = !failure.failed() && context.vmOptions.count() == 3 &&
                    context.vmOptions.at(0).length() == 18 + 1048576;
     destroySplashScreen(context.splashWindow);

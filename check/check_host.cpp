@@ -4,6 +4,7 @@
 #include "check/class_path.h"
 #include "check/pe_image.h"
 #include "check/vm_library_check.h"
+#include "common/environment_variable.h"
 #include "common/module_path.h"
 #include "runtime/registry_key.h"
 #include "splash/bitmap_file.h"
@@ -28,6 +29,11 @@ LaunchFailure CheckHost::readModulePath(AnsiString* path) {
   return failure;
 }
 
+// The launch would run in this process's environment: the check's own.
+VariableRead CheckHost::readEnvironmentVariable(const char* name, AnsiString* value) {
+  return ::readEnvironmentVariable(name, value);
+}
+
 REGSAM CheckHost::registryView() {
   bool launcher64 = machine_ == kMachineAmd64;
   report_->registryView = launcher64 ? "64-bit" : "32-bit";
@@ -46,7 +52,8 @@ SplashScreenWindow* CheckHost::showSplash(const char* bitmapPath, bool shadow, H
   if (isRelativePath(report_->splashFile))
     report_->notes.push_back({"relativePath", "splash screen " + report_->splashFile +
                                                   " is taken from the current folder: " +
-                                                  report_->splashFullPath});
+                                                  report_->splashFullPath +
+                                                  launcherFolderHint(report_->splashFile)});
   BITMAP info;
   if (bitmap.valid() && GetObjectA(bitmap.get(), sizeof(info), &info) == sizeof(info)) {
     report_->splashLoads = true;

@@ -21,6 +21,7 @@ class CheckHost final : public LaunchHost {
 
   bool readArguments(StringList* arguments) override;
   LaunchFailure readModulePath(AnsiString* path) override;
+  VariableRead readEnvironmentVariable(const char* name, AnsiString* value) override;
   REGSAM registryView() override;
   SplashScreenWindow* showSplash(const char* bitmapPath, bool shadow, HWND* window) override;
   LaunchFailure loadVmLibrary(const char* path, CreateJavaVmFunction* createJavaVm,

@@ -61,6 +61,8 @@ struct CheckReport {
   std::string settingsFile;
   bool settingsFound = false;
   std::vector<std::pair<std::string, std::string>> settings;  // "[Section] Key", value
+  // The values that may hold %...% tokens, as expanded: "[Section] Key", value.
+  std::vector<std::pair<std::string, std::string>> expandedSettings;
   bool settingsComplete = false;  // class path and main class were given
   std::vector<std::string> vmOptions;
   std::string mainClass;

@@ -11,6 +11,12 @@ bool isRelativePath(const std::string& path) {
   return !drive && !unc;
 }
 
+std::string launcherFolderHint(const std::string& path) {
+  if (path.empty() || path[0] == '\\' || path[0] == '/' || (path.size() >= 2 && path[1] == ':'))
+    return std::string();
+  return "; write %EXEDIR%\\" + path + " to take it from the launcher's folder";
+}
+
 std::string fullPathOf(const std::string& path) {
   char buffer[MAX_PATH * 4];
   DWORD length = GetFullPathNameA(path.c_str(), sizeof(buffer), buffer, nullptr);

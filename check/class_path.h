@@ -11,6 +11,11 @@
 // A path that follows the current folder: not "X:\..." and not "\\server\...".
 bool isRelativePath(const std::string& path);
 
+// For the note on a relative path: how to write it so that it follows the
+// launcher's folder instead ("; write %EXEDIR%\lib\app.jar ..."), or "" for
+// one that %EXEDIR% cannot prefix (\lib, C:lib).
+std::string launcherFolderHint(const std::string& path);
+
 // The full form of `path` against the process's current folder.
 std::string fullPathOf(const std::string& path);
 

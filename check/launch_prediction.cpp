@@ -89,8 +89,54 @@ std::string lowerAscii(std::string text) {
   return text;
 }
 
+// The value of `key` as the settings file holds it, before the profile
+// function drops the quotes around a whole value (a section's lines come as
+// they are); "" without one.
+std::string valueAsWritten(const std::string& settingsFile, const char* section, const char* key) {
+  std::vector<char> buffer(1 << 16);
+  DWORD count = 0;
+  for (;;) {
+    count = GetPrivateProfileSectionA(section, buffer.data(), static_cast<DWORD>(buffer.size()),
+                                      settingsFile.c_str());
+    // size - 2 means the lines may have been cut off.
+    if (count + 2 < buffer.size() || buffer.size() >= (1u << 26))
+      break;
+    buffer.resize(buffer.size() * 2);
+  }
+  std::string lines(buffer.data(), count);
+  std::string wanted = lowerAscii(key) + "=";
+  for (size_t at = 0; at < lines.size();) {
+    size_t end = lines.find('\0', at);
+    if (end == std::string::npos)
+      end = lines.size();
+    std::string line = lines.substr(at, end - at);
+    at = end + 1;
+    if (lowerAscii(line.substr(0, wanted.size())) == wanted)
+      return line.substr(wanted.size());
+  }
+  return std::string();
+}
+
 void checkSettingsText(const std::string& settingsFile, const LaunchContext& context,
                        CheckReport* report) {
+  // A value that is nothing but one quoted text loses its quotes as it is
+  // read, and then splits at its spaces, also at one that a variable brings.
+  const char kVmParameters[] = "[Java Runtime Environment] Virtual Machine Parameters";
+  for (const auto& setting : report->settings) {
+    if (setting.first != kVmParameters ||
+        setting.second.find_first_of(" %") == std::string::npos)
+      continue;
+    std::string written =
+        valueAsWritten(settingsFile, "Java Runtime Environment", "Virtual Machine Parameters");
+    if (written.size() >= 2 && (written[0] == '"' || written[0] == '\'') &&
+        written.back() == written[0] && written.substr(1, written.size() - 2) == setting.second)
+      report->notes.push_back({"quotedValue", "Virtual Machine Parameters " + written +
+                                                  " is read without its outer quotes, so it "
+                                                  "splits at each space in it or in a %NAME% "
+                                                  "it holds; begin it with another option, as "
+                                                  "in -Xmx256m " + written});
+  }
+
   // The first option is the class path, whole; the others come from the split.
   for (int i = 1; i < context.vmOptions.count(); ++i) {
     std::string option = text(context.vmOptions.at(i));
@@ -161,7 +207,8 @@ void checkMainClass(const LaunchContext& context, CheckReport* report) {
     if (entry.relative)
       report->notes.push_back({"relativePath", "class path entry " + entry.entry +
                                                    " follows the current folder: " +
-                                                   entry.resolved});
+                                                   entry.resolved +
+                                                   launcherFolderHint(entry.entry)});
   }
 
   // The VM's own failure for a class it cannot load, named as the VM names it.

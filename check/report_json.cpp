@@ -72,6 +72,12 @@ std::string jsonReport(const CheckReport& r) {
   for (const auto& setting : r.settings)
     text(&json, setting.first.c_str(), setting.second);
   json.endObject();
+  // The values that may hold tokens, as the launch uses them.
+  json.key("expandedSettings");
+  json.beginObject();
+  for (const auto& setting : r.expandedSettings)
+    text(&json, setting.first.c_str(), setting.second);
+  json.endObject();
   json.key("vmOptions");
   json.stringArray(utf8List(r.vmOptions));
   textOrNull(&json, "mainClass", r.mainClass);

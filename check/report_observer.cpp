@@ -31,6 +31,15 @@ void ReportObserver::setting(const char* section, const char* key, const char* v
   fact.value = value;
 }
 
+// A step of its own in the JSON: the value as the launch uses it.
+void ReportObserver::expandedSetting(const char* section, const char* key, const char* value) {
+  std::string name = std::string("[") + section + "] " + key;
+  report_->expandedSettings.push_back({name, value});
+  StepFact& fact = addStep(report_, steps::kSettings, "value");
+  fact.name = name;
+  fact.value = value;
+}
+
 void ReportObserver::value(const char* step, const char* name, const char* value) {
   if (is(step, steps::kSettingsFile))
     report_->settingsFile = value;

@@ -12,6 +12,7 @@ class ReportObserver final : public LaunchObserver {
   explicit ReportObserver(CheckReport* report) : report_(report) {}
 
   void setting(const char* section, const char* key, const char* value) override;
+  void expandedSetting(const char* section, const char* key, const char* value) override;
   void value(const char* step, const char* name, const char* value) override;
   void probe(const char* step, const char* path, bool present) override;
   void candidate(const char* step, const char* name, const JavaVersion& version,

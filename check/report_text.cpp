@@ -55,8 +55,14 @@ std::string textReport(const CheckReport& r) {
 
   line(&out, "");
   line(&out, "Settings file   " + r.settingsFile + (r.settingsFound ? " (found)" : " (NOT FOUND)"));
-  for (const auto& setting : r.settings)
+  for (const auto& setting : r.settings) {
     line(&out, "  " + setting.first + " = " + setting.second);
+    // The value as the launch uses it, where its tokens changed it.
+    for (const auto& expanded : r.expandedSettings) {
+      if (expanded.first == setting.first && expanded.second != setting.second)
+        line(&out, "      expanded: " + expanded.second);
+    }
+  }
   line(&out, "VM options, in the order the VM gets them:");
   for (size_t i = 0; i < r.vmOptions.size(); ++i)
     line(&out, "  " + std::to_string(i + 1) + ". " + r.vmOptions[i]);

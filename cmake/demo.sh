@@ -62,28 +62,33 @@ say "   hello.ini          its settings: class path, main class, versions, splas
 say "   splash.bmp         the splash screen, drawn by the build"
 say "   lib/hello.jar      the Java program (javac --release 8)"
 [ -n "$jre" ] && say "   jre/               the private Java runtime"
+# Started from another folder than its own, as a double-click on a document
+# or a shortcut without "Start in" starts it: %EXEDIR% in hello.ini still
+# finds the jar and the splash.
+elsewhere=$build
 say ""
 say "== pellworth-check on the sample, before it starts: what the launcher will do"
+say "   when started in the folder $elsewhere, not its own"
 check_status=0
 PW_WINE_TIMEOUT=60 bash "$source_dir/cmake/test-session.sh" "$build" "$arch" \
-  bash "$source_dir/cmake/wine-run.sh" "$checker" \
+  bash "$source_dir/cmake/wine-run.sh" "$checker" --cwd "$(windows_path "$elsewhere")" \
   "$(windows_path "$sample/hello.exe")" "first argument" second | sed 's/^/   /' ||
   check_status=${PIPESTATUS[0]}
 say "   (pellworth-check exited with $check_status: 0 reaches main, 3 with problems, 1 fails)"
 
 say ""
 if [ -n "$jre" ]; then
-  say "== Starting hello.exe with a private Java runtime. Expected: the splash screen,"
+  say "== Starting hello.exe in $elsewhere with a private Java runtime. Expected: the splash screen,"
   say "   then the program's window, which closes itself after a few seconds."
 else
-  say "== Starting hello.exe with no Java runtime for Windows on this machine. Expected:"
+  say "== Starting hello.exe in $elsewhere with no Java runtime for Windows on this machine. Expected:"
   say "   the splash screen, then a message that no Java runtime was found."
   say "   (make demo JRE=/path/to/a/windows/jre, a 64-bit Java 21 for instance, runs the program for real.)"
 fi
 
 status=0
 PW_WINE_TIMEOUT=$((limit + 30)) bash "$source_dir/cmake/test-session.sh" "$build" "$arch" \
-  bash "$source_dir/cmake/wine-run.sh" "$watcher" \
+  bash "$source_dir/cmake/wine-run.sh" "$watcher" --cwd "$(windows_path "$elsewhere")" \
   "$(windows_path "$sample/screenshot.png")" "$limit" "$(windows_path "$sample/hello.exe")" \
   "first argument" second || status=$?
 

@@ -5,8 +5,8 @@
 #   1 pellworth_shared    common/: what every stage takes: LaunchContext, the
 #                          failure type, the messages and their reporting, the
 #                          observer, argument splitting, the module path and
-#                          settings file reading, JavaVersion, path and runtime
-#                          layout helpers
+#                          settings file reading with the expansion of its
+#                          tokens, JavaVersion, path and runtime layout helpers
 #   2 pellworth_stages    the stages: config/, runtime/, vm/, splash/; a stage
 #                          includes no other stage
 #   3 pellworth_sequence  launcher/: the plan of the launch with its host, the
@@ -88,10 +88,13 @@ pellworth_floor(pellworth_shared 1 BELOW pellworth_base
   HEADERS common/launch_context.h common/launch_failure.h common/launch_observer.h
     common/messages.h common/error_report.h common/argument_split.h common/module_path.h
     common/settings_file.h common/java_version.h common/path_exists.h common/runtime_layout.h
+    common/setting_expansion.h common/environment_variable.h
     vm/win32/jni_md.h
   PORTABLE common/launch_failure.cpp common/error_report.cpp common/runtime_layout.cpp
+    common/setting_expansion.cpp
   WINDOWS common/error_report_win32.cpp common/argument_split.cpp common/module_path.cpp
-    common/settings_file.cpp common/java_version.cpp common/path_exists.cpp)
+    common/settings_file.cpp common/java_version.cpp common/path_exists.cpp
+    common/environment_variable.cpp)
 
 pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
   HEADERS config/launch_settings.h

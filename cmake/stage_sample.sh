@@ -26,9 +26,11 @@ if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
 fi
 "${jdk_bin}jar" --create "${date[@]}" --file "$sample/lib/hello.jar" --main-class hello.Hello -C "$classes" .
 # The launcher reads the settings file with the exe's own name: hello.ini.
+# %EXEDIR% makes the jar and the splash follow the launcher's folder, from
+# whatever current folder it is started in.
 printf '%s\r\n' \
   '[Class Path]' \
-  'Class Path=lib\hello.jar' \
+  'Class Path=%EXEDIR%\lib\hello.jar' \
   '' \
   '[Java Runtime Environment]' \
   'Virtual Machine Parameters=-Xmx64m -Dhello.started.by=pellworth' \
@@ -37,5 +39,5 @@ printf '%s\r\n' \
   'Maximum Version=any' \
   '' \
   '[Display]' \
-  'Splash Screen=splash.bmp' \
+  'Splash Screen=%EXEDIR%\splash.bmp' \
   'Splash Screen Shadow=true' >"$sample/hello.ini"

@@ -10,6 +10,10 @@
 class LaunchObserver {
  public:  // A value of the settings file as read, missing ones as "".
   virtual void setting(const char* section, const char* key, const char* value) = 0;
+  // A value of the settings file as the launch uses it, its %...% tokens
+  // expanded; told after setting() for each value that may hold them. An
+  // observer that has no use for it need not take it.
+  virtual void expandedSetting(const char*, const char*, const char*) {}
   // A value the launch has made: the module path, a phrase.
   virtual void value(const char* step, const char* name, const char* value) = 0;
   // A file or folder looked for, and whether it was there.
@@ -44,6 +48,11 @@ inline void observeSetting(LaunchObserver* observer, const char* section, const 
                            const char* value) {
   if (observer)
     observer->setting(section, key, value);
+}
+inline void observeExpandedSetting(LaunchObserver* observer, const char* section,
+                                   const char* key, const char* value) {
+  if (observer)
+    observer->expandedSetting(section, key, value);
 }
 inline void observeValue(LaunchObserver* observer, const char* step, const char* name,
                          const char* value) {

@@ -12,6 +12,19 @@ bool readObservedSetting(const char* file, const char* section, const char* key,
   return true;
 }
 
+bool readExpandedSetting(const char* file, const char* section, const char* key,
+                         const SettingTokens& tokens, LaunchObserver* observer,
+                         AnsiString* value) {
+  if (!readObservedSetting(file, section, key, observer, value))
+    return false;
+  if (!expandSettingValue(tokens, value)) {
+    value->clear();
+    return false;
+  }
+  observeExpandedSetting(observer, section, key, value->c_str());
+  return true;
+}
+
 bool readSettingThroughForTesting(ProfileStringReader reader, const char* file, const char* section,
                      const char* key, AnsiString* value) {
   AnsiString buffer;

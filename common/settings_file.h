@@ -5,6 +5,7 @@
 
 #include "base/ansi_string.h"
 #include "common/launch_observer.h"
+#include "common/setting_expansion.h"
 
 // One value of the settings file; a missing file, section or key reads as "".
 // False only when memory for the value ran short: `value` is then empty,
@@ -14,6 +15,13 @@ bool readSetting(const char* file, const char* section, const char* key, AnsiStr
 // readSetting, with the value as read told to `observer`.
 bool readObservedSetting(const char* file, const char* section, const char* key,
                          LaunchObserver* observer, AnsiString* value);
+
+// readObservedSetting, then its tokens expanded (expandSettingValue) and the
+// result told as well. False when memory ran short for either, with `value`
+// empty, as readSetting leaves it.
+bool readExpandedSetting(const char* file, const char* section, const char* key,
+                         const SettingTokens& tokens, LaunchObserver* observer,
+                         AnsiString* value);
 
 // GetPrivateProfileStringA's signature.
 typedef DWORD(WINAPI* ProfileStringReader)(LPCSTR section, LPCSTR key, LPCSTR fallback,

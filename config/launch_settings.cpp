@@ -37,11 +37,13 @@ void replaceFullStopsWithSlashes(AnsiString* name) {
 // A value that could not be read for want of memory ends the launch without
 // a message: it is neither missing nor empty, and a launch on a guess at it
 // (no VM parameters, no version limit) would seem to succeed.
-LaunchFailure readLaunchSettings(const char* settingsFile, LaunchObserver* observer,
+LaunchFailure readLaunchSettings(const char* settingsFile, const SettingTokens& tokens,
+                                 LaunchObserver* observer,
                                  StringList* vmOptions, AnsiString* mainClass,
                                  JavaVersion* minimumVersion, JavaVersion* maximumVersion) {
   AnsiString classPath;
-  if (!readObservedSetting(settingsFile, kClassPathSection, kClassPathKey, observer, &classPath))
+  if (!readExpandedSetting(settingsFile, kClassPathSection, kClassPathKey, tokens, observer,
+                           &classPath))
     return LaunchFailure::silent();
   if (classPath.empty())
     return LaunchFailure::message(Message::kClassPathMissing);
@@ -52,7 +54,8 @@ LaunchFailure readLaunchSettings(const char* settingsFile, LaunchObserver* obser
     return LaunchFailure::silent();
 
   AnsiString text;
-  if (!readObservedSetting(settingsFile, kRuntimeSection, kVmParametersKey, observer, &text) ||
+  if (!readExpandedSetting(settingsFile, kRuntimeSection, kVmParametersKey, tokens, observer,
+                           &text) ||
       !splitArguments(text.c_str(), vmOptions))
     return LaunchFailure::silent();
 

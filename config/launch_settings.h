@@ -6,15 +6,18 @@
 #include "common/java_version.h"
 #include "common/launch_failure.h"
 #include "common/launch_observer.h"
+#include "common/setting_expansion.h"
 
 // What the class path setting's value follows in the first VM option.
 extern const char kClassPathOption[];
 
 // From `settingsFile`: the class path option and the VM parameters appended
-// to `vmOptions`, the main class with slashes, the version range. Message 4
+// to `vmOptions`, both with their `tokens` expanded (the parameters split
+// after that), the main class with slashes, the version range. Message 4
 // or 5 for a missing class path or main class; silent when memory for a
 // value ran short.
-LaunchFailure readLaunchSettings(const char* settingsFile, LaunchObserver* observer,
+LaunchFailure readLaunchSettings(const char* settingsFile, const SettingTokens& tokens,
+                                 LaunchObserver* observer,
                                  StringList* vmOptions, AnsiString* mainClass,
                                  JavaVersion* minimumVersion, JavaVersion* maximumVersion);
 

@@ -7,6 +7,7 @@
 #include "base/string_list.h"
 #include "common/launch_context.h"
 #include "common/launch_failure.h"
+#include "common/setting_expansion.h"
 
 // What the plan of a launch leaves to whoever carries it out: the launcher
 // itself (ProcessHost), or a program that foresees a launch of another exe
@@ -19,6 +20,10 @@ class LaunchHost {
 
   // The launcher's own path in the ANSI code page (getModulePath's rule).
   virtual LaunchFailure readModulePath(AnsiString* path) = 0;
+
+  // The environment variable `name` of the launch, for the %NAME% tokens of
+  // the settings (readEnvironmentVariable's rule).
+  virtual VariableRead readEnvironmentVariable(const char* name, AnsiString* value) = 0;
 
   // The registry view in which the launcher looks for registered runtimes.
   virtual REGSAM registryView() = 0;

@@ -9,6 +9,14 @@
 #include "runtime/vm_library_choice.h"
 #include "splash/splash_screen.h"
 
+namespace {
+
+VariableRead readHostVariable(void* host, const char* name, AnsiString* value) {
+  return static_cast<LaunchHost*>(host)->readEnvironmentVariable(name, value);
+}
+
+}  // namespace
+
 LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchContext& context) {
   // Nothing to tell the user, but main must never get only some arguments.
   if (!host.readArguments(&context.arguments))
@@ -23,6 +31,15 @@ LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchConte
   if (!settingsFilePathForModule(modulePath.c_str(), &settingsFile))
     return LaunchFailure::silent();
   observeValue(observer, steps::kSettingsFile, "path", settingsFile.c_str());
+  AnsiString launcherFolder;
+  if (!launcherFolderOfModule(modulePath.c_str(), &launcherFolder))
+    return LaunchFailure::silent();
+  // %EXEDIR% is the folder without its final backslash.
+  SettingTokens tokens;
+  tokens.launcherFolder = launcherFolder.c_str();
+  tokens.launcherFolderLength = launcherFolder.empty() ? 0 : launcherFolder.length() - 1;
+  tokens.readVariable = readHostVariable;
+  tokens.readerContext = &host;
 
   // The switch is only looked for: it still reaches main.
   if (isSplashSuppressed(context.arguments)) {
@@ -30,12 +47,12 @@ LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchConte
   } else {
     AnsiString bitmapPath;
     bool shadow = false;
-    readSplashSettings(settingsFile.c_str(), observer, &bitmapPath, &shadow);
+    readSplashSettings(settingsFile.c_str(), tokens, observer, &bitmapPath, &shadow);
     if (!bitmapPath.empty())
       context.splashWindow = host.showSplash(bitmapPath.c_str(), shadow, &context.ownerWindow);
   }
 
-  failure = readLaunchSettings(settingsFile.c_str(), observer, &context.vmOptions,
+  failure = readLaunchSettings(settingsFile.c_str(), tokens, observer, &context.vmOptions,
                                &context.mainClass, &context.minimumVersion,
                                &context.maximumVersion);
   if (failure.failed())
@@ -44,11 +61,9 @@ LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchConte
 
   // A private runtime is taken whatever its version; a registered one only
   // from inside the range, and only when there is no private one.
-  AnsiString launcherFolder;
   AnsiString runtimeHome;
-  if (!launcherFolderOfModule(modulePath.c_str(), &launcherFolder) ||
-      (!launcherFolder.empty() &&
-       !findPrivateRuntime(launcherFolder.c_str(), observer, &runtimeHome)))
+  if (!launcherFolder.empty() &&
+      !findPrivateRuntime(launcherFolder.c_str(), observer, &runtimeHome))
     return LaunchFailure::silent();
   if (runtimeHome.empty())
     findRegisteredRuntime(host.registryView(), context.minimumVersion, context.maximumVersion,

@@ -2,6 +2,7 @@
 #define PELLWORTH_LAUNCHER_PROCESS_HOST_H_
 
 #include "common/argument_split.h"
+#include "common/environment_variable.h"
 #include "common/module_path.h"
 #include "launcher/launch_host.h"
 #include "runtime/registry_key.h"
@@ -17,6 +18,9 @@ class ProcessHost final : public LaunchHost {
     return splitCommandLine(GetCommandLineA(), arguments);
   }
   LaunchFailure readModulePath(AnsiString* path) override { return getModulePath(path); }
+  VariableRead readEnvironmentVariable(const char* name, AnsiString* value) override {
+    return ::readEnvironmentVariable(name, value);
+  }
   REGSAM registryView() override { return kOwnRegistryView; }
   SplashScreenWindow* showSplash(const char* bitmapPath, bool shadow, HWND* window) override {
     return showSplashScreen(bitmapPath, shadow, window);

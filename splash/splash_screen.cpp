@@ -5,10 +5,11 @@
 #include "common/settings_file.h"
 #include "splash/splash_screen_window.h"
 
-void readSplashSettings(const char* settingsFile, LaunchObserver* observer,
+void readSplashSettings(const char* settingsFile, const SettingTokens& tokens,
+                        LaunchObserver* observer,
                         AnsiString* bitmapPath, bool* shadow) {
   AnsiString shadowSetting;
-  readObservedSetting(settingsFile, "Display", "Splash Screen", observer, bitmapPath);
+  readExpandedSetting(settingsFile, "Display", "Splash Screen", tokens, observer, bitmapPath);
   readObservedSetting(settingsFile, "Display", "Splash Screen Shadow", observer, &shadowSetting);
   *shadow = shadowSetting == "true";
 }

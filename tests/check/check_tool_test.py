@@ -128,21 +128,21 @@ class App:
 class Check:
     """One question put to the tool, asked as text and as JSON."""
 
-    def __init__(self, test, app_or_exe, arguments=(), cwd=None, tool=None):
+    def __init__(self, test, app_or_exe, arguments=(), cwd=None, tool=None, env=None):
         exe = app_or_exe.exe if isinstance(app_or_exe, App) else app_or_exe
         options = ["--cwd", windows_path(cwd)] if cwd else []
         tail = [windows_path(exe)] + list(arguments)
-        self.status, out = self._run(options + tail, tool)
+        self.status, out = self._run(options + tail, tool, env)
         self.text = out.decode("cp1252")
-        json_status, json_out = self._run(["--json"] + options + tail, tool)
+        json_status, json_out = self._run(["--json"] + options + tail, tool, env)
         test.assertEqual(json_status, self.status)
         self.data = json.loads(json_out.decode("utf-8")) if json_out else None
         if self.data is not None:
             check_against_text(test, self.data, self.text)
 
     @staticmethod
-    def _run(arguments, tool=None):
-        env = dict(os.environ, WINEDEBUG="-all")
+    def _run(arguments, tool=None, more_env=None):
+        env = dict(os.environ, WINEDEBUG="-all", **(more_env or {}))
         # Debian's wine is the 32-bit loader; in a 64-bit prefix wine64 starts both.
         loader = "/usr/lib/wine/wine64" if ARGS.arch == "win64" else "wine"
         result = subprocess.run(["timeout", "-k", "5", "60", loader, tool or ARGS.tool] + arguments,
@@ -161,6 +161,12 @@ def check_against_text(test, data, text):
                                        else "none"), lines)
     found = "(found)" if data["settingsFound"] else "(NOT FOUND)"
     test.assertIn("Settings file   %s %s" % (data["settingsFile"], found), lines)
+    for name, value in data["settings"].items():
+        test.assertIn("  %s = %s" % (name, value), lines)
+        expanded = data["expandedSettings"].get(name, value)
+        if expanded != value:
+            test.assertEqual(lines[lines.index("  %s = %s" % (name, value)) + 1],
+                             "      expanded: " + expanded)
     for i, option in enumerate(data["vmOptions"], 1):
         test.assertIn("  %d. %s" % (i, option), lines)
     for finding in data["problems"] + data["notes"]:
@@ -351,6 +357,8 @@ class MainClassTest(unittest.TestCase):
         self.assertEqual(default.data["currentFolder"], windows_path(app.folder) + "\\")
         self.assertEqual(default.data["verdict"], "main")
         self.assertEqual(default.kinds("notes"), ["relativePath"])
+        self.assertTrue(default.data["notes"][0]["detail"].endswith(
+            "; write %EXEDIR%\\lib\\app.jar to take it from the launcher's folder"))
         self.assertEqual(moved.data["currentFolder"], windows_path(elsewhere))
         self.assertEqual(moved.data["classPath"][0]["resolved"],
                          windows_path(elsewhere) + "\\lib\\app.jar")
@@ -531,6 +539,51 @@ class SettingsTest(unittest.TestCase):
             self.assertEqual(suppressed.kinds(), [])
             self.assertEqual(suppressed.data["arguments"], ["a", switch])
             self.assertEqual(suppressed.status, 0)
+
+
+class SettingTokensTest(unittest.TestCase):
+    LOGS = {"PW_CHECK_LOGS": "C:\\Users\\Ann Lee\\logs"}
+
+    def test_values_as_read_and_as_expanded(self):
+        app = App()
+        app.runtime()
+        app.copy(FIXTURES["jar-deflated"], "lib\\app.jar")
+        app.settings("%EXEDIR%\\lib\\app.jar", "app.Main",
+                     'Virtual Machine Parameters=-Xmx64m "-Dlog.dir=%PW_CHECK_LOGS%\\Tool"\r\n')
+        elsewhere = os.path.join(app.folder, "elsewhere")
+        os.makedirs(elsewhere)
+        check = Check(self, app, cwd=elsewhere, env=self.LOGS)
+        folder = windows_path(app.folder)
+        name = "[Class Path] Class Path"
+        self.assertEqual(check.data["settings"][name], "%EXEDIR%\\lib\\app.jar")
+        self.assertEqual(check.data["expandedSettings"][name], folder + "\\lib\\app.jar")
+        self.assertIn({"step": "settings", "event": "value", "name": name,
+                       "value": folder + "\\lib\\app.jar"}, check.data["steps"])
+        self.assertEqual(check.data["vmOptions"], ["-Djava.class.path=" + folder + "\\lib\\app.jar",
+                                                   "-Xmx64m", "-Dlog.dir=C:\\Users\\Ann Lee\\logs\\Tool"])
+        self.assertEqual(check.data["classPath"][0]["resolved"], folder + "\\lib\\app.jar")
+        self.assertEqual((check.data["verdict"], check.kinds(), check.kinds("notes")), ("main", [], []))
+        self.assertIn("      expanded: " + folder + "\\lib\\app.jar", check.text.splitlines())
+        # Without the variable, its token stays as written.
+        unset = Check(self, app, cwd=elsewhere)
+        self.assertEqual(unset.data["vmOptions"][2], "-Dlog.dir=%PW_CHECK_LOGS%\\Tool")
+
+    def test_a_whole_quoted_value_is_noted(self):
+        # Windows reads "..." as ... and the space then splits it.
+        for value, noted in (('"-Dlog.dir=%PW_CHECK_LOGS%\\Tool"', True),
+                             ('"-Dtitle=My Tool"', True),
+                             ('-Xmx64m "-Dlog.dir=%PW_CHECK_LOGS%\\Tool"', False),
+                             ('"-Dlog.dir=%PW_CHECK_LOGS%" -Xmx64m', False),
+                             ('"-Xmx64m"', False)):
+            with self.subTest(value):
+                app = App()
+                app.runtime()
+                app.copy(FIXTURES["jar-deflated"], "app.jar")
+                app.settings("app.jar", "app.Main", "Virtual Machine Parameters=%s\r\n" % value)
+                check = Check(self, app, env=self.LOGS)
+                self.assertEqual("quotedValue" in check.kinds("notes"), noted)
+                if noted:
+                    self.assertEqual(len(check.data["vmOptions"]), 3)
 
 
 class StepsTest(unittest.TestCase):

@@ -51,7 +51,7 @@ struct Outcome {
 
 // Reads `content` as the settings file, or a file that does not exist when
 // `content` is null; a message box, which none may show, is read and closed.
-Outcome readSettings(const char* content) {
+Outcome readSettings(const char* content, const SettingTokens& tokens = SettingTokens()) {
   TempFolder folder;
   if (content)
     folder.write("tool.ini", content);
@@ -60,8 +60,8 @@ Outcome readSettings(const char* content) {
   JavaVersion minimum;
   JavaVersion maximum;
   MessageBoxWatcher watcher;
-  LaunchFailure failure = readLaunchSettings(folder.file("tool.ini").c_str(), nullptr, &vmOptions,
-                                             &mainClass, &minimum, &maximum);
+  LaunchFailure failure = readLaunchSettings(folder.file("tool.ini").c_str(), tokens,
+                                             nullptr, &vmOptions, &mainClass, &minimum, &maximum);
   Outcome outcome;
   outcome.result = !failure.failed();
   outcome.message = failure.isMessage();
@@ -101,6 +101,44 @@ TEST(ReadLaunchSettings, TheClassPathComesFirstAndTheParametersFollowInOrder) {
     EXPECT_TRUE(outcome.result) << c.file;
     EXPECT_EQ(outcome.options, c.options) << c.file;
     EXPECT_TRUE(outcome.boxes.empty()) << c.file;
+  }
+}
+
+// One variable, LOGS, holding a space.
+VariableRead readLogs(void*, const char* name, AnsiString* value) {
+  if (std::string(name) != "LOGS")
+    return VariableRead::kNotSet;
+  return value->assign("C:\\Users\\Ann Lee\\logs") ? VariableRead::kSet
+                                                      : VariableRead::kNoMemory;
+}
+
+// The parameters are split after expansion: a space from a variable splits
+// an option unless the option is quoted. The class path is one option.
+TEST(ReadLaunchSettings, TokensAreExpandedBeforeTheParametersAreSplit) {
+  SettingTokens tokens;
+  tokens.launcherFolder = "C:\\Apps\\Tool\\";
+  tokens.launcherFolderLength = 12;
+  tokens.readVariable = readLogs;
+  const struct {
+    std::string file;
+    Tokens options;
+  } cases[] = {
+      {settings("Virtual Machine Parameters=-Xmx256m \"-Dlog.dir=%LOGS%\\Tool\" "
+                "-Dhome=%EXEDIR%\r\nMain Class=app.Main",
+                "%EXEDIR%\\lib\\app.jar;%LOGS%"),
+       {"-Djava.class.path=C:\\Apps\\Tool\\lib\\app.jar;C:\\Users\\Ann Lee\\logs", "-Xmx256m",
+        "-Dlog.dir=C:\\Users\\Ann Lee\\logs\\Tool", "-Dhome=C:\\Apps\\Tool"}},
+      {settings("Virtual Machine Parameters=-Dlog.dir=%LOGS% -Dx=%NOSUCH%\r\nMain Class=app.Main"),
+       {"-Djava.class.path=lib\\app.jar", "-Dlog.dir=C:\\Users\\Ann", "Lee\\logs",
+        "-Dx=%NOSUCH%"}},
+      // Windows drops the quotes around a whole value before it is split.
+      {settings("Virtual Machine Parameters=\"-Dlog.dir=%LOGS%\"\r\nMain Class=app.Main"),
+       {"-Djava.class.path=lib\\app.jar", "-Dlog.dir=C:\\Users\\Ann", "Lee\\logs"}},
+  };
+  for (const auto& c : cases) {
+    Outcome outcome = readSettings(c.file.c_str(), tokens);
+    EXPECT_TRUE(outcome.result) << c.file;
+    EXPECT_EQ(outcome.options, c.options) << c.file;
   }
 }
 
@@ -254,6 +292,9 @@ class PlanOnlyHost final : public LaunchHost {
  public:
   bool readArguments(StringList*) override { return true; }
   LaunchFailure readModulePath(AnsiString* path) override { return getModulePath(path); }
+  VariableRead readEnvironmentVariable(const char*, AnsiString*) override {
+    return VariableRead::kNotSet;
+  }
   REGSAM registryView() override { return kOwnRegistryView; }
   SplashScreenWindow* showSplash(const char*, bool, HWND* window) override {
     *window = nullptr;

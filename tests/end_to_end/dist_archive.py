@@ -148,7 +148,8 @@ def main():
                    % (entry, path.decode("utf-16-le" if b"\0" in path else "utf-8")))
 
     ini = read("sample/hello.ini").decode("ascii", "replace")
-    for line in ("Class Path=lib\\hello.jar", "Main Class=hello.Hello", "Splash Screen=splash.bmp"):
+    for line in ("Class Path=%EXEDIR%\\lib\\hello.jar", "Main Class=hello.Hello",
+                 "Splash Screen=%EXEDIR%\\splash.bmp"):
         expect(line + "\r\n" in ini, "sample/hello.ini lacks the line %r" % line)
     splash = read("sample/splash.bmp")
     expect(splash[:2] == b"BM" and len(splash) > 54 and struct.unpack_from("<I", splash, 2)[0]

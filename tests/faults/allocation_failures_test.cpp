@@ -33,6 +33,7 @@ struct Sweep {
   Strings mainArguments;      // ...with these
   Strings vmOptions;          // ...in a VM created with these
   std::vector<AllowedBox> boxes;  // the clean run's box (if any) comes first
+  Strings environment;            // more for every run, "NAME=value"
 };
 
 // The number after `prefix` at the start of a line of `text`, -1 without one.
@@ -97,7 +98,8 @@ void checkRun(const Sweep& sweep, const LaunchOutcome& outcome) {
 void sweepAllocations(const AppFolder& app, const Sweep& sweep) {
   const std::string commandLine = app.quotedExe() + sweep.arguments;
   LaunchOptions options;
-  options.environment = {"PELLWORTH_FAIL_ALLOCATION=0"};
+  options.environment = sweep.environment;
+  options.environment.push_back("PELLWORTH_FAIL_ALLOCATION=0");
   LaunchOutcome clean = app.launchWithOptions(commandLine, options);
   long count = numberAfter(clean.errorOutput, "allocations ");
   EXPECT_GT(count, 0) << clean.errorOutput;
@@ -114,7 +116,7 @@ void sweepAllocations(const AppFolder& app, const Sweep& sweep) {
   options.foreseeable = false;
   for (long failing = 1; failing <= count; ++failing) {
     std::string number = std::to_string(failing);
-    options.environment = {"PELLWORTH_FAIL_ALLOCATION=" + number};
+    options.environment.back() = "PELLWORTH_FAIL_ALLOCATION=" + number;
     LaunchOutcome outcome = app.launchWithOptions(commandLine, options);
     std::string told = "allocation " + number + " of ";
     size_t at = outcome.errorOutput.find(told);
@@ -165,6 +167,31 @@ TEST(AllocationFailures, TypicalLaunchWithAPrivateRuntime) {
   sweep.reachesMain = true;
   sweep.mainArguments = {"report.txt", "two words", "-x"};
   sweep.vmOptions = {"-Djava.class.path=classes", "-Xmx64m", "-Dapp.title=My Tool"};
+  sweep.boxes = {
+      {jvmNotFound(home), false}, {kVmNotCreated, true}, {kMainClassStringFailed, true, true}};
+  sweepAllocations(app, sweep);
+}
+
+// The tokens of the class path, the VM parameters and the splash, expanded
+// from the launcher's folder and the environment.
+TEST(AllocationFailures, SettingTokens) {
+  AppFolder app("tool.exe", "app\\", failingLauncher());
+  app.settings("[Class Path]\r\nClass Path=%EXEDIR%\\classes\r\n"
+               "[Java Runtime Environment]\r\n"
+               "Virtual Machine Parameters=\"-Dlog.dir=%TOOL_LOGS%\\Tool\" -Dkeep=%TOOL_UNSET%\r\n"
+               "Main Class=app.tools.Main\r\n"
+               "[Display]\r\nSplash Screen=%EXEDIR%\\splash.bmp\r\n");
+  app.bitmap("splash.bmp", 120, 80);
+  app.javaClass("app/tools/Main", "main");
+  std::string home = app.privateRuntime("jre\\");
+  std::string folder = app.folder();
+  folder.pop_back();
+
+  Sweep sweep;
+  sweep.environment = {"TOOL_LOGS=C:\\Users\\Ann Lee\\logs"};
+  sweep.reachesMain = true;
+  sweep.vmOptions = {"-Djava.class.path=" + folder + "\\classes",
+                     "-Dlog.dir=C:\\Users\\Ann Lee\\logs\\Tool", "-Dkeep=%TOOL_UNSET%"};
   sweep.boxes = {
       {jvmNotFound(home), false}, {kVmNotCreated, true}, {kMainClassStringFailed, true, true}};
   sweepAllocations(app, sweep);

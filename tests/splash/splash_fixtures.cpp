@@ -184,7 +184,7 @@ int windowCount() {
 std::string showSplashOfSettings(const char* settingsFile, LaunchContext& context) {
   AnsiString bitmapPath;
   bool shadow = false;
-  readSplashSettings(settingsFile, nullptr, &bitmapPath, &shadow);
+  readSplashSettings(settingsFile, SettingTokens(), nullptr, &bitmapPath, &shadow);
   if (!bitmapPath.empty())
     context.splashWindow = showSplashScreen(bitmapPath.c_str(), shadow, &context.ownerWindow);
   return bitmapPath.c_str();

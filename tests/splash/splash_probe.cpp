@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     ScopedLaunchContext context;
     AnsiString bitmapPath;
     bool shadow = false;
-    readSplashSettings(argv[1], nullptr, &bitmapPath, &shadow);
+    readSplashSettings(argv[1], SettingTokens(), nullptr, &bitmapPath, &shadow);
     if (!bitmapPath.empty())
       context.splashWindow = showSplashScreen(bitmapPath.c_str(), shadow, &context.ownerWindow);
     if (context.ownerWindow)

@@ -178,8 +178,8 @@ TEST_F(SplashScreenTest, OwnsTheMessageBoxOfAFailingLaunchAndGoesInTheCleanUp) {
       EXPECT_TRUE(saveScreenshotPng(buildFilePath("screenshots/splash_with_message.png")));
     });
     LaunchFailure failure =
-        readLaunchSettings(file.c_str(), nullptr, &context.vmOptions, &context.mainClass,
-                           &context.minimumVersion, &context.maximumVersion);
+        readLaunchSettings(file.c_str(), SettingTokens(), nullptr, &context.vmOptions,
+                           &context.mainClass, &context.minimumVersion, &context.maximumVersion);
     EXPECT_TRUE(failure.isMessage());
     EXPECT_EQ(failure.which(), Message::kClassPathMissing);
     // As the launch reports it: once, owned by the splash.

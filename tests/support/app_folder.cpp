@@ -246,7 +246,8 @@ LaunchOutcome AppFolder::launchWithOptions(const std::string& commandLine,
   outcome.log = JvmDoubleLog::fromFile(log);
   EXPECT_EQ(outcome.log.faults(), std::vector<std::string>()) << "misuse of the VM";
   if (launchOptions.foreseeable)
-    expectCheckToolAgrees(exePath(), commandLine, options.currentDirectory, outcome, quietNoMain_);
+    expectCheckToolAgrees(exePath(), commandLine, options.currentDirectory,
+                          launchOptions.environment, outcome, quietNoMain_);
 
   EXPECT_EQ(registryWatch.changedKeys(), "") << "the launch wrote to the registry";
   WrittenState after = snapshotState(root());

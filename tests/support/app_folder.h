@@ -100,7 +100,8 @@ class AppFolder {
   // (the application folder when empty), waits for it and makes the checks.
   // Its error output is a file, handed over as a command prompt's 2> does
   // (STARTF_USESTDHANDLES).
-  // pellworth-check, run on the same folder, command line and current folder,
+  // pellworth-check, run on the same folder, command line, current folder and
+  // further environment,
   // must predict what happened, and write nothing either.
   LaunchOutcome launch(const std::string& commandLine,
                        const std::string& currentDirectory = std::string()) const {

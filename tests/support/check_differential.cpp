@@ -66,14 +66,17 @@ std::string launcherCommandTail(const std::string& commandLine) {
 }
 
 void expectCheckToolAgrees(const std::string& exePath, const std::string& commandLine,
-                           const std::string& currentDirectory, const LaunchOutcome& outcome,
-                           bool quietNoMain) {
+                           const std::string& currentDirectory,
+                           const std::vector<std::string>& environment,
+                           const LaunchOutcome& outcome, bool quietNoMain) {
   SCOPED_TRACE("pellworth-check on " + commandLine);
   ChildOptions options;
   options.application = checkToolExePath();
   // The launcher's own quoted path, then its tail exactly as it was written.
   options.commandLine = "\"" + options.application + "\" --json --cwd \"" + currentDirectory +
                         "\" \"" + exePath + "\"" + launcherCommandTail(commandLine);
+  // The %NAME% tokens of the settings are read from the check's own environment.
+  options.environment = environment;
   options.captureOutput = true;
   options.timeoutMs = 30000;
   ChildResult checked = runChild(options);

@@ -2,6 +2,7 @@
 #define PELLWORTH_TESTS_SUPPORT_CHECK_DIFFERENTIAL_H_
 
 #include <string>
+#include <vector>
 
 #include "tests/support/app_folder.h"
 
@@ -10,7 +11,8 @@
 std::string launcherCommandTail(const std::string& commandLine);
 
 // Runs pellworth-check on the launcher at `exePath` with the command line's
-// tail and that current folder, and expects it to predict what the launch
+// tail, that current folder and the launch's further `environment` entries
+// ("NAME=value"), and expects it to predict what the launch
 // did: the same message box text, or main reached with the VM options, main
 // class and arguments that the double received, or a silent -1. Where the
 // VM itself decides (an option it refuses, the double's controls), the check
@@ -18,7 +20,8 @@ std::string launcherCommandTail(const std::string& commandLine);
 // was steered; for a missing main without the exception that a real VM
 // raises, the real VM's silent end.
 void expectCheckToolAgrees(const std::string& exePath, const std::string& commandLine,
-                           const std::string& currentDirectory, const LaunchOutcome& outcome,
-                           bool quietNoMain);
+                           const std::string& currentDirectory,
+                           const std::vector<std::string>& environment,
+                           const LaunchOutcome& outcome, bool quietNoMain);
 
 #endif  // PELLWORTH_TESTS_SUPPORT_CHECK_DIFFERENTIAL_H_

@@ -85,6 +85,27 @@ void utf8Constant(std::string* out, const std::string& text) {
   *out += text;
 }
 
+// ZIP's numbers are little-endian.
+void le2(std::string* out, unsigned value) {
+  u1(out, value);
+  u1(out, value >> 8);
+}
+
+void le4(std::string* out, unsigned value) {
+  le2(out, value & 0xFFFF);
+  le2(out, value >> 16);
+}
+
+unsigned crc32Of(const std::string& data) {
+  unsigned crc = 0xFFFFFFFFu;
+  for (unsigned char byte : data) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit)
+      crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  return ~crc;
+}
+
 }  // namespace
 
 void writeDoubleClass(const std::string& classFolder, const std::string& slashedName,
@@ -137,4 +158,52 @@ void writeDoubleClassFile(const std::string& classFolder, const std::string& sla
                           const std::string& description) {
   EXPECT_TRUE(writeFile(classFilePath(classFolder, slashedName),
                         doubleClassFile(slashedName, description)));
+}
+
+std::string doubleJar(const std::vector<std::pair<std::string, std::string>>& classes) {
+  std::string out;
+  std::string directory;
+  for (const auto& entry : classes) {
+    const std::string name = entry.first + ".class";
+    const std::string data = doubleClassFile(entry.first, entry.second);
+    const unsigned offset = static_cast<unsigned>(out.size());
+    const unsigned crc = crc32Of(data);
+    const unsigned size = static_cast<unsigned>(data.size());
+    // What the local header and the directory's record share.
+    auto common = [&](std::string* record) {
+      le2(record, 10);    // version needed
+      le2(record, 0);     // flags
+      le2(record, 0);     // stored
+      le2(record, 0);     // time
+      le2(record, 0x21);  // date: 1980-01-01
+      le4(record, crc);
+      le4(record, size);
+      le4(record, size);
+      le2(record, static_cast<unsigned>(name.size()));
+      le2(record, 0);  // extra field
+    };
+    le4(&out, 0x04034B50);
+    common(&out);
+    out += name + data;
+    le4(&directory, 0x02014B50);
+    le2(&directory, 20);  // made by
+    common(&directory);
+    le2(&directory, 0);  // comment
+    le2(&directory, 0);  // disk
+    le2(&directory, 0);  // internal attributes
+    le4(&directory, 0);  // external attributes
+    le4(&directory, offset);
+    directory += name;
+  }
+  const unsigned directoryOffset = static_cast<unsigned>(out.size());
+  out += directory;
+  le4(&out, 0x06054B50);
+  le2(&out, 0);
+  le2(&out, 0);
+  le2(&out, static_cast<unsigned>(classes.size()));
+  le2(&out, static_cast<unsigned>(classes.size()));
+  le4(&out, static_cast<unsigned>(directory.size()));
+  le4(&out, directoryOffset);
+  le2(&out, 0);  // comment
+  return out;
 }

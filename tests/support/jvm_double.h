@@ -2,6 +2,8 @@
 #define PELLWORTH_TESTS_SUPPORT_JVM_DOUBLE_H_
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // The jvm.dll test double (tests/vm/jvm_double/jvm_double.cpp describes its
 // protocol). A test target that uses it depends on the CMake target
@@ -38,5 +40,9 @@ void writeDoubleClass(const std::string& classFolder, const std::string& slashed
 std::string doubleClassFile(const std::string& slashedName, const std::string& description);
 void writeDoubleClassFile(const std::string& classFolder, const std::string& slashedName,
                           const std::string& description);
+
+// A jar of such class files, {slashed name, description} each, its entries
+// stored (the double reads no deflated ones; pellworth-check reads both).
+std::string doubleJar(const std::vector<std::pair<std::string, std::string>>& classes);
 
 #endif  // PELLWORTH_TESTS_SUPPORT_JVM_DOUBLE_H_

@@ -3,10 +3,11 @@
 // screen once while a message box or the program's own window is up, and
 // closes every message box, so that a demo never waits for anyone.
 //
-//   demo_watcher.exe SCREENSHOT.png TIME_LIMIT_SECONDS PROGRAM [ARGUMENT...]
+//   demo_watcher.exe [--cwd FOLDER] SCREENSHOT.png TIME_LIMIT_SECONDS PROGRAM [ARGUMENT...]
 //
-// The program starts in its own folder. The exit code is the program's, or 2
-// when it had to be ended after the time limit.
+// The program starts in its own folder, or in FOLDER as a file association
+// or a shortcut without "Start in" would start it. The exit code is the
+// program's, or 2 when it had to be ended after the time limit.
 
 #include <windows.h>
 
@@ -81,8 +82,15 @@ class Screenshot {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string currentFolder;
+  if (argc > 2 && std::string(argv[1]) == "--cwd") {
+    currentFolder = argv[2];
+    argv += 2;
+    argc -= 2;
+  }
   if (argc < 4) {
-    std::fprintf(stderr, "usage: demo_watcher SCREENSHOT.png TIME_LIMIT_SECONDS PROGRAM [ARGUMENT...]\n");
+    std::fprintf(stderr, "usage: demo_watcher [--cwd FOLDER] SCREENSHOT.png TIME_LIMIT_SECONDS "
+                 "PROGRAM [ARGUMENT...]\n");
     return 64;
   }
   Screenshot screenshot(argv[1]);
@@ -91,7 +99,9 @@ int main(int argc, char** argv) {
   std::string commandLine = quoted(program);
   for (int i = 4; i < argc; ++i)
     commandLine += " " + quoted(argv[i]);
-  std::string folder = program.substr(0, program.find_last_of('\\') + 1);
+  std::string folder = currentFolder.empty()
+                           ? program.substr(0, program.find_last_of('\\') + 1)
+                           : currentFolder;
 
   MessageBoxWatcher watcher(static_cast<DWORD>(-1));
   watcher.setOnBox([&](const SeenMessageBox& box) {
@@ -110,7 +120,8 @@ int main(int argc, char** argv) {
   STARTUPINFOA startup = {};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process = {};
-  say("Starting " + commandLine);
+  say("Starting " + commandLine + (currentFolder.empty() ? std::string()
+                                                         : " in the folder " + currentFolder));
   if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                       folder.empty() ? nullptr : folder.c_str(), &startup, &process)) {
     say("It could not be started (error " + std::to_string(GetLastError()) + ").");

@@ -123,7 +123,7 @@ struct VmState {
   bool destroyed = false;
   bool attached = false;
   DWORD mainThreadId = 0;
-  std::vector<std::wstring> classPath;  // folder entries, each ending in '\'
+  std::vector<std::wstring> classPath;  // entries, each ending in '\' (a jar's too)
   bool failDetach = false;
   bool failUtfChars = false;
   long stringBudget = -1;  // strings (NewString, String(byte[])) left; -1: no limit

@@ -42,6 +42,68 @@ bool readWholeFile(const std::wstring& path, std::string* content) {
   return true;
 }
 
+unsigned long littleEndian(const std::string& data, size_t at, int bytes) {
+  unsigned long value = 0;
+  for (int i = bytes - 1; i >= 0; --i)
+    value = (value << 8) | static_cast<unsigned char>(data[at + i]);
+  return value;
+}
+
+// The stored entry `name` of the ZIP file `zip`: false when there is none, or
+// it is compressed, or the directory does not hold together.
+bool storedZipEntry(const std::string& zip, const std::string& name, std::string* data) {
+  const size_t kEndSize = 22;
+  size_t end = std::string::npos;
+  for (size_t at = zip.size() >= kEndSize ? zip.size() - kEndSize + 1 : 0; at-- > 0;) {
+    if (littleEndian(zip, at, 4) == 0x06054B50) {
+      end = at;
+      break;
+    }
+  }
+  if (end == std::string::npos)
+    return false;
+  size_t count = littleEndian(zip, end + 10, 2);
+  size_t at = littleEndian(zip, end + 16, 4);
+  for (size_t i = 0; i < count; ++i) {
+    if (at + 46 > zip.size() || littleEndian(zip, at, 4) != 0x02014B50)
+      return false;
+    size_t nameLength = littleEndian(zip, at + 28, 2);
+    size_t next =
+        at + 46 + nameLength + littleEndian(zip, at + 30, 2) + littleEndian(zip, at + 32, 2);
+    if (at + 46 + nameLength <= zip.size() && zip.compare(at + 46, nameLength, name) == 0) {
+      size_t local = littleEndian(zip, at + 42, 4);
+      size_t size = littleEndian(zip, at + 20, 4);
+      if (littleEndian(zip, at + 10, 2) != 0 || local + 30 > zip.size() ||
+          littleEndian(zip, local, 4) != 0x04034B50)
+        return false;
+      size_t start =
+          local + 30 + littleEndian(zip, local + 26, 2) + littleEndian(zip, local + 28, 2);
+      if (start + size > zip.size())
+        return false;
+      *data = zip.substr(start, size);
+      return true;
+    }
+    at = next;
+  }
+  return false;
+}
+
+// The class file of `name` from one class path entry, a folder or a jar.
+bool readFromEntry(const std::wstring& entry, const std::string& name, std::string* content) {
+  std::wstring jar = entry.substr(0, entry.size() - 1);
+  DWORD attributes = GetFileAttributesW(jar.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    std::string zip;
+    return readWholeFile(jar, &zip) && storedZipEntry(zip, name + ".class", content);
+  }
+  std::wstring relative = fromModifiedUtf8(name);
+  for (wchar_t& c : relative) {
+    if (c == L'/')
+      c = L'\\';
+  }
+  return readWholeFile(entry + relative + L".class", content);
+}
+
 const char kClassFileMagic[] = "\xCA\xFE\xBA\xBE";
 const char kDescriptionMark[] = "pellworth.double ";
 
@@ -117,14 +179,9 @@ bool describeClass(const std::string& classFile, Object* object) {
 // Null when no entry holds the class, or (with *malformed set) when its file
 // does not describe a class.
 Object* loadFromClassPath(const std::string& name, bool* malformed) {
-  std::wstring relative = fromModifiedUtf8(name);
-  for (wchar_t& c : relative) {
-    if (c == L'/')
-      c = L'\\';
-  }
   for (const std::wstring& entry : vm.classPath) {
     std::string content;
-    if (!readWholeFile(entry + relative + L".class", &content))
+    if (!readFromEntry(entry, name, &content))
       continue;
     Object* object = newClass(name);
     if (!describeClass(content, object)) {

@@ -16,9 +16,10 @@
 //
 // CLASSES
 //   The class path is the value of the last "-Djava.class.path=" option
-//   ("." without one): ';'-separated folders. FindClass("a/b/C") reads
-//   <folder>\a\b\C.class in each folder in turn; the file is a small text
-//   whose first non-empty line describes the class:
+//   ("." without one): ';'-separated folders and jars. FindClass("a/b/C")
+//   reads <folder>\a\b\C.class, or the entry a/b/C.class of a jar (a ZIP
+//   file whose entries are stored, not deflated), in each entry in turn; the
+//   file is a small text whose first non-empty line describes the class:
 //     main [steps]     a static main(String[]); the steps run in order:
 //                        sleeps N  main lasts N ms more
 //                        thread N  main starts a non-daemon thread that runs
