@@ -55,6 +55,18 @@ class SplashAt144Dpi : public ::testing::Test {
   TempFolder folder_;
 };
 
+// pellworth-check's JSON report on the launcher at `exe`.
+void checkReportOf(const std::string& exe, JsonValue* report) {
+  ChildOptions check;
+  check.application = checkToolExePath();
+  check.commandLine = "\"" + check.application + "\" --json \"" + exe + "\"";
+  check.captureOutput = true;
+  ChildResult checked = runChild(check);
+  ASSERT_TRUE(checked.started) << checked.startError;
+  std::string error;
+  ASSERT_TRUE(parseJson(checked.output, report, &error)) << error << "\n" << checked.output;
+}
+
 RECT windowRect(HWND window) {
   RECT rect = {};
   GetWindowRect(window, &rect);
@@ -136,15 +148,8 @@ TEST_F(SplashAt144Dpi, TheLauncherShowsThe2xSplashThatTheCheckToolForesees) {
   EXPECT_EQ(splashRect.right - splashRect.left, 150);
   EXPECT_EQ(splashRect.bottom - splashRect.top, 90);
 
-  ChildOptions check;
-  check.application = checkToolExePath();
-  check.commandLine = "\"" + check.application + "\" --json \"" + options.application + "\"";
-  check.captureOutput = true;
-  ChildResult checked = runChild(check);
-  ASSERT_TRUE(checked.started) << checked.startError;
   JsonValue report;
-  std::string error;
-  ASSERT_TRUE(parseJson(checked.output, &report, &error)) << error << "\n" << checked.output;
+  ASSERT_NO_FATAL_FAILURE(checkReportOf(options.application, &report));
   const JsonValue& shown = report["splash"];
   EXPECT_EQ(report["dpiAwareness"].string, "perMonitorV2");
   EXPECT_EQ(shown["dpi"].number, 144);
@@ -152,6 +157,24 @@ TEST_F(SplashAt144Dpi, TheLauncherShowsThe2xSplashThatTheCheckToolForesees) {
   EXPECT_EQ(shown["shownFile"].string, folder_.file("app\\splash@2x.bmp"));
   EXPECT_EQ(shown["shownWidth"].number, splashRect.right - splashRect.left);
   EXPECT_EQ(shown["shownHeight"].number, splashRect.bottom - splashRect.top);
+
+  // A launcher that declares no awareness sees 96 DPI on Windows, which
+  // stretches its window instead: the same exe with the block commented out.
+  std::string exe = readFile(options.application);
+  size_t start = exe.find("<asmv3:application");
+  size_t end = exe.find("</asmv3:application>");
+  ASSERT_NE(start, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  end += sizeof("</asmv3:application>") - 1;
+  exe.replace(start, end - start, "<!--" + std::string(end - start - 7, ' ') + "-->");
+  folder_.write("app\\unaware.exe", exe);
+  folder_.copy(folder_.file("app\\tool.ini"), "app\\unaware.ini");
+  ASSERT_NO_FATAL_FAILURE(checkReportOf(folder_.file("app\\unaware.exe"), &report));
+  EXPECT_EQ(report["dpiAwareness"].string, "unaware");
+  EXPECT_EQ(report["splash"]["dpi"].number, 96);
+  EXPECT_FALSE(report["splash"]["doubleSize"].boolean);
+  EXPECT_EQ(report["splash"]["shownFile"].string, folder_.file("app\\splash.bmp"));
+  EXPECT_EQ(report["splash"]["shownWidth"].number, 100);
 }
 
 }  // namespace
