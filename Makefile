@@ -42,6 +42,23 @@ $(foreach v,$(BRANDED),$(eval export PELLWORTH_BRAND_$(v) := $$(value $(v))))
 $(foreach v,$(filter-out $(BRANDED),$(BRAND_VARIABLES)),$(eval unexport PELLWORTH_BRAND_$(v)))
 export PELLWORTH_BRAND_FOLDER := $(BUILD)/brand/$(or $(value LAUNCHER_NAME),pellworth)
 
+# DPI_AWARE=no leaves the DPI awareness out of the manifest of every launcher
+# built (default and branded), for applications whose Java does not scale its
+# windows (Java 8 and older); yes, the default, declares it per monitor.
+# Given on the command line, like the branding; its value is read as it is.
+DPI_AWARE_SETTING := $(if $(filter command line,$(origin DPI_AWARE)),$(value DPI_AWARE),yes)
+ifneq ($(filter-out yes no,$(DPI_AWARE_SETTING))$(words $(DPI_AWARE_SETTING)),1)
+$(error DPI_AWARE must be yes or no)
+endif
+unexport DPI_AWARE
+
+# The demo's system DPI, for a look at a scaled screen: make demo DPI=144.
+DEMO_DPI := $(if $(filter command line,$(origin DPI)),$(value DPI),96)
+ifneq ($(strip $(subst 0,,$(subst 1,,$(subst 2,,$(subst 3,,$(subst 4,,$(subst 5,,$(subst 6,,$(subst 7,,$(subst 8,,$(subst 9,,$(DEMO_DPI))))))))))))$(words $(DEMO_DPI)),1)
+$(error DPI must be a number, such as 144)
+endif
+unexport DPI
+
 # Signing of make dist (cmake/sign.sh), given on the command line or in the
 # environment:
 #   make dist SIGN_CERT=cert.pem SIGN_KEY=key.pem [SIGN_PASSWORD_FILE=pass.txt]
@@ -64,7 +81,7 @@ setup:
 # check) it would only be reset, with a warning.
 $(ARCHES): setup
 	@cmake -S . -B $(BUILD)/$@ --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=$(TOOLCHAIN_$@) \
-	  -DCMAKE_BUILD_TYPE=Release -U 'LAUNCHER_*' >/dev/null
+	  -DCMAKE_BUILD_TYPE=Release -U 'LAUNCHER_*' -DLAUNCHER_DPI_AWARE=$(DPI_AWARE_SETTING) >/dev/null
 	@env -u MAKEFLAGS cmake --build $(BUILD)/$@ -j $(JOBS)
 
 branded: $(addprefix branded-,$(BUILD_ARCHES))
@@ -77,7 +94,7 @@ branded-check: setup
 $(addprefix branded-,$(ARCHES)): branded-%: branded-check
 	@cmake -S . -B "$$PELLWORTH_BRAND_FOLDER/$*" --no-warn-unused-cli \
 	  -DCMAKE_TOOLCHAIN_FILE=$(TOOLCHAIN_$*) -DCMAKE_BUILD_TYPE=Release \
-	  -U 'LAUNCHER_*' -C cmake/brand-cache.cmake >/dev/null
+	  -U 'LAUNCHER_*' -DLAUNCHER_DPI_AWARE=$(DPI_AWARE_SETTING) -C cmake/brand-cache.cmake >/dev/null
 	@cmake --build "$$PELLWORTH_BRAND_FOLDER/$*" -j $(JOBS) --target pellworth
 	@printf 'Built %s\n' "$$PELLWORTH_BRAND_FOLDER/$*/$${PELLWORTH_BRAND_LAUNCHER_NAME:-pellworth}.exe"
 
@@ -90,11 +107,12 @@ native: setup
 # tree's output goes to $(BUILD)/check-<tree>.log and is shown whole when the
 # tree is done; a failing tree does not keep the others from running.
 check:
-	@$(MAKE) --no-print-directory -j 3 BUILD=$(BUILD) JOBS=$(JOBS) $(ARCHES) native
+	@$(MAKE) --no-print-directory -j 3 BUILD=$(BUILD) JOBS=$(JOBS) DPI_AWARE=$(DPI_AWARE_SETTING) \
+	  $(ARCHES) native
 	@bash cmake/check.sh $(BUILD) $(NATIVE_BUILD) $(ARCHES)
 
 demo: $(BUILD_ARCHES)
-	@bash cmake/demo.sh $(BUILD) "$(JRE)" $(ARCH)
+	@bash cmake/demo.sh $(BUILD) "$(JRE)" "$(ARCH)" $(DEMO_DPI)
 
 bench: $(ARCHES) native
 	@bash cmake/bench.sh $(BUILD) $(NATIVE_BUILD)

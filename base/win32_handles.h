@@ -31,6 +31,14 @@ struct RegistryKeyTraits {
 // An open registry key.
 typedef ScopedHandle<RegistryKeyTraits> RegistryKey;
 
+struct LibraryTraits {
+  typedef HMODULE Handle;
+  static Handle invalid() { return nullptr; }
+  static bool close(Handle library) { return FreeLibrary(library) != FALSE; }
+};
+// A reference to a DLL from LoadLibrary or LoadLibraryEx.
+typedef ScopedHandle<LibraryTraits> ScopedLibrary;
+
 template <typename T>
 struct GdiObjectTraits {
   typedef T Handle;

@@ -7,7 +7,7 @@
 #include "common/environment_variable.h"
 #include "common/module_path.h"
 #include "runtime/registry_key.h"
-#include "splash/bitmap_file.h"
+#include "splash/splash_image.h"
 #include "vm/vm_library.h"
 
 bool CheckHost::readArguments(StringList* arguments) {
@@ -46,23 +46,31 @@ SplashScreenWindow* CheckHost::showSplash(const char* bitmapPath, bool shadow, H
   *window = nullptr;
   report_->splashFile = bitmapPath;
   report_->splashShadow = shadow;
-  AnsiString fullPath;
-  ScopedBitmap bitmap(loadBitmapFile(bitmapPath, &fullPath));
-  report_->splashFullPath = fullPath.empty() ? fullPathOf(bitmapPath) : fullPath.c_str();
+  SplashImage image;
+  bool loads = loadSplashImage(bitmapPath, &image);
+  report_->splashFullPath = image.fullPath.empty() ? fullPathOf(bitmapPath) : image.fullPath.c_str();
   if (isRelativePath(report_->splashFile))
     report_->notes.push_back({"relativePath", "splash screen " + report_->splashFile +
                                                   " is taken from the current folder: " +
                                                   report_->splashFullPath +
                                                   launcherFolderHint(report_->splashFile)});
-  BITMAP info;
-  if (bitmap.valid() && GetObjectA(bitmap.get(), sizeof(info), &info) == sizeof(info)) {
-    report_->splashLoads = true;
-    report_->splashWidth = info.bmWidth;
-    report_->splashHeight = info.bmHeight;
-  } else {
+  if (!loads) {
     report_->problems.push_back({"splash", report_->splashFullPath +
                                                " does not load as a bitmap: no splash is shown"});
+    return nullptr;
   }
+  report_->splashLoads = true;
+  report_->splashWidth = image.width;
+  report_->splashHeight = image.height;
+  // Windows shows a launcher that declares no awareness at 96 DPI, and
+  // stretches what it shows; an aware one sees what this tool sees.
+  report_->splashDpi =
+      report_->launcherDpi.effective == "unaware" ? kBaseDpi : currentDpi(nullptr);
+  fitSplashImage(bitmapPath, report_->splashDpi, &image);
+  report_->splashShownFile = image.fullPath.c_str();
+  report_->splashDoubleSize = image.doubleSize;
+  report_->splashShownWidth = image.shownWidth;
+  report_->splashShownHeight = image.shownHeight;
   return nullptr;
 }
 

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "check/dpi_awareness.h"
+
 // Everything the check found out about one launch, in the launcher's ANSI
 // code page. Filled by predictLaunch, written by the text and JSON writers.
 
@@ -54,6 +56,8 @@ struct CheckReport {
   std::string launcher;
   std::string launcherMachine;
   bool launcherSigned = false;  // carries an Authenticode signature (not verified)
+  bool launcherManifest = false;  // has an application manifest
+  DpiAwareness launcherDpi;       // what the manifest declares about DPI
   std::string currentFolder;
   std::vector<std::string> arguments;
 
@@ -78,6 +82,13 @@ struct CheckReport {
   bool splashShadow = false;
   int splashWidth = 0;
   int splashHeight = 0;
+  // As the launcher would show it here: the DPI it sizes the window by, the
+  // file it takes (the @2x one from 150 % on) and the window's size.
+  int splashDpi = 0;
+  std::string splashShownFile;
+  bool splashDoubleSize = false;
+  int splashShownWidth = 0;
+  int splashShownHeight = 0;
 
   // Runtime.
   std::vector<PathFact> privateProbes;

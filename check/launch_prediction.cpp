@@ -6,6 +6,7 @@
 #include "check/check_host.h"
 #include "check/class_file.h"
 #include "check/class_path.h"
+#include "check/dpi_awareness.h"
 #include "check/file_data.h"
 #include "check/pe_image.h"
 #include "check/report_observer.h"
@@ -152,6 +153,30 @@ void checkSettingsText(const std::string& settingsFile, const LaunchContext& con
     report->problems.push_back({"utf8Settings", settingsFile +
                                                     " is saved as UTF-8; the launcher reads it in "
                                                     "the ANSI code page"});
+}
+
+// A launcher's awareness that does not suit its runtime's Java, when the
+// release file tells the version: Java 9 and later scale their windows
+// themselves, Java 8 and older do not.
+void checkDpiAwareness(CheckReport* report) {
+  int feature = featureReleaseOf(report->runtimeRelease.c_str());
+  bool aware = report->launcherDpi.effective != "unaware";
+  if (feature <= 0 || aware == (feature >= 9))
+    return;
+  if (aware)
+    report->notes.push_back(
+        {"dpiAwareness", "the launcher is DPI aware (" + report->launcherDpi.effective +
+                             ") and the runtime's Java " + report->runtimeRelease +
+                             " does not scale its windows: on a scaled screen they are drawn "
+                             "at 100 %, sharp but small; a launcher built with DPI_AWARE=no "
+                             "has Windows stretch them instead"});
+  else
+    report->notes.push_back(
+        {"dpiAwareness", "the launcher declares no DPI awareness: on a scaled screen Windows "
+                         "stretches the windows of the runtime's Java " +
+                             report->runtimeRelease +
+                             ", which would scale them itself, and they look blurred; a "
+                             "launcher built DPI aware (the default) lets Java draw them sharp"});
 }
 
 // Why the plan came to its runtime, from what it told.
@@ -346,6 +371,8 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   }
   report->launcherMachine = machineName(image.machine);
   report->launcherSigned = image.signedImage;
+  report->launcherManifest = !image.manifest.empty();
+  report->launcherDpi = dpiAwarenessOfManifest(image.manifest);
 
   // The launch's current folder, by default the launcher's own, must be the
   // process's before the plan runs: relative paths follow it.
@@ -389,6 +416,7 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   explainRuntime(report);
   if (!report->runtimeHome.empty())
     report->runtimeRelease = releaseVersion(report->runtimeHome);
+  checkDpiAwareness(report);
   checkMainClass(context, report);
   if (report->verdict.empty())
     report->verdict = "main";

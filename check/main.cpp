@@ -47,6 +47,17 @@ void writeBytes(DWORD stream, const std::string& bytes, bool ansiText = true) {
   }
 }
 
+// The launcher sizes its splash by the DPI that a DPI-aware process sees: so
+// must this tool, which has no manifest to say that it is one.
+void becomeDpiAware() {
+  typedef BOOL(WINAPI * SetContextFunction)(HANDLE context);
+  SetContextFunction setContext = reinterpret_cast<SetContextFunction>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleA("user32.dll"), "SetProcessDpiAwarenessContext")));
+  // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2, from Windows 10 1703 on.
+  if (!setContext || !setContext(reinterpret_cast<HANDLE>(static_cast<intptr_t>(-4))))
+    SetProcessDPIAware();
+}
+
 int usageError(const std::string& problem) {
   writeBytes(STD_ERROR_HANDLE, "pellworth-check: " + problem + "\n" + kUsage);
   return kUsageError;
@@ -55,6 +66,7 @@ int usageError(const std::string& problem) {
 }  // namespace
 
 int main() {
+  becomeDpiAware();
   // The launcher's own splitter on the raw command line: argv's quoting
   // rules are not the launcher's.
   StringList tokens;

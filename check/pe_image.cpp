@@ -9,6 +9,10 @@ const uint32_t kPe32PlusMagic = 0x20B;
 const uint32_t kDllCharacteristic = 0x2000;
 const uint32_t kExportDirectory = 0;
 const uint32_t kImportDirectory = 1;
+const uint32_t kResourceDirectory = 2;
+const uint32_t kManifestResourceType = 24;  // RT_MANIFEST
+const uint32_t kProcessManifestId = 1;      // the one the loader reads for an exe
+const uint32_t kSubdirectoryFlag = 0x80000000u;
 const uint32_t kCertificateDirectory = 4;
 const uint32_t kCertificateRevision2 = 0x0200;
 const uint32_t kCertificatePkcsSignedData = 0x0002;
@@ -106,6 +110,53 @@ bool readExports(const Image& image, uint32_t rva, std::vector<std::string>* exp
   return true;
 }
 
+// The entry of a resource directory, at `directory` (an offset into the
+// resource section that starts at `base`), for the numbered resource `id`, or
+// the first entry when `id` is 0; its offset word in `target`.
+bool resourceEntry(const Image& image, uint64_t base, uint64_t directory, uint32_t id,
+                   uint32_t* target) {
+  if (!image.has(base + directory, 16))
+    return false;
+  const uint8_t* header = image.at(base + directory);
+  uint32_t named = le16(header + 12);
+  uint32_t numbered = le16(header + 14);
+  uint64_t entries = base + directory + 16;
+  if (!image.has(entries, 8ull * (named + numbered)))
+    return false;
+  // Named entries come first; numbered ones follow, in rising order.
+  for (uint32_t i = id ? named : 0; i < named + numbered; ++i) {
+    const uint8_t* entry = image.at(entries + 8ull * i);
+    if (id == 0 || le32(entry) == id) {
+      *target = le32(entry + 4);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Manifest 1 by type, number and first language, as the loader finds it;
+// false when there is none or it lies outside the file.
+bool readManifest(const Image& image, uint32_t rva, std::string* manifest) {
+  uint64_t base;
+  if (!image.offsetOf(rva, &base))
+    return false;
+  uint32_t type, number, language;
+  if (!resourceEntry(image, base, 0, kManifestResourceType, &type) ||
+      !(type & kSubdirectoryFlag) ||
+      !resourceEntry(image, base, type & ~kSubdirectoryFlag, kProcessManifestId, &number) ||
+      !(number & kSubdirectoryFlag) ||
+      !resourceEntry(image, base, number & ~kSubdirectoryFlag, 0, &language) ||
+      (language & kSubdirectoryFlag) || !image.has(base + language, 16))
+    return false;
+  const uint8_t* data = image.at(base + language);
+  uint64_t offset;
+  uint32_t size = le32(data + 4);
+  if (!image.offsetOf(le32(data), &offset) || !image.has(offset, size) || size > (1u << 20))
+    return false;
+  manifest->assign(reinterpret_cast<const char*>(image.at(offset)), size);
+  return true;
+}
+
 }  // namespace
 
 std::string machineName(uint16_t machine) {
@@ -185,6 +236,10 @@ bool readPeImage(const Bytes& bytes, PeImage* result, std::string* error) {
     *error = "export table outside the file";
     return false;
   }
+  // A resource table that cannot be read is taken as no manifest.
+  directory(kResourceDirectory, &rva, &size);
+  if (rva)
+    readManifest(image, rva, &parsed.manifest);
   // The certificate table's address is a file offset, not an RVA: the
   // loader maps none of it, so a damaged one is no reason to refuse the image.
   directory(kCertificateDirectory, &rva, &size);

@@ -20,6 +20,9 @@ struct PeImage {
   // An Authenticode signature: a PKCS#7 certificate in the certificate
   // table, within the file. Its validity is not checked.
   bool signedImage = false;
+  // The application manifest that the loader reads for an exe (resource
+  // RT_MANIFEST 1, its first language), as bytes; empty without one.
+  std::string manifest;
 };
 
 // False with `error` when the bytes are no PE image or its tables lie

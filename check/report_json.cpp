@@ -61,6 +61,12 @@ std::string jsonReport(const CheckReport& r) {
   text(&json, "launcher", r.launcher);
   text(&json, "launcherMachine", r.launcherMachine);
   flag(&json, "launcherSigned", r.launcherSigned);
+  flag(&json, "launcherManifest", r.launcherManifest);
+  text(&json, "dpiAwareness", r.launcherDpi.effective);
+  json.key("manifestDpiAware");
+  json.stringOrNull(ansiToUtf8(r.launcherDpi.dpiAware), r.launcherDpi.dpiAwareFound);
+  json.key("manifestDpiAwareness");
+  json.stringOrNull(ansiToUtf8(r.launcherDpi.dpiAwareness), r.launcherDpi.dpiAwarenessFound);
   text(&json, "currentFolder", r.currentFolder);
   json.key("arguments");
   json.stringArray(utf8List(r.arguments));
@@ -96,6 +102,14 @@ std::string jsonReport(const CheckReport& r) {
   json.key("height");
   json.number(r.splashHeight);
   flag(&json, "shadow", r.splashShadow);
+  json.key("dpi");
+  json.number(r.splashDpi);
+  textOrNull(&json, "shownFile", r.splashShownFile);
+  flag(&json, "doubleSize", r.splashDoubleSize);
+  json.key("shownWidth");
+  json.number(r.splashShownWidth);
+  json.key("shownHeight");
+  json.number(r.splashShownHeight);
   json.endObject();
 
   paths(&json, "privateRuntimeProbes", r.privateProbes);

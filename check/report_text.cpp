@@ -43,6 +43,21 @@ void findings(std::string* out, const char* title, const std::vector<Finding>& l
     line(out, "  " + finding.kind + ": " + finding.detail);
 }
 
+// The awareness Windows gives the launcher, and what its manifest says.
+std::string dpiAwarenessText(const CheckReport& r) {
+  const DpiAwareness& dpi = r.launcherDpi;
+  if (!r.launcherManifest)
+    return dpi.effective + " (no manifest)";
+  std::string declared;
+  if (dpi.dpiAwareFound)
+    declared = "dpiAware \"" + dpi.dpiAware + "\"";
+  if (dpi.dpiAwarenessFound)
+    declared += (declared.empty() ? "" : ", ") + std::string("dpiAwareness \"") +
+                dpi.dpiAwareness + "\"";
+  return dpi.effective +
+         (declared.empty() ? " (the manifest declares none)" : " (manifest: " + declared + ")");
+}
+
 }  // namespace
 
 std::string textReport(const CheckReport& r) {
@@ -50,6 +65,7 @@ std::string textReport(const CheckReport& r) {
   line(&out, "Launcher        " + r.launcher + " (" + r.launcherMachine + ")");
   line(&out, std::string("Signature       ") +
                  (r.launcherSigned ? "Authenticode, not verified here" : "none"));
+  line(&out, "DPI awareness   " + dpiAwarenessText(r));
   line(&out, "Arguments       " + quotedList(r.arguments));
   line(&out, "Current folder  " + r.currentFolder);
 
@@ -82,6 +98,11 @@ std::string textReport(const CheckReport& r) {
                                         std::to_string(r.splashHeight) +
                                         (r.splashShadow ? ", with shadow" : "")
                                   : std::string("does not load; no splash is shown")));
+  if (r.splashLoads)
+    line(&out, "  shown         " + std::to_string(r.splashShownWidth) + "x" +
+                   std::to_string(r.splashShownHeight) + " at " + std::to_string(r.splashDpi) +
+                   " DPI, from " + r.splashShownFile +
+                   (r.splashDoubleSize ? " (the @2x file)" : ""));
 
   if (r.settingsComplete) {
     line(&out, "");

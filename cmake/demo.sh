@@ -2,18 +2,21 @@
 # Shows the launcher at work: picks the launcher that matches the Java runtime,
 # stages a sample application beside it, starts it under Wine in a test
 # session of that architecture, takes a screenshot and tells what happened.
-#   cmake/demo.sh BUILD_DIR [JRE_DIR [ARCH]]
+#   cmake/demo.sh BUILD_DIR [JRE_DIR [ARCH [DPI]]]
 # JRE_DIR, when given, is a Java runtime for Windows; it is copied into the
 # sample's jre folder, where the launcher finds it as a private runtime. The
 # bitness of its jvm.dll decides between BUILD_DIR/win32/pellworth.exe and
 # BUILD_DIR/win64/pellworth.exe. Without a runtime the demo takes the 64-bit
 # one, the launcher of every current Java, or the one of ARCH (win32 or
-# win64) when only that one was built.
+# win64) when only that one was built. DPI (96 by default) is the system DPI
+# of the session: another one runs in a Wine prefix of that DPI's own, and the
+# screenshot is then screenshot-dpiDPI.png.
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
 jre=${2:-}
 only_arch=${3:-}
+dpi=${4:-96}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 sample=$build/sample
 
@@ -32,6 +35,12 @@ if [ -n "$jre" ]; then
   arch=$(python3 "$source_dir/cmake/pe_machine.py" "$vm") || fail "cannot use the runtime in $jre"
 fi
 win_build=$build/$arch
+session=("$build" "$arch")
+screenshot=$sample/screenshot.png
+if [ "$dpi" != 96 ]; then
+  session+=("dpi=$dpi")
+  screenshot=$sample/screenshot-dpi$dpi.png
+fi
 launcher="$win_build/pellworth.exe"
 checker="$win_build/pellworth-check.exe"
 watcher="$win_build/tests/end_to_end/demo_watcher.exe"
@@ -67,10 +76,14 @@ say "   lib/hello.jar      the Java program (javac --release 8)"
 # finds the jar and the splash.
 elsewhere=$build
 say ""
+if [ "$dpi" != 96 ]; then
+  say "== The screen is at $dpi DPI ($((dpi * 100 / 96)) %), in a Wine prefix of its own"
+  say ""
+fi
 say "== pellworth-check on the sample, before it starts: what the launcher will do"
 say "   when started in the folder $elsewhere, not its own"
 check_status=0
-PW_WINE_TIMEOUT=60 bash "$source_dir/cmake/test-session.sh" "$build" "$arch" \
+PW_WINE_TIMEOUT=60 bash "$source_dir/cmake/test-session.sh" "${session[@]}" \
   bash "$source_dir/cmake/wine-run.sh" "$checker" --cwd "$(windows_path "$elsewhere")" \
   "$(windows_path "$sample/hello.exe")" "first argument" second | sed 's/^/   /' ||
   check_status=${PIPESTATUS[0]}
@@ -87,9 +100,9 @@ else
 fi
 
 status=0
-PW_WINE_TIMEOUT=$((limit + 30)) bash "$source_dir/cmake/test-session.sh" "$build" "$arch" \
+PW_WINE_TIMEOUT=$((limit + 30)) bash "$source_dir/cmake/test-session.sh" "${session[@]}" \
   bash "$source_dir/cmake/wine-run.sh" "$watcher" --cwd "$(windows_path "$elsewhere")" \
-  "$(windows_path "$sample/screenshot.png")" "$limit" "$(windows_path "$sample/hello.exe")" \
+  "$(windows_path "$screenshot")" "$limit" "$(windows_path "$sample/hello.exe")" \
   "first argument" second || status=$?
 
 say ""
@@ -99,5 +112,5 @@ case $status in
   2) say "== The demo had to end the launcher after $limit seconds." ;;
   *) say "== The demo ended unexpectedly (status $status)." ;;
 esac
-[ -f "$sample/screenshot.png" ] && say "   Screenshot: $sample/screenshot.png"
+[ -f "$screenshot" ] && say "   Screenshot: $screenshot"
 case $status in 0|255) exit 0 ;; *) exit 1 ;; esac

@@ -12,6 +12,13 @@ set(LAUNCHER_PRODUCT "${PELLWORTH_DEFAULT_PRODUCT}" CACHE STRING "Product name")
 set(LAUNCHER_COMPANY "${PELLWORTH_DEFAULT_COMPANY}" CACHE STRING "Company name")
 set(LAUNCHER_DESCRIPTION "Pellworth Java application launcher" CACHE STRING "File description")
 set(LAUNCHER_COPYRIGHT "Copyright (C) 2026 The Pellworth developers. MIT License" CACHE STRING "Copyright")
+# DPI awareness in the manifest: yes (per monitor, as the java command), or no
+# for applications whose Java does not scale its windows (Java 8 and older).
+set(LAUNCHER_DPI_AWARE "yes" CACHE STRING "Declare per-monitor DPI awareness: yes or no")
+set_property(CACHE LAUNCHER_DPI_AWARE PROPERTY STRINGS yes no)
+if(NOT LAUNCHER_DPI_AWARE MATCHES "^(yes|no)$")
+  message(FATAL_ERROR "DPI_AWARE must be yes or no (got '${LAUNCHER_DPI_AWARE}')")
+endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/branding.cmake)
 pellworth_check_brand(LAUNCHER_NAME name "${LAUNCHER_NAME}")
@@ -63,6 +70,20 @@ else()
   endif()
 endif()
 string(JOIN "." PELLWORTH_MANIFEST_VERSION ${version_numbers})
+# Per-monitor DPI awareness, declared as the java command declares it: the
+# 2016 element for Windows 10 1607 on, the 2005 one for Windows 8.1 and the
+# first Windows 10 versions. Awareness can only be set before the first window.
+if(LAUNCHER_DPI_AWARE STREQUAL "yes")
+  string(CONCAT PELLWORTH_MANIFEST_DPI
+    "  <asmv3:application xmlns:asmv3=\"urn:schemas-microsoft-com:asm.v3\">\n"
+    "    <asmv3:windowsSettings>\n"
+    "      <dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/PM</dpiAware>\n"
+    "      <dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, PerMonitor</dpiAwareness>\n"
+    "    </asmv3:windowsSettings>\n"
+    "  </asmv3:application>\n")
+else()
+  set(PELLWORTH_MANIFEST_DPI "")
+endif()
 pellworth_xml_text(PELLWORTH_MANIFEST_DESCRIPTION "${LAUNCHER_PRODUCT}")
 set(PELLWORTH_MANIFEST ${CMAKE_BINARY_DIR}/res/pellworth.manifest)
 configure_file(${CMAKE_SOURCE_DIR}/res/pellworth.manifest.in ${PELLWORTH_MANIFEST} @ONLY)

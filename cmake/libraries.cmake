@@ -102,13 +102,14 @@ pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
     runtime/version_requirement.h runtime/vm_library_choice.h
     vm/vm_library.h vm/vm_start.h vm/java_main.h
     splash/splash_screen.h splash/splash_screen_window.h splash/bitmap_file.h
-    splash/gdi_objects.h
+    splash/gdi_objects.h splash/splash_image.h splash/splash_scale.h
   PORTABLE vm/vm_start.cpp vm/java_main.cpp
   WINDOWS config/launch_settings.cpp
     runtime/private_runtime.cpp runtime/registered_runtime.cpp runtime/registry_key.cpp
     runtime/version_requirement.cpp runtime/vm_library_choice.cpp
     vm/vm_library.cpp
-    splash/splash_screen.cpp splash/splash_screen_window.cpp splash/bitmap_file.cpp)
+    splash/splash_screen.cpp splash/splash_screen_window.cpp splash/bitmap_file.cpp
+    splash/splash_image.cpp splash/splash_scale.cpp)
 
 pellworth_floor(pellworth_sequence 3 BELOW pellworth_stages
   HEADERS launcher/launch_host.h launcher/launch_plan.h launcher/process_host.h

@@ -3,15 +3,32 @@
 # for the architecture (created quietly once, then reused), a private Xvfb
 # display and a persistent wineserver. Only the processes started here are
 # ended here, by their PID.
-#   cmake/test-session.sh BUILD_DIR [win32|win64] COMMAND [ARG...]
+#   cmake/test-session.sh BUILD_DIR [win32|win64] [dpi=N] COMMAND [ARG...]
 # win32 (the default) is a 32-bit prefix in BUILD_DIR/wineprefix; win64 a
 # 64-bit one in BUILD_DIR/wineprefix64, which runs 32-bit programs too.
+# dpi=N (other than 96) gives the session a prefix of its own,
+# BUILD_DIR/wineprefix-dpiN or BUILD_DIR/wineprefix64-dpiN, whose system DPI
+# is N: no session of the usual prefix ever sees it.
 set -u
 build_dir=$(mkdir -p "$1" && cd "$1" && pwd)
 shift
 arch=win32
 case ${1:-} in
   win32|win64) arch=$1; shift ;;
+esac
+dpi=96
+case ${1:-} in
+  dpi=*)
+    dpi=${1#dpi=}
+    shift
+    case $dpi in
+      ''|*[!0-9]*|0*) echo "test-session: dpi=N needs a number from 48 to 480, not '$dpi'" >&2; exit 2 ;;
+    esac
+    if [ "$dpi" -lt 48 ] || [ "$dpi" -gt 480 ]; then
+      echo "test-session: dpi=N needs a number from 48 to 480, not '$dpi'" >&2
+      exit 2
+    fi
+    ;;
 esac
 
 export WINEARCH=$arch
@@ -23,6 +40,7 @@ else
   export WINEPREFIX="$build_dir/wineprefix"
   loader=wine
 fi
+if [ "$dpi" != 96 ]; then export WINEPREFIX="$WINEPREFIX-dpi$dpi"; fi
 export WINEDEBUG=-all
 # No Mono or Gecko installer prompts while the prefix is made.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv,wineoss.drv,winecoreaudio.drv=d"
@@ -57,6 +75,14 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   # The server of wineboot -i lingers a few seconds with its services; a
   # second server for the prefix refuses to start while it is up.
   timeout -k 5 60 wineserver -w >/dev/null 2>&1
+fi
+# Wine reads the system DPI when its server starts: set before the server
+# of the session, and only in a prefix of its own.
+if [ "$dpi" != 96 ] && [ "$(cat "$WINEPREFIX/.pellworth-dpi" 2>/dev/null)" != "$dpi" ]; then
+  timeout -k 5 60 "$loader" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+    /d "$dpi" /f >/dev/null 2>&1 &&
+    timeout -k 5 60 wineserver -w >/dev/null 2>&1 &&
+    echo "$dpi" >"$WINEPREFIX/.pellworth-dpi"
 fi
 # A persistent, warmed wineserver: otherwise Wine's background services keep
 # each test's output pipe open and CTest waits for them, and every Wine

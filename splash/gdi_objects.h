@@ -37,6 +37,14 @@ class ScopedPaint {
   ScopedHandle<PaintingTraits> owner_;  // after painting_: it goes first
 };
 
+struct ScreenDcTraits {
+  typedef HDC Handle;
+  static Handle invalid() { return nullptr; }
+  static bool close(Handle dc) { return ReleaseDC(nullptr, dc) != 0; }
+};
+// The screen's device context from GetDC(nullptr).
+typedef ScopedHandle<ScreenDcTraits> ScopedScreenDc;
+
 struct Selection {
   HDC dc;
   HGDIOBJ previous;

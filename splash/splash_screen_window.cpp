@@ -1,7 +1,7 @@
 #include "splash/splash_screen_window.h"
 
 #include "base/app_module.h"
-#include "splash/bitmap_file.h"
+#include "splash/gdi_objects.h"
 
 namespace {
 
@@ -11,18 +11,21 @@ WindowClassInfo splashClass = {
      nullptr},
     IDC_ARROW};
 
-bool sizeOf(HBITMAP bitmap, BITMAP* info) {
-  return bitmap && GetObjectA(bitmap, sizeof(*info), info) == sizeof(*info);
+// Signed division truncates toward zero: 1 pixel too wide still gives x = 0.
+RECT centredRect(int width, int height) {
+  RECT rect;
+  rect.left = (GetSystemMetrics(SM_CXFULLSCREEN) - width) / 2;
+  rect.top = (GetSystemMetrics(SM_CYFULLSCREEN) - height) / 2;
+  rect.right = rect.left + width;
+  rect.bottom = rect.top + height;
+  return rect;
 }
 
 }  // namespace
 
 HWND SplashScreenWindow::createFromFile(const char* path, bool shadow) {
-  AnsiString fullPath;
-  bitmap.reset(loadBitmapFile(path, &fullPath));
   // Without a bitmap there is nothing to show, nor a size for the window.
-  BITMAP info;
-  if (!sizeOf(bitmap.get(), &info))
+  if (!loadSplashImage(path, &image_))
     return nullptr;
 
   if (!shadow)
@@ -36,13 +39,21 @@ HWND SplashScreenWindow::createFromFile(const char* path, bool shadow) {
   if (!atom)
     return nullptr;
 
-  // Signed division truncates toward zero: 1 pixel too wide still gives x = 0.
-  RECT rect;
-  rect.left = (GetSystemMetrics(SM_CXFULLSCREEN) - info.bmWidth) / 2;
-  rect.top = (GetSystemMetrics(SM_CYFULLSCREEN) - info.bmHeight) / 2;
-  rect.right = rect.left + info.bmWidth;
-  rect.bottom = rect.top + info.bmHeight;
-  return createWindow(atom, rect, WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
+  int width = image_.width;
+  int height = image_.height;
+  HWND window =
+      createWindow(atom, centredRect(width, height), WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
+  if (!window)
+    return nullptr;
+  // Only the window can tell the DPI of the monitor it appears on; while it
+  // is hidden, a new size shows nothing.
+  fitSplashImage(path, currentDpi(window), &image_);
+  if (image_.shownWidth != width || image_.shownHeight != height) {
+    RECT rect = centredRect(image_.shownWidth, image_.shownHeight);
+    SetWindowPos(window, nullptr, rect.left, rect.top, image_.shownWidth, image_.shownHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  return window;
 }
 
 bool SplashScreenWindow::processWindowMessage(HWND window, UINT message, WPARAM, LPARAM,
@@ -64,13 +75,23 @@ void SplashScreenWindow::paint(HWND window) {
   ScopedPaint painting(window);
   if (!painting.dc())
     return;
-  BITMAP info;
-  if (!sizeOf(bitmap.get(), &info))
+  if (!image_.bitmap.valid())
     return;
   ScopedCreateDc memory(CreateCompatibleDC(painting.dc()));
   if (!memory.get())
     return;
-  ScopedSelectObject select(memory.get(), bitmap.get());
-  if (select.selected())
-    BitBlt(painting.dc(), 0, 0, info.bmWidth, info.bmHeight, memory.get(), 0, 0, SRCCOPY);
+  ScopedSelectObject select(memory.get(), image_.bitmap.get());
+  if (!select.selected())
+    return;
+  HDC dc = painting.dc();
+  if (image_.shownWidth == image_.width && image_.shownHeight == image_.height) {
+    BitBlt(dc, 0, 0, image_.width, image_.height, memory.get(), 0, 0, SRCCOPY);
+    return;
+  }
+  // HALFTONE averages the pixels that meet in one; after choosing it the
+  // brush origin must be set, or brushes come out misaligned.
+  SetStretchBltMode(dc, HALFTONE);
+  SetBrushOrgEx(dc, 0, 0, nullptr);
+  StretchBlt(dc, 0, 0, image_.shownWidth, image_.shownHeight, memory.get(), 0, 0, image_.width,
+             image_.height, SRCCOPY);
 }

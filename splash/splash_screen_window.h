@@ -3,11 +3,12 @@
 
 #include <windows.h>
 
-#include "splash/gdi_objects.h"
 #include "base/window_base.h"
+#include "splash/splash_image.h"
 
-// A borderless, topmost popup the size of a bitmap, centred on the screen,
-// that shows the bitmap.
+// A borderless, topmost popup that shows a bitmap, centred on the screen: the
+// bitmap's size at 96 DPI, scaled to the DPI of the monitor it is on
+// otherwise (see fitSplashImage).
 class SplashScreenWindow : public WindowBase {
  public:
   SplashScreenWindow() = default;
@@ -17,6 +18,7 @@ class SplashScreenWindow : public WindowBase {
   // current directory) and creates the window, hidden. Null when the bitmap
   // cannot be loaded or the class or window cannot be made. `shadow` asks for
   // a drop shadow; the first window of the process decides it for all.
+  // From 150 % on, the @2x bitmap beside `path` is shown instead when it loads.
   HWND createFromFile(const char* path, bool shadow);
 
   bool processWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -25,7 +27,7 @@ class SplashScreenWindow : public WindowBase {
  private:
   void paint(HWND window);
 
-  ScopedBitmap bitmap;
+  SplashImage image_;
 };
 
 #endif  // PELLWORTH_SPLASH_SPLASH_SCREEN_WINDOW_H_

@@ -159,6 +159,12 @@ def check_against_text(test, data, text):
     test.assertIn("Launcher        %s (%s)" % (data["launcher"], data["launcherMachine"]), lines)
     test.assertIn("Signature       " + ("Authenticode, not verified here" if data["launcherSigned"]
                                        else "none"), lines)
+    test.assertTrue(any(l.startswith("DPI awareness   %s (" % data["dpiAwareness"]) for l in lines))
+    splash = data["splash"]
+    if splash["loads"]:
+        test.assertIn("  shown         %dx%d at %d DPI, from %s%s" % (
+            splash["shownWidth"], splash["shownHeight"], splash["dpi"], splash["shownFile"],
+            " (the @2x file)" if splash["doubleSize"] else ""), lines)
     found = "(found)" if data["settingsFound"] else "(NOT FOUND)"
     test.assertIn("Settings file   %s %s" % (data["settingsFile"], found), lines)
     for name, value in data["settings"].items():
@@ -356,8 +362,9 @@ class MainClassTest(unittest.TestCase):
         moved = Check(self, app, cwd=elsewhere)
         self.assertEqual(default.data["currentFolder"], windows_path(app.folder) + "\\")
         self.assertEqual(default.data["verdict"], "main")
-        self.assertEqual(default.kinds("notes"), ["relativePath"])
-        self.assertTrue(default.data["notes"][0]["detail"].endswith(
+        # The runtime's release file says Java 8, which the DPI-aware launcher suits less.
+        self.assertEqual(default.kinds("notes"), ["dpiAwareness", "relativePath"])
+        self.assertTrue(default.data["notes"][1]["detail"].endswith(
             "; write %EXEDIR%\\lib\\app.jar to take it from the launcher's folder"))
         self.assertEqual(moved.data["currentFolder"], windows_path(elsewhere))
         self.assertEqual(moved.data["classPath"][0]["resolved"],
@@ -532,7 +539,7 @@ class SettingsTest(unittest.TestCase):
         app.write("splash.bmp", b"BM not a bitmap")
         check = Check(self, app)
         self.assertEqual(check.kinds(), ["splash"])
-        self.assertEqual(check.kinds("notes"), ["relativePath", "relativePath"])
+        self.assertEqual(check.kinds("notes"), ["relativePath", "dpiAwareness", "relativePath"])
         for switch in ("-nosplash", "/nosplash"):
             suppressed = Check(self, app, ["a", switch])
             self.assertTrue(suppressed.data["splash"]["suppressed"])
@@ -584,6 +591,89 @@ class SettingTokensTest(unittest.TestCase):
                 self.assertEqual("quotedValue" in check.kinds("notes"), noted)
                 if noted:
                     self.assertEqual(len(check.data["vmOptions"]), 3)
+
+
+def bitmap_file(width, height):
+    """A 24-bit BMP of one colour."""
+    stride = (width * 3 + 3) & ~3
+    pixels = (b"\x40\x80\xc0" * width + b"\0" * (stride - width * 3)) * height
+    return (b"BM" + struct.pack("<IHHI", 54 + len(pixels), 0, 0, 54) +
+            struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0) +
+            pixels)
+
+
+class DpiTest(unittest.TestCase):
+    def test_awareness_from_the_manifest_against_the_runtimes_java(self):
+        with open(ARGS.launcher, "rb") as f:
+            launcher = f.read()
+        start = launcher.index(b"<asmv3:application")
+        end = launcher.index(b"</asmv3:application>") + len(b"</asmv3:application>")
+        # Patched in place, at the same length: the block commented out, and
+        # a list whose first value Windows does not know.
+        commented = launcher[:start] + b"<!--" + b" " * (end - start - 7) + b"-->" + launcher[end:]
+        listed = launcher.replace(b"PerMonitorV2, PerMonitor", b"Sharp, system".ljust(24))
+        variants = {"launcher": launcher, "commented": commented, "listed": listed}
+        for name, data in variants.items():
+            path = os.path.join(ARGS.work, name + ".exe")
+            with open(path, "wb") as f:
+                f.write(data)
+            FIXTURES["dpi-" + name] = path
+        cases = [
+            # launcher, release, awareness, dpiAwareness note
+            ("launcher", "17.0.9", "perMonitorV2", False),
+            ("launcher", "1.8.0_392", "perMonitorV2", True),
+            ("launcher", None, "perMonitorV2", False),
+            ("no manifest", "17.0.9", "unaware", True),
+            ("no manifest", "1.8.0_392", "unaware", False),
+            ("commented", "21", "unaware", True),
+            ("listed", "1.8.0_392", "system", True),
+            ("listed", "11.0.2", "system", False),
+        ]
+        for launcher_name, release, awareness, noted in cases:
+            with self.subTest(launcher=launcher_name, release=release):
+                exe = FIXTURES["exe" + OWN] if launcher_name == "no manifest" else \
+                    FIXTURES["dpi-" + launcher_name]
+                app = App(launcher=exe)
+                app.runtime(release=release)
+                app.copy(FIXTURES["jar-deflated"], "app.jar")
+                app.settings("app.jar", "app.Main")
+                check = Check(self, app)
+                self.assertEqual(check.data["dpiAwareness"], awareness)
+                self.assertEqual(check.data["launcherManifest"], launcher_name != "no manifest")
+                if launcher_name == "launcher":
+                    self.assertEqual(check.data["manifestDpiAware"], "true/PM")
+                    self.assertEqual(check.data["manifestDpiAwareness"], "PerMonitorV2, PerMonitor")
+                    self.assertIn('DPI awareness   perMonitorV2 (manifest: dpiAware "true/PM", '
+                                  'dpiAwareness "PerMonitorV2, PerMonitor")', check.text)
+                elif launcher_name != "listed":
+                    self.assertIsNone(check.data["manifestDpiAware"])
+                    self.assertIsNone(check.data["manifestDpiAwareness"])
+                notes = [n["detail"] for n in check.data["notes"] if n["kind"] == "dpiAwareness"]
+                self.assertEqual(len(notes), 1 if noted else 0)
+                if noted:
+                    self.assertIn(release, notes[0])
+                    self.assertIn("DPI_AWARE=no" if awareness != "unaware" else "blurred", notes[0])
+                # Notes never change the verdict or the exit status.
+                self.assertEqual(check.data["verdict"], "main")
+                self.assertEqual(check.status, 0)
+
+    def test_the_splash_at_this_sessions_96_dpi(self):
+        # The @2x file is for 150 % and more: at 96 DPI the configured one is
+        # shown at its own size.
+        app = App()
+        app.runtime()
+        app.copy(FIXTURES["jar-deflated"], "app.jar")
+        app.settings("app.jar", "app.Main")
+        with open(app.path("tool.ini"), "a") as f:
+            f.write("[Display]\r\nSplash Screen=art\\splash.bmp\r\n")
+        app.write("art\\splash.bmp", bitmap_file(64, 40))
+        app.write("art\\splash@2x.bmp", bitmap_file(128, 80))
+        splash = Check(self, app).data["splash"]
+        self.assertEqual((splash["loads"], splash["width"], splash["height"]), (True, 64, 40))
+        self.assertEqual(splash["dpi"], 96)
+        self.assertEqual(splash["shownFile"], windows_path(app.path("art\\splash.bmp")))
+        self.assertFalse(splash["doubleSize"])
+        self.assertEqual((splash["shownWidth"], splash["shownHeight"]), (64, 40))
 
 
 class StepsTest(unittest.TestCase):

@@ -51,7 +51,7 @@ brand=(LAUNCHER_NAME="$name" ICON="$work/brand.ico" VERSION="$version" PRODUCT="
        COMPANY="$company" DESCRIPTION="$description" COPYRIGHT="$copyright")
 
 check_exe() {
-  local exe="$work/brand/$name/$1/$name.exe"
+  local exe="$work/brand/$name/$1/$name.exe" dpi_aware=${2:-yes}
   if [ ! -f "$exe" ]; then
     fail "make did not build $exe"
     return
@@ -59,19 +59,22 @@ check_exe() {
   python3 "$here/exe_facts.py" --arch "$1" --objdump "${objdump[$1]}" --exe "$exe" \
     --icon "$work/brand.ico" --name "$name" --version "$version" --product "$product" \
     --company "$company" --description "$description" --copyright "$copyright" \
-    --manifest-name ExampleSonsLtd.ToolHOMECo.brandtool --manifest-description "$product" ||
-    fail "the facts of $exe"
+    --manifest-name ExampleSonsLtd.ToolHOMECo.brandtool --manifest-description "$product" \
+    --dpi-aware "$dpi_aware" || fail "the facts of $exe (DPI_AWARE=$dpi_aware)"
 }
 
-# ARCH limits the build to one architecture.
-brand_make ARCH="$arch" "${brand[@]}" || fail "make ARCH=$arch failed"
+# ARCH limits the build to one architecture; DPI_AWARE=no leaves the DPI
+# awareness out of its manifest.
+brand_make ARCH="$arch" DPI_AWARE=no "${brand[@]}" || fail "make ARCH=$arch failed"
 [ ! -e "$work/brand/$name/$other" ] || fail "make ARCH=$arch also built $other"
-check_exe "$arch"
+check_exe "$arch" no
 
-# Without ARCH both are built; the one already there is configured again, silently.
+# Without ARCH both are built; the one already there is configured again,
+# silently, and without DPI_AWARE=no it is DPI aware again.
 output=$(brand_make "${brand[@]}" 2>&1) || fail "make failed: $output"
 ! grep -q "were not used" <<<"$output" || fail "configuring again warned: $output"
 check_exe "$other"
+check_exe "$arch"
 
 for ran in ran-shell ran-make; do
   [ ! -e "$work/$ran" ] || fail "a text was run as a command ($ran)"
@@ -99,6 +102,7 @@ refuse 'VERSION: 70000 is above 65535' VERSION=1.70000.0.0
 refuse 'VERSION must be four numbers' VERSION=1.0
 refuse 'LAUNCHER_NAME must be a Windows file name' LAUNCHER_NAME='sub/tool'
 refuse 'ICON: no icon file at' ICON="$work/missing.ico"
+refuse 'DPI_AWARE must be yes or no' DPI_AWARE=true
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)" >&2

@@ -2,12 +2,13 @@
 """Checks the launcher executable as Windows sees it: a 32-bit or 64-bit GUI
 program with a 1 MiB stack, importing system DLLs only, whose resources are one
 icon, the version information of its branding and its manifest (common
-controls 6, run as the invoker, the supported Windows versions).
+controls 6, run as the invoker, the supported Windows versions, and per-monitor
+DPI awareness unless the build leaves it out).
 
   exe_facts.py --arch win32|win64 --objdump OBJDUMP --exe FILE --icon FILE.ico
                --name NAME --version 1.0.0.0 --product P --company C
                --description D --copyright C
-               --manifest-name NAME --manifest-description TEXT
+               --manifest-name NAME --manifest-description TEXT --dpi-aware yes|no
 """
 import argparse
 import re
@@ -25,6 +26,8 @@ ENGLISH_US = 0x409
 ASM = "{urn:schemas-microsoft-com:asm.v1}"
 ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
 COMPATIBILITY = "{urn:schemas-microsoft-com:compatibility.v1}"
+WINDOWS_SETTINGS_2005 = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
+WINDOWS_SETTINGS_2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
 # Windows 7, 8, 8.1, 10 and 11.
 SUPPORTED_OS = [
     "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
@@ -122,9 +125,11 @@ def check_manifest(c, resources, args, arch):
     if not c.equal(len(manifests), 1, "manifests numbered 1"):
         return
     root = ElementTree.fromstring(manifests[0])
+    dpi_aware = args.dpi_aware == "yes"
     c.equal([child.tag for child in root], [
         ASM + "assemblyIdentity", ASM + "description", ASM + "dependency", ASM_V3 + "trustInfo",
-        COMPATIBILITY + "compatibility"], "manifest elements")
+        COMPATIBILITY + "compatibility"] + ([ASM_V3 + "application"] if dpi_aware else []),
+        "manifest elements")
     identity = root.find(ASM + "assemblyIdentity")
     if identity is not None:
         c.equal(dict(identity.attrib), {
@@ -147,6 +152,13 @@ def check_manifest(c, resources, args, arch):
                            + COMPATIBILITY + "supportedOS")
     c.equal([system.attrib for system in systems], [{"Id": guid} for guid in SUPPORTED_OS],
             "supported Windows versions")
+    # As the java command declares it: the 2005 element for Windows 8.1, the
+    # 2016 one, which takes its place, from Windows 10 1607 on.
+    settings = root.findall(ASM_V3 + "application/" + ASM_V3 + "windowsSettings/*")
+    c.equal([(setting.tag, setting.text) for setting in settings],
+            [(WINDOWS_SETTINGS_2005 + "dpiAware", "true/PM"),
+             (WINDOWS_SETTINGS_2016 + "dpiAwareness", "PerMonitorV2, PerMonitor")]
+            if dpi_aware else [], "DPI awareness (DPI_AWARE=%s)" % args.dpi_aware)
 
 
 def main():
@@ -156,6 +168,7 @@ def main():
                    "copyright", "manifest-name", "manifest-description"):
         parser.add_argument("--" + option, required=True)
     parser.add_argument("--icon", help="the .ico whose image the executable must carry")
+    parser.add_argument("--dpi-aware", required=True, choices=["yes", "no"])
     args = parser.parse_args()
 
     arch = ARCHITECTURES[args.arch]

@@ -85,6 +85,28 @@ std::string patternBitmapFile(int width, int height) {
   return file;
 }
 
+std::string quadrantBitmapFile(int width, int height, const COLORREF colours[4]) {
+  std::string file = bitmapHeaders(width, height);
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x) {
+      COLORREF colour = colours[(y < height / 2 ? 0 : 2) + (x < width / 2 ? 0 : 1)];
+      file.push_back(static_cast<char>(GetBValue(colour)));
+      file.push_back(static_cast<char>(GetGValue(colour)));
+      file.push_back(static_cast<char>(GetRValue(colour)));
+    }
+    file.append(rowStride(width) - width * 3, '\0');
+  }
+  return file;
+}
+
+COLORREF colourAt(const std::string& rgb, int width, int x, int y) {
+  size_t at = (static_cast<size_t>(y) * width + x) * 3;
+  if (at + 3 > rgb.size())
+    return CLR_INVALID;
+  return RGB(static_cast<unsigned char>(rgb[at]), static_cast<unsigned char>(rgb[at + 1]),
+             static_cast<unsigned char>(rgb[at + 2]));
+}
+
 std::string patternRgb(int width, int height) {
   std::string rgb;
   for (int y = 0; y < height; ++y) {

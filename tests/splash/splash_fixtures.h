@@ -16,6 +16,13 @@ std::string patternBitmapFile(int width, int height);
 // The pattern as top-down RGB rows, as readScreenRgb gives them.
 std::string patternRgb(int width, int height);
 
+// A 24-bit BMP file whose four quarters are solid colours: top left, top
+// right, bottom left, bottom right. A scaled copy keeps the colour of each
+// quarter inside it, however the scaling filters.
+std::string quadrantBitmapFile(int width, int height, const COLORREF colours[4]);
+// The colour at (x, y) of RGB rows `width` pixels wide, as readScreenRgb gives.
+COLORREF colourAt(const std::string& rgb, int width, int x, int y);
+
 // A 24-bit BMP file for a person to look at: a gradient, a frame and a name.
 std::string showcaseBitmapFile(int width, int height, const char* text);
 

@@ -4,6 +4,7 @@
 
 #include "gtest/gtest.h"
 #include "base/app_module.h"
+#include "splash/gdi_objects.h"
 #include "tests/splash/splash_fixtures.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/temp_folder.h"
