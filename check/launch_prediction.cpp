@@ -13,6 +13,7 @@
 #include "common/error_report.h"
 #include "common/launch_context.h"
 #include "common/module_path.h"
+#include "common/release_file.h"
 #include "config/launch_settings.h"
 #include "launcher/launch_plan.h"
 #include "vm/java_main.h"
@@ -56,29 +57,11 @@ void endSilently(CheckReport* report) {
     report->verdict = "silent";
 }
 
-// JAVA_VERSION from a runtime's release file: JAVA_VERSION="1.8.0_392".
+// JAVA_VERSION from a runtime's release file, as the launcher reads it.
 std::string releaseVersion(const std::string& home) {
-  Bytes bytes;
-  if (!readWholeFile(home + "release", &bytes, 1 << 20))
-    return std::string();
-  std::string content(bytes.begin(), bytes.end());
-  size_t at = 0;
-  while (at < content.size()) {
-    size_t end = content.find('\n', at);
-    if (end == std::string::npos)
-      end = content.size();
-    std::string line = content.substr(at, end - at);
-    at = end + 1;
-    if (line.compare(0, 13, "JAVA_VERSION=") != 0)
-      continue;
-    std::string value = line.substr(13);
-    while (!value.empty() && (value.back() == '\r' || value.back() == ' '))
-      value.pop_back();
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-      value = value.substr(1, value.size() - 2);
-    return value;
-  }
-  return std::string();
+  AnsiString version;
+  readReleaseVersion(home.c_str(), &version);
+  return text(version);
 }
 
 std::string lowerAscii(std::string text) {

@@ -1,20 +1,12 @@
 #include "runtime/registered_runtime.h"
 
+#include "common/path_exists.h"
 #include "runtime/registry_key.h"
 
 const char kRegisteredRuntimesKey[] = "Software\\JavaSoft\\Java Runtime Environment";
 const char kJavaHomeValue[] = "JavaHome";
 
 namespace {
-
-// Whether the last character is a backslash; a double-byte character whose
-// trail byte is 0x5C is not one.
-bool endsInBackslash(const char* text) {
-  const char* last = nullptr;
-  for (const char* p = text; *p; p = CharNextA(p))
-    last = p;
-  return last && *last == '\\';
-}
 
 bool readRuntimeHome(const RegistryKey& runtimes, const char* name, REGSAM view,
                      AnsiString* runtimeHome) {
