@@ -1,5 +1,6 @@
 #include "check/check_host.h"
 
+#include "base/environment.h"
 #include "base/win32_handles.h"
 #include "check/class_path.h"
 #include "check/pe_image.h"
@@ -34,6 +35,10 @@ REGSAM CheckHost::registryView() {
   if (launcher64 == (sizeof(void*) == 8))
     return kOwnRegistryView;
   return launcher64 ? KEY_WOW64_64KEY : KEY_WOW64_32KEY;
+}
+
+bool CheckHost::readEnvironmentVariable(const char* name, AnsiString* value) {
+  return ::readEnvironmentVariable(name, value);
 }
 
 SplashScreenWindow* CheckHost::showSplash(const char* bitmapPath, bool shadow, HWND* window) {

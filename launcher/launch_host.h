@@ -23,6 +23,14 @@ class LaunchHost {
   // The registry view in which the launcher looks for registered runtimes.
   virtual REGSAM registryView() = 0;
 
+  // The machine that the launcher is built for, which its VM library must be
+  // built for too (kMachineI386, kMachineAmd64).
+  virtual unsigned short launcherMachine() = 0;
+
+  // The launch's environment variable `name` ("" when not set). False when
+  // memory ran short.
+  virtual bool readEnvironmentVariable(const char* name, AnsiString* value) = 0;
+
   // Shows the splash bitmap at `bitmapPath` (not empty), or tells whether it
   // would be shown: the window object, and in `window` the window that owns
   // the launch's later message boxes. Either may be null.

@@ -24,10 +24,13 @@ bool readRuntimeHome(const RegistryKey& runtimes, const char* name, REGSAM view,
 
 }  // namespace
 
-bool findRegisteredRuntime(REGSAM view, const JavaVersion& minimum, const JavaVersion& maximum,
-                           LaunchObserver* observer, AnsiString* runtimeHome) {
+RegisteredLookup lookUpRegisteredRuntime(REGSAM view, const JavaVersion& minimum,
+                                         const JavaVersion& maximum, LaunchObserver* observer,
+                                         AnsiString* runtimeHome) {
   RegistryKey runtimes = openKeyForReading(kRegisteredRuntimesKey, view);
-  StringList names = listSubkeyNames(runtimes);
+  StringList names;
+  // A list cut short would let another lookup find a runtime in its place.
+  bool listed = readSubkeyNames(runtimes, &names);
   const JavaVersion zero;
   JavaVersion best;
   int chosen = -1;
@@ -46,8 +49,14 @@ bool findRegisteredRuntime(REGSAM view, const JavaVersion& minimum, const JavaVe
   }
   observeChoice(observer, steps::kRegisteredRuntime, chosen >= 0 ? names.at(chosen).c_str() : "");
   if (chosen < 0)
-    return false;
+    return listed ? RegisteredLookup::kNone : RegisteredLookup::kEnded;
   bool found = readRuntimeHome(runtimes, names.at(chosen).c_str(), view, runtimeHome);
   observeProbe(observer, steps::kRegisteredRuntime, kJavaHomeValue, found);
-  return found;
+  return found ? RegisteredLookup::kFound : RegisteredLookup::kEnded;
+}
+
+bool findRegisteredRuntime(REGSAM view, const JavaVersion& minimum, const JavaVersion& maximum,
+                           LaunchObserver* observer, AnsiString* runtimeHome) {
+  return lookUpRegisteredRuntime(view, minimum, maximum, observer, runtimeHome) ==
+         RegisteredLookup::kFound;
 }
