@@ -104,6 +104,15 @@ void explainRuntime(CheckReport* report) {
   } else if (chosen) {
     report->runtimeWhy = "registered runtime " + chosen->name +
                          " is the highest in the range but has no JavaHome; no other is tried";
+  } else if (report->chosenInstalled >= 0) {
+    const InstalledRuntimeFact& installed = report->installed[report->chosenInstalled];
+    report->runtimeWhy = "installed runtime from " + installed.origin +
+                         ": the highest version in the range (" + report->requirement +
+                         ") that is a runtime of the launcher's machine";
+  } else if (report->installedSearched) {
+    report->runtimeWhy = "no private runtime, no registered runtime in the range, and no "
+                         "installed runtime of the launcher's machine in the range (" +
+                         report->requirement + ")";
   } else if (report->registered.empty()) {
     report->runtimeWhy = "no private runtime, and no runtime registered in the " +
                          report->registryView + " registry";
