@@ -2,6 +2,7 @@
 #define PELLWORTH_TESTS_SUPPORT_CHECK_DIFFERENTIAL_H_
 
 #include <string>
+#include <vector>
 
 #include "tests/support/app_folder.h"
 
@@ -10,15 +11,17 @@
 std::string launcherCommandTail(const std::string& commandLine);
 
 // Runs pellworth-check on the launcher at `exePath` with the command line's
-// tail and that current folder, and expects it to predict what the launch
-// did: the same message box text, or main reached with the VM options, main
+// tail, that current folder and the launch's environment entries, and
+// expects it to predict what the launch did: the same message box text, or
+// main reached with the VM library that was loaded and the VM options, main
 // class and arguments that the double received, or a silent -1. Where the
 // VM itself decides (an option it refuses, the double's controls), the check
 // sees the launch up to the VM: the same options, and main where the double
 // was steered; for a missing main without the exception that a real VM
 // raises, the real VM's silent end.
 void expectCheckToolAgrees(const std::string& exePath, const std::string& commandLine,
-                           const std::string& currentDirectory, const LaunchOutcome& outcome,
-                           bool quietNoMain);
+                           const std::string& currentDirectory,
+                           const std::vector<std::string>& environment,
+                           const LaunchOutcome& outcome, bool quietNoMain);
 
 #endif  // PELLWORTH_TESTS_SUPPORT_CHECK_DIFFERENTIAL_H_
