@@ -119,7 +119,8 @@ std::string textReport(const CheckReport& r) {
         int count = 0;
         for (const InstalledRuntimeFact& f : r.installed)
           count += f.source == source ? 1 : 0;
-        line(&out, "    " + source + ": " + std::to_string(count) + " candidate(s)");
+        line(&out, "    " + source + ": " +
+                       (count ? std::to_string(count) + " candidate(s)" : std::string("none")));
         for (size_t i = 0; i < r.installed.size(); ++i) {
           const InstalledRuntimeFact& f = r.installed[i];
           if (f.source != source)
