@@ -271,9 +271,11 @@ bool Search::checkRuntime(const char* folder, const JavaVersion* keyVersion, Ans
     *verdict = *folder ? v::kNotAbsolute : v::kNoFolder;
     return true;
   }
+  // A slash cannot be a trail byte.
+  int length = textLength(folder);
+  bool separated = endsInBackslash(folder) || folder[length - 1] == '/';
   AnsiString top;
-  if (!top.assign(folder) || (!endsInBackslash(folder) && !top.append('\\')) ||
-      !home->assign(top.c_str()))
+  if (!top.assign(folder) || (!separated && !top.append('\\')) || !home->assign(top.c_str()))
     return false;
   bool present = false;
   if (!probeJavaLibrary(*home, &present))
