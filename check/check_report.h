@@ -67,6 +67,7 @@ struct CheckReport {
   std::string launcher;
   std::string launcherMachine;
   bool launcherSigned = false;  // carries an Authenticode signature (not verified)
+  std::string downloadPage;  // what its not-found message names, "" when not found in it
   std::string currentFolder;
   std::vector<std::string> arguments;
 

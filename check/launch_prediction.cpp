@@ -291,6 +291,8 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   }
   report->launcherMachine = machineName(image.machine);
   report->launcherSigned = image.signedImage;
+  // A build of its own DOWNLOAD_PAGE ends the not-found message with it.
+  report->downloadPage = text(downloadPageOfImage(bytes.data(), bytes.size()));
 
   // The launch's current folder, by default the launcher's own, must be the
   // process's before the plan runs: relative paths follow it.
@@ -314,7 +316,7 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   LaunchContext context;
   LaunchFailure failure = planLaunch(host, &observer, context);
   if (failure.isMessage())
-    endWithMessage(report, text(formatFailure(failure)));
+    endWithMessage(report, text(formatFailureForPage(failure, report->downloadPage.c_str())));
   else if (failure.isSilent())
     endSilently(report);
 

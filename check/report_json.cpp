@@ -61,6 +61,7 @@ std::string jsonReport(const CheckReport& r) {
   text(&json, "launcher", r.launcher);
   text(&json, "launcherMachine", r.launcherMachine);
   flag(&json, "launcherSigned", r.launcherSigned);
+  textOrNull(&json, "downloadPage", r.downloadPage);
   text(&json, "currentFolder", r.currentFolder);
   json.key("arguments");
   json.stringArray(utf8List(r.arguments));

@@ -71,7 +71,9 @@ pellworth_floor(pellworth_base 0
     base/environment.cpp
   EXTRA base/heap_win32.cpp base/platform_win32.cpp base/platform_posix.cpp
     base/text_conversion_win32.cpp base/text_conversion_posix.cpp)
-target_include_directories(pellworth_base PUBLIC ${CMAKE_SOURCE_DIR} ${JDK_HOME}/include)
+include(${CMAKE_CURRENT_LIST_DIR}/download_page.cmake)
+target_include_directories(pellworth_base PUBLIC ${CMAKE_SOURCE_DIR} ${JDK_HOME}/include
+  ${PELLWORTH_GENERATED_INCLUDE})
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   target_include_directories(pellworth_base PUBLIC ${CMAKE_SOURCE_DIR}/vm/win32)
   target_compile_definitions(pellworth_base PUBLIC

@@ -10,6 +10,7 @@
 
 #include "common/messages.h"
 #include "gtest/gtest.h"
+#include "test_download_page.h"
 #include "tests/support/app_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -286,6 +287,21 @@ TEST(InstalledRuntime, TakesTheHighestCandidateInRangeOfEverySource) {
       EXPECT_FALSE(outcome.log.has("loaded"));
     }
   }
+}
+
+// A launcher built with a DOWNLOAD_PAGE of its own names it when nothing is
+// in the range; pellworth-check finds the page in the exe.
+TEST(InstalledRuntime, NothingInRangeNamesTheDownloadPageOfTheBuild) {
+  AppFolder scenario("tool.exe", "app\\", windowsPathOf(PELLWORTH_DOWNLOAD_PAGE_EXE_UNIX_PATH));
+  scenario.settings("[Class Path]\r\nClass Path=classes\r\n"
+                    "[Java Runtime Environment]\r\nMain Class=app.Main\r\nMinimum Version=17\r\n");
+  LaunchOptions options;
+  options.environment = {"JAVA_HOME=" + installRuntime(scenario, "jdk-11", "11.0.2")};
+  LaunchOutcome outcome = scenario.launchWithOptions(scenario.quotedExe(), options);
+  std::string lead = messages::kJreNotFoundLead;
+  EXPECT_EQ(outcome.boxTexts(), Strings({lead.replace(lead.find("%s"), 2, "minimum 17") +
+                                         PELLWORTH_TEST_DOWNLOAD_PAGE}));
+  EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
 }
 
 }  // namespace
