@@ -101,7 +101,7 @@ const struct {
     {HKEY_CURRENT_USER, "SOFTWARE\\Microsoft\\JDK"},
 };
 
-void removeTree(HKEY hive, const char* path, REGSAM view) {
+void removeKeyTree(HKEY hive, const char* path, REGSAM view) {
   HKEY key;
   LONG result = RegOpenKeyExA(hive, path, 0, KEY_ALL_ACCESS | view, &key);
   if (result == ERROR_SUCCESS) {
@@ -139,7 +139,7 @@ void TestInstallerRegistry::removeAll() const {
   // Both views: a 32-bit Windows has one, and takes no notice of the flags.
   for (REGSAM view : {KEY_WOW64_32KEY, KEY_WOW64_64KEY}) {
     for (const auto& key : kInstallerKeys)
-      removeTree(key.hive, key.path, view);
+      removeKeyTree(key.hive, key.path, view);
   }
 }
 
