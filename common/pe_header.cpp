@@ -37,7 +37,9 @@ unsigned short peMachineAt(const unsigned char* signature) {
 }
 
 void formatPeMachine(unsigned short machine, char* text) {
-  const char* name = machine == kMachineI386 ? "i386" : machine == kMachineAmd64 ? "AMD64" : nullptr;
+  const char* name = machine == kMachineI386    ? "i386"
+                     : machine == kMachineAmd64 ? "AMD64"
+                                                : nullptr;
   if (name) {
     lstrcpyA(text, name);
     return;

@@ -68,78 +68,124 @@ bool join(AnsiString* text, const char* a, const char* b, const char* c = "") {
   return text->assign(a) && text->append(b) && text->append(c);
 }
 
-class Search {
- public:
-  Search(const InstalledRuntimeSearch& input, LaunchObserver* observer)
-      : input_(input), observer_(observer) {}
+// What one search has found so far.
+struct Search {
+  explicit Search(const InstalledRuntimeSearch& search) : input(search) {}
 
-  bool run();
-  AnsiString& home() { return bestHome_; }
-
- private:
-  bool versionKeys(const char* key);
-  bool installerKeys(HKEY hive, const char* hiveName, const char* key);
-  bool installerKind(const RegistryKey& vmKey, const char* kind, const char* origin);
-  bool pathEntries();
-  bool pathEntry(const char* entry);
-
-  // Weighs one candidate folder; `keyVersion` is the version that its key's
-  // name gives, or null to take its release file's.
-  bool weigh(const char* origin, const char* folder, const JavaVersion* keyVersion);
-  bool checkRuntime(const char* folder, const JavaVersion* keyVersion, AnsiString* home,
-                    JavaVersion* version, const char** verdict);
-  bool probeJavaLibrary(const AnsiString& home, bool* present);
-
-  // The registry key's path as the candidate's origin; only built for an
-  // observer, which alone is told it.
-  bool origin(AnsiString* text, const char* a, const char* b, const char* c = "") {
-    return !observer_ || join(text, a, b, c);
-  }
-
-  const InstalledRuntimeSearch& input_;
-  LaunchObserver* observer_;
-  JavaVersion best_;
-  AnsiString bestHome_;
-  AnsiString bestOrigin_;
+  const InstalledRuntimeSearch& input;
+  JavaVersion best;
+  AnsiString bestHome;
+  AnsiString bestOrigin;  // only for an observer, which is told it
 };
 
-bool Search::run() {
-  for (const char* key : kVersionKeys) {
-    if (!versionKeys(key))
-      return false;
-  }
-  const struct {
-    HKEY hive;
-    const char* name;
-  } hives[] = {{HKEY_LOCAL_MACHINE, kMachineHive}, {HKEY_CURRENT_USER, kUserHive}};
-  for (const auto& hive : hives) {
-    for (const char* key : kInstallerKeys) {
-      if (!installerKeys(hive.hive, hive.name, key))
-        return false;
-    }
-  }
-  observeValue(observer_, kStep, "source", kJavaHomeVariable);
-  AnsiString javaHome;
-  // Quotes, as a user may write them around a folder with spaces, are no
-  // part of it.
-  for (const char* c = input_.javaHome; *c; ++c) {
-    if (*c != '"' && !javaHome.append(*c))
-      return false;
-  }
-  if (!javaHome.empty() && !weigh(kJavaHomeVariable, javaHome.c_str(), nullptr))
+// The observer is passed to every function of the search, not kept in
+// Search, so that the launcher's whole-program build, which passes none,
+// drops what only an observer needs.
+
+// A candidate's origin (a registry key's path), which only an observer is
+// told: nothing is built without one.
+bool origin(LaunchObserver* observer, AnsiString* text, const char* a, const char* b,
+            const char* c = "") {
+  return !observer || join(text, a, b, c);
+}
+
+bool probeJavaLibrary(LaunchObserver* observer, const AnsiString& home, bool* present) {
+  AnsiString mark;
+  if (!mark.assign(home.c_str()) || !mark.append(kRuntimeMark))
     return false;
-  if (!pathEntries())
-    return false;
-  observeChoice(observer_, kStep, bestOrigin_.c_str());
+  *present = pathExists(mark.c_str());
+  observeProbe(observer, kStep, mark.c_str(), *present);
   return true;
 }
 
-bool Search::versionKeys(const char* key) {
-  AnsiString source;
-  if (!origin(&source, kMachineHive, key))
+bool checkRuntime(const Search& s, LaunchObserver* observer, const char* folder,
+                  const JavaVersion* keyVersion, AnsiString* home, JavaVersion* version,
+                  const char** verdict) {
+  namespace v = runtime_verdicts;
+  if (!isPlainAbsolutePath(folder)) {
+    *verdict = *folder ? v::kNotAbsolute : v::kNoFolder;
+    return true;
+  }
+  // A slash cannot be a trail byte.
+  int length = textLength(folder);
+  bool separated = endsInBackslash(folder) || folder[length - 1] == '/';
+  AnsiString top;
+  if (!top.assign(folder) || (!separated && !top.append('\\')) || !home->assign(top.c_str()))
     return false;
-  observeValue(observer_, kStep, "source", source.c_str());
-  RegistryKey versions = openKeyForReading(key, input_.view);
+  bool present = false;
+  if (!probeJavaLibrary(observer, *home, &present))
+    return false;
+  // A Java 8 JDK keeps its runtime in its jre folder.
+  if (!present && (!home->append(kJreFolder) || !probeJavaLibrary(observer, *home, &present)))
+    return false;
+  if (!present) {
+    *verdict = v::kNoJavaDll;
+    return true;
+  }
+  observeValue(observer, kStep, "home", home->c_str());
+  if (keyVersion) {
+    *version = *keyVersion;
+  } else {
+    // A Java 8 JDK's release file lies in its own folder, above jre.
+    AnsiString release;
+    if (!readReleaseVersion(top.c_str(), &release) ||
+        (release.empty() && home->length() != top.length() &&
+         !readReleaseVersion(home->c_str(), &release)))
+      return false;
+    observeValue(observer, kStep, "release", release.c_str());
+    parseJavaVersion(release.c_str(), 0, version);
+  }
+  AnsiString library;
+  if (!findVmLibrary(home->c_str(), kStep, observer, &library))
+    return false;
+  unsigned short machine = 0;
+  if (!library.empty()) {
+    machine = readPeMachine(library.c_str());
+    char name[kPeMachineTextSize];
+    formatPeMachine(machine, name);
+    observeValue(observer, kStep, "machine", machine ? name : "unreadable");
+  }
+  const JavaVersion zero;
+  if (compareJavaVersions(*version, zero) == 0)
+    *verdict = v::kNoVersion;
+  else if (compareJavaVersions(*version, s.input.minimum) < 0 ||
+           compareJavaVersions(*version, s.input.maximum) > 0)
+    *verdict = v::kOutOfRange;
+  else if (library.empty())
+    *verdict = v::kNoVmLibrary;
+  else if (machine != s.input.machine)
+    *verdict = v::kOtherBitness;
+  else
+    *verdict = v::kInRange;
+  return true;
+}
+
+// Weighs one candidate folder; `keyVersion` is the version that its key's
+// name gives, or null to take its release file's.
+bool weigh(Search& s, LaunchObserver* observer, const char* origin, const char* folder,
+           const JavaVersion* keyVersion) {
+  observeValue(observer, kStep, "folder", folder);
+  AnsiString home;
+  JavaVersion version;
+  const char* verdict = nullptr;
+  if (!checkRuntime(s, observer, folder, keyVersion, &home, &version, &verdict))
+    return false;
+  bool counts = verdict == runtime_verdicts::kInRange;
+  observeValue(observer, kStep, "verdict", verdict);
+  observeCandidate(observer, kStep, origin, version, counts);
+  if (!counts || compareJavaVersions(version, s.best) <= 0)
+    return true;
+  s.best = version;
+  s.bestHome = static_cast<AnsiString&&>(home);
+  return !observer || s.bestOrigin.assign(origin);
+}
+
+bool versionKeys(Search& s, LaunchObserver* observer, const char* key) {
+  AnsiString source;
+  if (!origin(observer, &source, kMachineHive, key))
+    return false;
+  observeValue(observer, kStep, "source", source.c_str());
+  RegistryKey versions = openKeyForReading(key, s.input.view);
   StringList names;
   if (!readSubkeyNames(versions, &names))
     return false;
@@ -149,48 +195,21 @@ bool Search::versionKeys(const char* key) {
     parseJavaVersion(name, 0, &version);
     AnsiString home;
     bool memoryShort = false;
-    if (!readStringValue(openSubkeyForReading(versions, name, input_.view), kJavaHomeValue, &home,
-                         &memoryShort) &&
+    if (!readStringValue(openSubkeyForReading(versions, name, s.input.view), kJavaHomeValue,
+                         &home, &memoryShort) &&
         memoryShort)
       return false;
     AnsiString where;
-    if (!origin(&where, source.c_str(), "\\", name) || !weigh(where.c_str(), home.c_str(), &version))
+    if (!origin(observer, &where, source.c_str(), "\\", name) ||
+        !weigh(s, observer, where.c_str(), home.c_str(), &version))
       return false;
   }
   return true;
 }
 
-bool Search::installerKeys(HKEY hive, const char* hiveName, const char* key) {
-  AnsiString source;
-  if (!origin(&source, hiveName, key))
-    return false;
-  observeValue(observer_, kStep, "source", source.c_str());
-  RegistryKey root = openKeyForReading(hive, key, input_.view);
-  StringList versions;
-  if (!readSubkeyNames(root, &versions))
-    return false;
-  for (int v = 0; v < versions.count(); ++v) {
-    RegistryKey versionKey = openSubkeyForReading(root, versions.at(v).c_str(), input_.view);
-    StringList vms;
-    if (!readSubkeyNames(versionKey, &vms))
-      return false;
-    for (int m = 0; m < vms.count(); ++m) {
-      RegistryKey vmKey = openSubkeyForReading(versionKey, vms.at(m).c_str(), input_.view);
-      AnsiString vmOrigin;
-      if (!origin(&vmOrigin, source.c_str(), "\\", versions.at(v).c_str()) ||
-          !origin(&vmOrigin, vmOrigin.c_str(), "\\", vms.at(m).c_str()))
-        return false;
-      for (const char* kind : kInstallerKinds) {
-        if (!installerKind(vmKey, kind, vmOrigin.c_str()))
-          return false;
-      }
-    }
-  }
-  return true;
-}
-
-bool Search::installerKind(const RegistryKey& vmKey, const char* kind, const char* vmOrigin) {
-  RegistryKey kindKey = openSubkeyForReading(vmKey, kind, input_.view);
+bool installerKind(Search& s, LaunchObserver* observer, const RegistryKey& vmKey,
+                   const char* kind, const char* vmOrigin) {
+  RegistryKey kindKey = openSubkeyForReading(vmKey, kind, s.input.view);
   if (!kindKey.valid())
     return true;
   AnsiString home;
@@ -198,31 +217,41 @@ bool Search::installerKind(const RegistryKey& vmKey, const char* kind, const cha
   if (!readStringValue(kindKey, kInstallPathValue, &home, &memoryShort) && memoryShort)
     return false;
   AnsiString where;
-  return origin(&where, vmOrigin, "\\", kind) && weigh(where.c_str(), home.c_str(), nullptr);
+  return origin(observer, &where, vmOrigin, "\\", kind) &&
+         weigh(s, observer, where.c_str(), home.c_str(), nullptr);
 }
 
-bool Search::pathEntries() {
-  observeValue(observer_, kStep, "source", kPathVariable);
-  // Entries are separated by semicolons outside double quotes; the quotes
-  // are no part of them. Neither character can be a trail byte.
-  AnsiString entry;
-  bool quoted = false;
-  for (const char* c = input_.path;; ++c) {
-    if (*c == '"') {
-      quoted = !quoted;
-    } else if (*c == '\0' || (*c == ';' && !quoted)) {
-      if (!entry.empty() && !pathEntry(entry.c_str()))
-        return false;
-      entry.truncate(0);
-      if (*c == '\0')
-        return true;
-    } else if (!entry.append(*c)) {
+bool installerKeys(Search& s, LaunchObserver* observer, HKEY hive, const char* hiveName,
+                   const char* key) {
+  AnsiString source;
+  if (!origin(observer, &source, hiveName, key))
+    return false;
+  observeValue(observer, kStep, "source", source.c_str());
+  RegistryKey root = openKeyForReading(hive, key, s.input.view);
+  StringList versions;
+  if (!readSubkeyNames(root, &versions))
+    return false;
+  for (int v = 0; v < versions.count(); ++v) {
+    RegistryKey versionKey = openSubkeyForReading(root, versions.at(v).c_str(), s.input.view);
+    StringList vms;
+    if (!readSubkeyNames(versionKey, &vms))
       return false;
+    for (int m = 0; m < vms.count(); ++m) {
+      RegistryKey vmKey = openSubkeyForReading(versionKey, vms.at(m).c_str(), s.input.view);
+      AnsiString vmOrigin;
+      if (!origin(observer, &vmOrigin, source.c_str(), "\\", versions.at(v).c_str()) ||
+          !origin(observer, &vmOrigin, vmOrigin.c_str(), "\\", vms.at(m).c_str()))
+        return false;
+      for (const char* kind : kInstallerKinds) {
+        if (!installerKind(s, observer, vmKey, kind, vmOrigin.c_str()))
+          return false;
+      }
     }
   }
+  return true;
 }
 
-bool Search::pathEntry(const char* entry) {
+bool pathEntry(Search& s, LaunchObserver* observer, const char* entry) {
   // The entry's last part: after its last separator, before a trailing one.
   const char* part = entry;
   const char* partEnd = nullptr;
@@ -245,111 +274,76 @@ bool Search::pathEntry(const char* entry) {
   if (!folder.assign(entry, static_cast<int>(part - entry)))
     return false;
   if (!isPlainAbsolutePath(entry))
-    return weigh(entry, folder.empty() ? entry : folder.c_str(), nullptr);
+    return weigh(s, observer, entry, folder.empty() ? entry : folder.c_str(), nullptr);
   AnsiString java;
   if (!java.assign(entry, static_cast<int>(partEnd - entry)) || !java.append('\\') ||
       !java.append(kJavaExe))
     return false;
   bool present = pathExists(java.c_str());
-  observeProbe(observer_, kStep, java.c_str(), present);
-  return !present || weigh(entry, folder.c_str(), nullptr);
+  observeProbe(observer, kStep, java.c_str(), present);
+  return !present || weigh(s, observer, entry, folder.c_str(), nullptr);
 }
 
-bool Search::probeJavaLibrary(const AnsiString& home, bool* present) {
-  AnsiString mark;
-  if (!mark.assign(home.c_str()) || !mark.append(kRuntimeMark))
-    return false;
-  *present = pathExists(mark.c_str());
-  observeProbe(observer_, kStep, mark.c_str(), *present);
-  return true;
-}
-
-bool Search::checkRuntime(const char* folder, const JavaVersion* keyVersion, AnsiString* home,
-                          JavaVersion* version, const char** verdict) {
-  namespace v = runtime_verdicts;
-  if (!isPlainAbsolutePath(folder)) {
-    *verdict = *folder ? v::kNotAbsolute : v::kNoFolder;
-    return true;
-  }
-  // A slash cannot be a trail byte.
-  int length = textLength(folder);
-  bool separated = endsInBackslash(folder) || folder[length - 1] == '/';
-  AnsiString top;
-  if (!top.assign(folder) || (!separated && !top.append('\\')) || !home->assign(top.c_str()))
-    return false;
-  bool present = false;
-  if (!probeJavaLibrary(*home, &present))
-    return false;
-  // A Java 8 JDK keeps its runtime in its jre folder.
-  if (!present && (!home->append(kJreFolder) || !probeJavaLibrary(*home, &present)))
-    return false;
-  if (!present) {
-    *verdict = v::kNoJavaDll;
-    return true;
-  }
-  observeValue(observer_, kStep, "home", home->c_str());
-  if (keyVersion) {
-    *version = *keyVersion;
-  } else {
-    // A Java 8 JDK's release file lies in its own folder, above jre.
-    AnsiString release;
-    if (!readReleaseVersion(top.c_str(), &release) ||
-        (release.empty() && home->length() != top.length() &&
-         !readReleaseVersion(home->c_str(), &release)))
+bool pathEntries(Search& s, LaunchObserver* observer) {
+  observeValue(observer, kStep, "source", kPathVariable);
+  // Entries are separated by semicolons outside double quotes; the quotes
+  // are no part of them. Neither character can be a trail byte.
+  AnsiString entry;
+  bool quoted = false;
+  for (const char* c = s.input.path;; ++c) {
+    if (*c == '"') {
+      quoted = !quoted;
+    } else if (*c == '\0' || (*c == ';' && !quoted)) {
+      if (!entry.empty() && !pathEntry(s, observer, entry.c_str()))
+        return false;
+      entry.truncate(0);
+      if (*c == '\0')
+        return true;
+    } else if (!entry.append(*c)) {
       return false;
-    observeValue(observer_, kStep, "release", release.c_str());
-    parseJavaVersion(release.c_str(), 0, version);
+    }
   }
-  AnsiString library;
-  if (!findVmLibrary(home->c_str(), kStep, observer_, &library))
-    return false;
-  unsigned short machine = 0;
-  if (!library.empty()) {
-    machine = readPeMachine(library.c_str());
-    char name[kPeMachineTextSize];
-    formatPeMachine(machine, name);
-    observeValue(observer_, kStep, "machine", machine ? name : "unreadable");
-  }
-  const JavaVersion zero;
-  if (compareJavaVersions(*version, zero) == 0)
-    *verdict = v::kNoVersion;
-  else if (compareJavaVersions(*version, input_.minimum) < 0 ||
-           compareJavaVersions(*version, input_.maximum) > 0)
-    *verdict = v::kOutOfRange;
-  else if (library.empty())
-    *verdict = v::kNoVmLibrary;
-  else if (machine != input_.machine)
-    *verdict = v::kOtherBitness;
-  else
-    *verdict = v::kInRange;
-  return true;
 }
 
-bool Search::weigh(const char* origin, const char* folder, const JavaVersion* keyVersion) {
-  observeValue(observer_, kStep, "folder", folder);
-  AnsiString home;
-  JavaVersion version;
-  const char* verdict = nullptr;
-  if (!checkRuntime(folder, keyVersion, &home, &version, &verdict))
+bool run(Search& s, LaunchObserver* observer) {
+  for (const char* key : kVersionKeys) {
+    if (!versionKeys(s, observer, key))
+      return false;
+  }
+  const struct {
+    HKEY hive;
+    const char* name;
+  } hives[] = {{HKEY_LOCAL_MACHINE, kMachineHive}, {HKEY_CURRENT_USER, kUserHive}};
+  for (const auto& hive : hives) {
+    for (const char* key : kInstallerKeys) {
+      if (!installerKeys(s, observer, hive.hive, hive.name, key))
+        return false;
+    }
+  }
+  observeValue(observer, kStep, "source", kJavaHomeVariable);
+  AnsiString javaHome;
+  // Quotes, as a user may write them around a folder with spaces, are no
+  // part of it.
+  for (const char* c = s.input.javaHome; *c; ++c) {
+    if (*c != '"' && !javaHome.append(*c))
+      return false;
+  }
+  if (!javaHome.empty() && !weigh(s, observer, kJavaHomeVariable, javaHome.c_str(), nullptr))
     return false;
-  bool counts = verdict == runtime_verdicts::kInRange;
-  observeValue(observer_, kStep, "verdict", verdict);
-  observeCandidate(observer_, kStep, origin, version, counts);
-  if (!counts || compareJavaVersions(version, best_) <= 0)
-    return true;
-  best_ = version;
-  bestHome_ = static_cast<AnsiString&&>(home);
-  return !observer_ || bestOrigin_.assign(origin);
+  if (!pathEntries(s, observer))
+    return false;
+  observeChoice(observer, kStep, s.bestOrigin.c_str());
+  return true;
 }
 
 }  // namespace
 
 bool findInstalledRuntime(const InstalledRuntimeSearch& search, LaunchObserver* observer,
                           AnsiString* runtimeHome) {
-  Search state(search, observer);
-  if (!state.run())
+  Search state(search);
+  if (!run(state, observer))
     return false;
-  if (!state.home().empty())
-    *runtimeHome = static_cast<AnsiString&&>(state.home());
+  if (!state.bestHome.empty())
+    *runtimeHome = static_cast<AnsiString&&>(state.bestHome);
   return true;
 }

@@ -47,7 +47,8 @@ std::string installRuntime(const AppFolder& s, const std::string& name, const ch
     case Layout::kOtherBitness:
       EXPECT_TRUE(writeFile(folder + "bin\\java.dll", ""));
       path = folder + "bin\\server\\jvm.dll";
-      EXPECT_TRUE(writeFile(path, readFile(buildFilePath("tests/hardening/other_bitness/jvm.dll"))));
+      EXPECT_TRUE(
+          writeFile(path, readFile(buildFilePath("tests/hardening/other_bitness/jvm.dll"))));
       break;
   }
   if (release)
@@ -147,15 +148,15 @@ TEST(InstalledRuntime, TakesTheHighestCandidateInRangeOfEverySource) {
       {"JAVA_HOME naming a Java 8 JDK, in quotes: its jre folder", "",
        [](const AppFolder& s) {
          Launch l;
-         l.environment = {"JAVA_HOME=\"" +
-                          installRuntime(s, "jdk1.8.0_392", "1.8.0_392", Layout::kJdk8, &l.library) +
-                          "\""};
+         std::string jdk = installRuntime(s, "jdk8", "1.8.0_392", Layout::kJdk8, &l.library);
+         l.environment = {"JAVA_HOME=\"" + jdk + "\""};
          return l;
        }},
       {"a bin folder on PATH", "",
        [](const AppFolder& s) {
          Launch l;
-         std::string folder = installRuntime(s, "liberica-21", "21.0.5", Layout::kCurrent, &l.library);
+         std::string folder = installRuntime(s, "liberica-21", "21.0.5", Layout::kCurrent,
+                                             &l.library);
          EXPECT_TRUE(writeFile(folder + "\\bin\\java.exe", ""));
          l.environment = {"PATH=C:\\windows\\system32;" + folder + "\\bin;C:\\windows"};
          return l;
@@ -271,15 +272,15 @@ TEST(InstalledRuntime, TakesTheHighestCandidateInRangeOfEverySource) {
     LaunchOptions options;
     options.environment = launch.environment;
 
-    LaunchOutcome outcome = scenario.launchWithOptions(scenario.quotedExe() + " -nosplash", options);
+    LaunchOutcome outcome =
+        scenario.launchWithOptions(scenario.quotedExe() + " -nosplash", options);
 
     if (launch.box.empty()) {
       EXPECT_EQ(outcome.boxTexts(), Strings());
       EXPECT_EQ(outcome.exitCode(), 0u);
-      EXPECT_EQ(lstrcmpiA(outcome.log.first("loaded").field("path").c_str(), launch.library.c_str()),
-                0)
-          << "loaded " << outcome.log.first("loaded").field("path") << ", expected "
-          << launch.library;
+      std::string loaded = outcome.log.first("loaded").field("path");
+      EXPECT_EQ(lstrcmpiA(loaded.c_str(), launch.library.c_str()), 0)
+          << "loaded " << loaded << ", expected " << launch.library;
       EXPECT_TRUE(outcome.log.has("returned")) << outcome.log.content();
     } else {
       EXPECT_EQ(outcome.boxTexts(), Strings({launch.box}));

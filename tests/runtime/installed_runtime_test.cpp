@@ -81,6 +81,7 @@ TEST(FindInstalledRuntime, ReadsJavaHomeAndPathEntriesAsTheSafeFormSays) {
   TempFolder temp;
   const std::string a = runtimeIn(temp, "a");
   const std::string bin = a + "bin";
+  const std::string slashed = a.substr(0, a.size() - 1) + "/";
   const std::string noVm = temp.path() + "novm\\";
   EXPECT_TRUE(writeFile(noVm + "bin\\java.dll", ""));
   EXPECT_TRUE(writeFile(noVm + "release", "JAVA_VERSION=\"21\"\n"));
@@ -93,11 +94,11 @@ TEST(FindInstalledRuntime, ReadsJavaHomeAndPathEntriesAsTheSafeFormSays) {
   } cases[] = {
       {"a bin folder", "", bin, {bin + " inRange"}, a},
       {"letter case and a trailing backslash", "", a + "BIN\\", {a + "BIN\\ inRange"}, a},
-      {"forward slashes", "", a.substr(0, a.size() - 1) + "/bin", {a.substr(0, a.size() - 1) + "/bin inRange"},
-       a.substr(0, a.size() - 1) + "/"},
+      {"forward slashes", "", slashed + "bin", {slashed + "bin inRange"}, slashed},
       {"quotes around an entry", "", "\"" + bin + "\"", {bin + " inRange"}, a},
       {"empty entries", "", ";;" + bin + ";", {bin + " inRange"}, a},
-      {"only a last part named bin counts", "", a + "binx;" + a + "sbin;" + bin + "\\java.exe", {}, ""},
+      {"only a last part named bin counts", "", a + "binx;" + a + "sbin;" + bin + "\\java.exe", {},
+       ""},
       {"no java.exe in the bin folder", "", noVm + "bin", {}, ""},
       {"relative entries", "", "bin;a\\bin;.\\a\\bin", {"bin notAbsolute", "a\\bin notAbsolute",
                                                          ".\\a\\bin notAbsolute"}, ""},
