@@ -24,7 +24,8 @@ TOOLCHAIN_win64 := cmake/mingw-x86_64.cmake
 
 # Branding, given on the command line only:
 #   make LAUNCHER_NAME=mytool ICON=app.ico VERSION=2.1.0.0 PRODUCT="My Tool" \
-#        COMPANY="Me" DESCRIPTION="My tool" COPYRIGHT="(C) 2026 Me"
+#        COMPANY="Me" DESCRIPTION="My tool" COPYRIGHT="(C) 2026 Me" \
+#        DOWNLOAD_PAGE=https://example.com/java17
 # builds just that launcher, for each architecture in a build folder of its
 # own: $(BUILD)/brand/mytool/win32/mytool.exe and .../win64/mytool.exe
 # (ARCH=win32 or ARCH=win64 builds one). Variables left out keep their
@@ -33,7 +34,7 @@ TOOLCHAIN_win64 := cmake/mingw-x86_64.cmake
 # The texts travel as make read them, in PELLWORTH_BRAND_* environment
 # variables: make never expands them and no shell reads them
 # (cmake/brand-cache.cmake takes them from there).
-BRAND_VARIABLES := LAUNCHER_NAME ICON VERSION PRODUCT COMPANY DESCRIPTION COPYRIGHT
+BRAND_VARIABLES := LAUNCHER_NAME ICON VERSION PRODUCT COMPANY DESCRIPTION COPYRIGHT DOWNLOAD_PAGE
 BRANDED := $(strip $(foreach v,$(BRAND_VARIABLES),$(if $(filter command line,$(origin $(v))),$(v))))
 unexport $(BRAND_VARIABLES)
 # Nor do they reach the makes that CMake generates, which would expand them.

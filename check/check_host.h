@@ -10,7 +10,8 @@
 #include "launcher/launch_host.h"
 
 // The launch of another exe, foreseen by this process: the exe's path and
-// arguments as given, the registry view of the exe's bitness, the splash
+// arguments as given, the registry view and machine of the exe's bitness,
+// this process's own environment (which the caller gives the launch), the splash
 // bitmap only loaded and measured, the VM library read as data. Writes
 // what it finds into `report`; starts nothing, shows nothing.
 class CheckHost final : public LaunchHost {
@@ -23,6 +24,7 @@ class CheckHost final : public LaunchHost {
   LaunchFailure readModulePath(AnsiString* path) override;
   VariableRead readEnvironmentVariable(const char* name, AnsiString* value) override;
   REGSAM registryView() override;
+  unsigned short launcherMachine() override { return machine_; }
   SplashScreenWindow* showSplash(const char* bitmapPath, bool shadow, HWND* window) override;
   LaunchFailure loadVmLibrary(const char* path, CreateJavaVmFunction* createJavaVm,
                               GetDefaultJavaVmInitArgsFunction* getDefaultJavaVmInitArgs) override;

@@ -29,6 +29,19 @@ struct RegisteredRuntimeFact {
   std::string javaHome;
 };
 
+// A candidate of the search for installed runtimes, as the search told it.
+struct InstalledRuntimeFact {
+  std::string source;   // the source it came from: a registry key, JAVA_HOME, PATH
+  std::string origin;   // its registry key, JAVA_HOME, or the PATH entry
+  std::string folder;   // the folder the source names
+  std::string home;     // the runtime's home when it holds java.dll, else ""
+  bool releaseRead = false;
+  std::string release;  // JAVA_VERSION of its release file, when read
+  std::string version;  // all four components; "" for none
+  std::string machine;  // of its VM library, "" when none was read
+  std::string verdict;  // taken, inRange, outOfRange, otherBitness, noJavaDll, ...
+};
+
 struct ClassPathEntryFact {
   std::string entry;     // as written
   std::string resolved;  // full path against the launch's current folder
@@ -58,6 +71,7 @@ struct CheckReport {
   bool launcherSigned = false;  // carries an Authenticode signature (not verified)
   bool launcherManifest = false;  // has an application manifest
   DpiAwareness launcherDpi;       // what the manifest declares about DPI
+  std::string downloadPage;  // what its not-found message names, "" when not found in it
   std::string currentFolder;
   std::vector<std::string> arguments;
 
@@ -96,6 +110,10 @@ struct CheckReport {
   std::string registryView;
   std::vector<RegisteredRuntimeFact> registered;
   int chosenRegistered = -1;
+  bool installedSearched = false;  // no registered runtime was in the range
+  std::vector<std::string> installedSources;
+  std::vector<InstalledRuntimeFact> installed;
+  int chosenInstalled = -1;
   std::string runtimeHome;  // "" when none
   std::string runtimeWhy;
   std::string runtimeRelease;  // JAVA_VERSION of its release file, "" without one

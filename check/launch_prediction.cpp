@@ -14,6 +14,7 @@
 #include "common/error_report.h"
 #include "common/launch_context.h"
 #include "common/module_path.h"
+#include "common/release_file.h"
 #include "config/launch_settings.h"
 #include "launcher/launch_plan.h"
 #include "vm/java_main.h"
@@ -57,29 +58,11 @@ void endSilently(CheckReport* report) {
     report->verdict = "silent";
 }
 
-// JAVA_VERSION from a runtime's release file: JAVA_VERSION="1.8.0_392".
+// JAVA_VERSION from a runtime's release file, as the launcher reads it.
 std::string releaseVersion(const std::string& home) {
-  Bytes bytes;
-  if (!readWholeFile(home + "release", &bytes, 1 << 20))
-    return std::string();
-  std::string content(bytes.begin(), bytes.end());
-  size_t at = 0;
-  while (at < content.size()) {
-    size_t end = content.find('\n', at);
-    if (end == std::string::npos)
-      end = content.size();
-    std::string line = content.substr(at, end - at);
-    at = end + 1;
-    if (line.compare(0, 13, "JAVA_VERSION=") != 0)
-      continue;
-    std::string value = line.substr(13);
-    while (!value.empty() && (value.back() == '\r' || value.back() == ' '))
-      value.pop_back();
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-      value = value.substr(1, value.size() - 2);
-    return value;
-  }
-  return std::string();
+  AnsiString version;
+  readReleaseVersion(home.c_str(), &version);
+  return text(version);
 }
 
 std::string lowerAscii(std::string text) {
@@ -192,6 +175,15 @@ void explainRuntime(CheckReport* report) {
   } else if (chosen) {
     report->runtimeWhy = "registered runtime " + chosen->name +
                          " is the highest in the range but has no JavaHome; no other is tried";
+  } else if (report->chosenInstalled >= 0) {
+    const InstalledRuntimeFact& installed = report->installed[report->chosenInstalled];
+    report->runtimeWhy = "installed runtime from " + installed.origin +
+                         ": the highest version in the range (" + report->requirement +
+                         ") that is a runtime of the launcher's machine";
+  } else if (report->installedSearched) {
+    report->runtimeWhy = "no private runtime, no registered runtime in the range, and no "
+                         "installed runtime of the launcher's machine in the range (" +
+                         report->requirement + ")";
   } else if (report->registered.empty()) {
     report->runtimeWhy = "no private runtime, and no runtime registered in the " +
                          report->registryView + " registry";
@@ -373,6 +365,8 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   report->launcherSigned = image.signedImage;
   report->launcherManifest = !image.manifest.empty();
   report->launcherDpi = dpiAwarenessOfManifest(image.manifest);
+  // A build of its own DOWNLOAD_PAGE ends the not-found message with it.
+  report->downloadPage = text(downloadPageOfImage(bytes.data(), bytes.size()));
 
   // The launch's current folder, by default the launcher's own, must be the
   // process's before the plan runs: relative paths follow it.
@@ -396,7 +390,7 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   LaunchContext context;
   LaunchFailure failure = planLaunch(host, &observer, context);
   if (failure.isMessage())
-    endWithMessage(report, text(formatFailure(failure)));
+    endWithMessage(report, text(formatFailureForPage(failure, report->downloadPage.c_str())));
   else if (failure.isSilent())
     endSilently(report);
 

@@ -1,7 +1,5 @@
 #include "check/pe_image.h"
 
-#include <stdio.h>
-
 namespace {
 
 const uint32_t kPe32Magic = 0x10B;
@@ -160,30 +158,26 @@ bool readManifest(const Image& image, uint32_t rva, std::string* manifest) {
 }  // namespace
 
 std::string machineName(uint16_t machine) {
-  if (machine == kMachineI386)
-    return "i386";
-  if (machine == kMachineAmd64)
-    return "AMD64";
-  char text[16];
-  snprintf(text, sizeof(text), "0x%04X", machine);
+  char text[kPeMachineTextSize];
+  formatPeMachine(machine, text);
   return text;
 }
 
 bool readPeImage(const Bytes& bytes, PeImage* result, std::string* error) {
   Image image(bytes);
-  if (!image.has(0, 64) || bytes[0] != 'M' || bytes[1] != 'Z') {
+  unsigned long signature = 0;
+  if (!image.has(0, kMzHeaderSize) || !peSignatureOffset(image.at(0), &signature)) {
     *error = "no MZ header";
     return false;
   }
-  uint64_t pe = le32(image.at(0x3C));
-  if (!image.has(pe, 24) || image.at(pe)[0] != 'P' || image.at(pe)[1] != 'E' ||
-      image.at(pe)[2] != 0 || image.at(pe)[3] != 0) {
+  uint64_t pe = signature;
+  if (!image.has(pe, 24) || !isPeSignature(image.at(pe))) {
     *error = "no PE header";
     return false;
   }
   PeImage parsed;
   const uint8_t* coff = image.at(pe + 4);
-  parsed.machine = static_cast<uint16_t>(le16(coff));
+  parsed.machine = peMachineAt(image.at(pe));
   uint32_t sectionCount = le16(coff + 2);
   uint32_t optionalSize = le16(coff + 16);
   parsed.isDll = (le16(coff + 18) & kDllCharacteristic) != 0;

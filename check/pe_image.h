@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "check/file_data.h"
-
-const uint16_t kMachineI386 = 0x014C;
-const uint16_t kMachineAmd64 = 0x8664;
+#include "common/pe_header.h"
 
 // What the loader looks at first in an exe or a DLL, read as data.
 struct PeImage {

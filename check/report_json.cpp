@@ -67,6 +67,7 @@ std::string jsonReport(const CheckReport& r) {
   json.stringOrNull(ansiToUtf8(r.launcherDpi.dpiAware), r.launcherDpi.dpiAwareFound);
   json.key("manifestDpiAwareness");
   json.stringOrNull(ansiToUtf8(r.launcherDpi.dpiAwareness), r.launcherDpi.dpiAwarenessFound);
+  textOrNull(&json, "downloadPage", r.downloadPage);
   text(&json, "currentFolder", r.currentFolder);
   json.key("arguments");
   json.stringArray(utf8List(r.arguments));
@@ -131,6 +132,27 @@ std::string jsonReport(const CheckReport& r) {
     else
       json.null();
     flag(&json, "chosen", static_cast<int>(i) == r.chosenRegistered);
+    json.endObject();
+  }
+  json.endArray();
+  flag(&json, "installedRuntimeSearched", r.installedSearched);
+  json.key("installedRuntimeSources");
+  json.stringArray(utf8List(r.installedSources));
+  json.key("installedRuntimes");
+  json.beginArray();
+  for (size_t i = 0; i < r.installed.size(); ++i) {
+    const InstalledRuntimeFact& f = r.installed[i];
+    json.beginObject();
+    text(&json, "source", f.source);
+    text(&json, "origin", f.origin);
+    text(&json, "folder", f.folder);
+    textOrNull(&json, "home", f.home);
+    json.key("release");
+    json.stringOrNull(ansiToUtf8(f.release), f.releaseRead);
+    textOrNull(&json, "version", f.version);
+    textOrNull(&json, "machine", f.machine);
+    text(&json, "verdict", f.verdict);
+    flag(&json, "chosen", static_cast<int>(i) == r.chosenInstalled);
     json.endObject();
   }
   json.endArray();

@@ -45,6 +45,8 @@ void ReportObserver::value(const char* step, const char* name, const char* value
     report_->settingsFile = value;
   else if (is(step, steps::kVersionRequirement))
     report_->requirement = value;
+  else if (is(step, steps::kInstalledRuntime))
+    installedValue(name, value);
   StepFact& fact = addStep(report_, step, "value");
   fact.name = name;
   fact.value = value;
@@ -66,8 +68,39 @@ void ReportObserver::probe(const char* step, const char* path, bool present) {
   fact.present = present;
 }
 
+void ReportObserver::installedValue(const char* name, const char* value) {
+  std::vector<InstalledRuntimeFact>& installed = report_->installed;
+  if (is(name, "source")) {
+    report_->installedSearched = true;
+    report_->installedSources.push_back(value);
+  } else if (is(name, "folder")) {
+    // Each candidate's first fact.
+    installed.emplace_back();
+    installed.back().source = report_->installedSources.back();
+    installed.back().folder = value;
+  } else if (installed.empty()) {
+    return;
+  } else if (is(name, "home")) {
+    installed.back().home = value;
+  } else if (is(name, "release")) {
+    installed.back().releaseRead = true;
+    installed.back().release = value;
+  } else if (is(name, "machine")) {
+    installed.back().machine = value;
+  } else if (is(name, "verdict")) {
+    installed.back().verdict = value;
+  }
+}
+
 void ReportObserver::candidate(const char* step, const char* name, const JavaVersion& version,
                                bool eligible) {
+  if (is(step, steps::kInstalledRuntime) && !report_->installed.empty()) {
+    InstalledRuntimeFact& fact = report_->installed.back();
+    fact.origin = name;
+    // 0.0.0.0 is no version.
+    if (compareJavaVersions(version, JavaVersion()) != 0)
+      fact.version = versionText(version);
+  }
   if (is(step, steps::kRegisteredRuntime)) {
     RegisteredRuntimeFact runtime;
     runtime.name = name;
@@ -91,6 +124,14 @@ void ReportObserver::choice(const char* step, const char* chosen) {
     for (size_t i = 0; *chosen && i < report_->registered.size(); ++i) {
       if (report_->registered[i].name == chosen)
         report_->chosenRegistered = static_cast<int>(i);
+    }
+  } else if (is(step, steps::kInstalledRuntime)) {
+    for (size_t i = 0; *chosen && i < report_->installed.size(); ++i) {
+      // The first of those with that origin: the search takes the first of equal ones.
+      if (report_->installed[i].origin == chosen && report_->chosenInstalled < 0) {
+        report_->chosenInstalled = static_cast<int>(i);
+        report_->installed[i].verdict = "taken";
+      }
     }
   } else if (is(step, steps::kRuntime)) {
     report_->runtimeHome = chosen;

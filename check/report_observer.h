@@ -20,6 +20,9 @@ class ReportObserver final : public LaunchObserver {
   void choice(const char* step, const char* chosen) override;
 
  private:
+  // A value of the search for installed runtimes.
+  void installedValue(const char* name, const char* value);
+
   CheckReport* report_;
 };
 

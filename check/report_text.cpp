@@ -58,6 +58,23 @@ std::string dpiAwarenessText(const CheckReport& r) {
          (declared.empty() ? " (the manifest declares none)" : " (manifest: " + declared + ")");
 }
 
+// A candidate of the search for installed runtimes: where it came from, the
+// folder and home it gave, what was read of it, and its verdict.
+std::string installedLine(const InstalledRuntimeFact& f) {
+  std::string text = f.origin;
+  if (f.origin != f.folder && !f.folder.empty())
+    text += " -> " + f.folder;
+  if (!f.home.empty() && f.home != f.folder)
+    text += " -> " + f.home;
+  if (f.releaseRead)
+    text += ", release " + (f.release.empty() ? std::string("(none)") : f.release);
+  if (!f.version.empty())
+    text += ", version " + f.version;
+  if (!f.machine.empty())
+    text += ", " + f.machine;
+  return text + ": " + f.verdict;
+}
+
 }  // namespace
 
 std::string textReport(const CheckReport& r) {
@@ -120,6 +137,24 @@ std::string textReport(const CheckReport& r) {
                        (!f.javaHomeRead  ? std::string()
                         : f.hasJavaHome ? ", JavaHome " + f.javaHome
                                         : std::string(", no JavaHome")));
+      }
+    }
+    if (r.installedSearched) {
+      line(&out, "  installed   none registered in the range: what installers leave, " +
+                     r.registryView + " view");
+      for (const std::string& source : r.installedSources) {
+        int count = 0;
+        for (const InstalledRuntimeFact& f : r.installed)
+          count += f.source == source ? 1 : 0;
+        line(&out, "    " + source + ": " +
+                       (count ? std::to_string(count) + " candidate(s)" : std::string("none")));
+        for (size_t i = 0; i < r.installed.size(); ++i) {
+          const InstalledRuntimeFact& f = r.installed[i];
+          if (f.source != source)
+            continue;
+          line(&out, std::string(static_cast<int>(i) == r.chosenInstalled ? "    * " : "      ") +
+                         installedLine(f));
+        }
       }
     }
     line(&out, "  chosen      " + (r.runtimeHome.empty() ? std::string("none") : r.runtimeHome));

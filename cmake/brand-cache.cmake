@@ -7,7 +7,7 @@ cmake_policy(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/branding.cmake)
 
 foreach(entry LAUNCHER_NAME:name ICON:icon VERSION:version PRODUCT:text COMPANY:text
-              DESCRIPTION:text COPYRIGHT:text)
+              DESCRIPTION:text COPYRIGHT:text DOWNLOAD_PAGE:address)
   string(REPLACE ":" ";" entry ${entry})
   list(GET entry 0 variable)
   list(GET entry 1 kind)

@@ -22,6 +22,25 @@ function(pellworth_check_brand label kind value)
     endif()
   elseif(kind STREQUAL "version")
     pellworth_version_numbers(numbers "${label}" "${value}")
+  elseif(kind STREQUAL "address")
+    # It ends a wvsprintfA format and is shown in the ANSI code page.
+    if(value STREQUAL "")
+      message(FATAL_ERROR "${label} must not be empty: give the address of a download page")
+    endif()
+    if(value MATCHES "%")
+      message(FATAL_ERROR "${label} holds a percent sign, which the message's format would read "
+        "as a placeholder: give the address without one (got '${value}')")
+    endif()
+    if(NOT value MATCHES "^[ -~]*$")
+      message(FATAL_ERROR "${label} holds a character outside ASCII, which the message, shown in "
+        "the system's ANSI code page, cannot hold for every user: give the address in ASCII "
+        "(got '${value}')")
+    endif()
+    string(LENGTH "${value}" length)
+    if(length GREATER 512)
+      message(FATAL_ERROR "${label} is longer than 512 characters, more than the message can "
+        "show (got ${length})")
+    endif()
   elseif(kind STREQUAL "icon")
     get_filename_component(path "${value}" ABSOLUTE)
     if(NOT value STREQUAL "" AND NOT EXISTS "${path}")
@@ -52,6 +71,13 @@ endfunction()
 
 # A text for a string of the .rc file, whose escapes begin with a backslash.
 function(pellworth_rc_text out value)
+  string(REPLACE "\\" "\\\\" value "${value}")
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# A text for a C string literal, which the checks keep free of double quotes
+# and control characters.
+function(pellworth_c_text out value)
   string(REPLACE "\\" "\\\\" value "${value}")
   set(${out} "${value}" PARENT_SCOPE)
 endfunction()

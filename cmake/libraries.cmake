@@ -70,7 +70,9 @@ pellworth_floor(pellworth_base 0
   WINDOWS base/app_module.cpp base/window_base.cpp base/process_heap_win32.cpp
   EXTRA base/heap_win32.cpp base/platform_win32.cpp base/platform_posix.cpp
     base/text_conversion_win32.cpp base/text_conversion_posix.cpp)
-target_include_directories(pellworth_base PUBLIC ${CMAKE_SOURCE_DIR} ${JDK_HOME}/include)
+include(${CMAKE_CURRENT_LIST_DIR}/download_page.cmake)
+target_include_directories(pellworth_base PUBLIC ${CMAKE_SOURCE_DIR} ${JDK_HOME}/include
+  ${PELLWORTH_GENERATED_INCLUDE})
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   target_include_directories(pellworth_base PUBLIC ${CMAKE_SOURCE_DIR}/vm/win32)
   target_compile_definitions(pellworth_base PUBLIC
@@ -88,24 +90,27 @@ pellworth_floor(pellworth_shared 1 BELOW pellworth_base
   HEADERS common/launch_context.h common/launch_failure.h common/launch_observer.h
     common/messages.h common/error_report.h common/argument_split.h common/module_path.h
     common/settings_file.h common/java_version.h common/path_exists.h common/runtime_layout.h
-    common/setting_expansion.h common/environment_variable.h
+    common/setting_expansion.h common/environment_variable.h common/pe_header.h
+    common/release_file.h
     vm/win32/jni_md.h
   PORTABLE common/launch_failure.cpp common/error_report.cpp common/runtime_layout.cpp
     common/setting_expansion.cpp
   WINDOWS common/error_report_win32.cpp common/argument_split.cpp common/module_path.cpp
     common/settings_file.cpp common/java_version.cpp common/path_exists.cpp
-    common/environment_variable.cpp)
+    common/environment_variable.cpp common/pe_header.cpp common/release_file.cpp)
 
 pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
   HEADERS config/launch_settings.h
-    runtime/private_runtime.h runtime/registered_runtime.h runtime/registry_key.h
+    runtime/private_runtime.h runtime/registered_runtime.h runtime/installed_runtime.h
+    runtime/registry_key.h
     runtime/version_requirement.h runtime/vm_library_choice.h
     vm/vm_library.h vm/vm_start.h vm/java_main.h
     splash/splash_screen.h splash/splash_screen_window.h splash/bitmap_file.h
     splash/gdi_objects.h splash/splash_image.h splash/splash_scale.h
   PORTABLE vm/vm_start.cpp vm/java_main.cpp
   WINDOWS config/launch_settings.cpp
-    runtime/private_runtime.cpp runtime/registered_runtime.cpp runtime/registry_key.cpp
+    runtime/private_runtime.cpp runtime/registered_runtime.cpp runtime/installed_runtime.cpp
+    runtime/registry_key.cpp
     runtime/version_requirement.cpp runtime/vm_library_choice.cpp
     vm/vm_library.cpp
     splash/splash_screen.cpp splash/splash_screen_window.cpp splash/bitmap_file.cpp

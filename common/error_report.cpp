@@ -45,6 +45,49 @@ const MessageFormat& messageFormatOf(Message message) {
   return kMessageFormats[static_cast<int>(message) - 1];
 }
 
+namespace {
+
+const int kLongestDownloadPage = 512;
+
+bool isPageCharacter(unsigned char c) {
+  return c >= 0x20 && c <= 0x7E && c != '%' && c != '"';
+}
+
+}  // namespace
+
+AnsiString downloadPageOfImage(const unsigned char* image, size_t size) {
+  AnsiString page;
+  const size_t leadLength = sizeof(messages::kJreNotFoundLead) - 1;
+  for (size_t at = 0; at + leadLength <= size; ++at) {
+    size_t matched = 0;
+    while (matched < leadLength &&
+           image[at + matched] == static_cast<unsigned char>(messages::kJreNotFoundLead[matched]))
+      ++matched;
+    if (matched < leadLength)
+      continue;
+    const unsigned char* address = image + at + leadLength;
+    size_t left = size - at - leadLength;
+    size_t length = 0;
+    while (length < left && length <= kLongestDownloadPage && isPageCharacter(address[length]))
+      ++length;
+    // The lead alone may be there too, followed by its zero byte.
+    if (length > 0 && length <= kLongestDownloadPage && length < left && address[length] == 0) {
+      page.assign(reinterpret_cast<const char*>(address), static_cast<int>(length));
+      return page;
+    }
+  }
+  return page;
+}
+
+AnsiString formatFailureForPage(const LaunchFailure& failure, const char* downloadPage) {
+  if (!failure.isMessage() || failure.which() != Message::kJreNotFound || !*downloadPage)
+    return formatFailure(failure);
+  AnsiString format;
+  if (!format.assign(messages::kJreNotFoundLead) || !format.append(downloadPage))
+    return AnsiString();
+  return formatted(format.c_str(), failure.text());
+}
+
 AnsiString formatFailure(const LaunchFailure& failure) {
   AnsiString text;
   if (!failure.isMessage())

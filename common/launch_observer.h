@@ -38,6 +38,7 @@ constexpr char kSplash[] = "splash";
 constexpr char kSettings[] = "settings";
 constexpr char kPrivateRuntime[] = "privateRuntime";
 constexpr char kRegisteredRuntime[] = "registeredRuntime";
+constexpr char kInstalledRuntime[] = "installedRuntime";
 constexpr char kVersionRequirement[] = "versionRequirement";
 constexpr char kRuntime[] = "runtime";
 constexpr char kVmLibrary[] = "vmLibrary";

@@ -4,13 +4,19 @@
 // Every text that the launcher shows, in one place. Formats take at most one
 // %s (an ANSI string) and one %d (a signed 32-bit value), for wvsprintfA.
 
-// The Java runtime's public download page; it ends the "JRE not found"
-// message, which is a format, so it must hold no percent sign.
-#define PELLWORTH_JAVA_DOWNLOAD_PAGE "https://www.java.com/download/"
+// The download page that ends the "JRE not found" message: the build's
+// DOWNLOAD_PAGE setting, https://www.java.com/download/ by default. The
+// message is a format, so the build refuses an address with a percent sign.
+#include "pellworth_download_page.h"
+
+// The message's text before the address.
+#define PELLWORTH_JRE_NOT_FOUND_LEAD \
+  "Java Runtime Environment (JRE) not found. Please download and install JRE (%s) from: \n"
 
 namespace messages {
 
 constexpr char javaDownloadPageAddress[] = PELLWORTH_JAVA_DOWNLOAD_PAGE;
+constexpr char kJreNotFoundLead[] = PELLWORTH_JRE_NOT_FOUND_LEAD;
 
 // Messages 1 and 2: start-up (no owner).
 constexpr char kComErrorFormat[] = "COM error: %s (errno = %d).\n";
@@ -26,9 +32,7 @@ constexpr char kClassPathMissing[] = "Java Class Path was not specified in INI f
 constexpr char kMainClassMissing[] = "Main class was not specified in INI file.";
 
 // Message 6: %s is the version requirement phrase.
-constexpr char kJreNotFoundFormat[] =
-    "Java Runtime Environment (JRE) not found. Please download and install JRE (%s) from: \n"
-    PELLWORTH_JAVA_DOWNLOAD_PAGE;
+constexpr char kJreNotFoundFormat[] = PELLWORTH_JRE_NOT_FOUND_LEAD PELLWORTH_JAVA_DOWNLOAD_PAGE;
 // Message 7: %s is the runtime folder with its final backslash.
 constexpr char kJvmNotFoundFormat[] =
     "Java Virtual Machine (JVM) not found in JRE directory %s. Please reinstall JRE.";

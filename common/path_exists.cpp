@@ -9,3 +9,10 @@ bool pathExists(const char* path) {
   ScopedFindHandle search(FindFirstFileA(path, &data));
   return search.valid();
 }
+
+bool endsInBackslash(const char* text) {
+  const char* last = nullptr;
+  for (const char* p = text; *p; p = CharNextA(p))
+    last = p;
+  return last && *last == '\\';
+}

@@ -5,4 +5,8 @@
 // any kind.
 bool pathExists(const char* path);
 
+// Whether the last character is a backslash; a double-byte character whose
+// trail byte is 0x5C is not one.
+bool endsInBackslash(const char* text);
+
 #endif  // PELLWORTH_COMMON_PATH_EXISTS_H_

@@ -22,11 +22,16 @@ class LaunchHost {
   virtual LaunchFailure readModulePath(AnsiString* path) = 0;
 
   // The environment variable `name` of the launch, for the %NAME% tokens of
-  // the settings (readEnvironmentVariable's rule).
+  // the settings and the search for an installed runtime
+  // (readEnvironmentVariable's rule).
   virtual VariableRead readEnvironmentVariable(const char* name, AnsiString* value) = 0;
 
   // The registry view in which the launcher looks for registered runtimes.
   virtual REGSAM registryView() = 0;
+
+  // The machine that the launcher is built for, which its VM library must be
+  // built for too (kMachineI386, kMachineAmd64).
+  virtual unsigned short launcherMachine() = 0;
 
   // Shows the splash bitmap at `bitmapPath` (not empty), or tells whether it
   // would be shown: the window object, and in `window` the window that owns

@@ -3,6 +3,7 @@
 #include "common/argument_split.h"
 #include "common/module_path.h"
 #include "config/launch_settings.h"
+#include "runtime/installed_runtime.h"
 #include "runtime/private_runtime.h"
 #include "runtime/registered_runtime.h"
 #include "runtime/version_requirement.h"
@@ -60,14 +61,28 @@ LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchConte
   observeChoice(observer, steps::kSettings, context.mainClass.c_str());
 
   // A private runtime is taken whatever its version; a registered one only
-  // from inside the range, and only when there is no private one.
+  // from inside the range, and only when there is no private one; an
+  // installed one only when no registered one is in the range.
   AnsiString runtimeHome;
   if (!launcherFolder.empty() &&
       !findPrivateRuntime(launcherFolder.c_str(), observer, &runtimeHome))
     return LaunchFailure::silent();
-  if (runtimeHome.empty())
-    findRegisteredRuntime(host.registryView(), context.minimumVersion, context.maximumVersion,
-                          observer, &runtimeHome);
+  if (runtimeHome.empty() &&
+      lookUpRegisteredRuntime(host.registryView(), context.minimumVersion,
+                              context.maximumVersion, observer,
+                              &runtimeHome) == RegisteredLookup::kNone) {
+    AnsiString javaHome;
+    AnsiString path;
+    // One not set reads as empty.
+    if (host.readEnvironmentVariable(kJavaHomeVariable, &javaHome) == VariableRead::kNoMemory ||
+        host.readEnvironmentVariable(kPathVariable, &path) == VariableRead::kNoMemory)
+      return LaunchFailure::silent();
+    const InstalledRuntimeSearch search = {host.registryView(), host.launcherMachine(),
+                                           context.minimumVersion, context.maximumVersion,
+                                           javaHome.c_str(), path.c_str()};
+    if (!findInstalledRuntime(search, observer, &runtimeHome))
+      return LaunchFailure::silent();
+  }
 
   AnsiString requirement = describeVersionRequirement(context.minimumVersion,
                                                       context.maximumVersion);

@@ -4,14 +4,15 @@
 #include "common/argument_split.h"
 #include "common/environment_variable.h"
 #include "common/module_path.h"
+#include "common/pe_header.h"
 #include "launcher/launch_host.h"
 #include "runtime/registry_key.h"
 #include "splash/splash_screen.h"
 #include "vm/vm_library.h"
 
-// The launch carried out by this process: its own command line and module
-// path, the registry view of its own bitness, a real splash window, the VM
-// library loaded into it.
+// The launch carried out by this process: its own command line, module path
+// and environment, the registry view and machine of its own bitness, a real
+// splash window, the VM library loaded into it.
 class ProcessHost final : public LaunchHost {
  public:
   bool readArguments(StringList* arguments) override {
@@ -22,6 +23,7 @@ class ProcessHost final : public LaunchHost {
     return ::readEnvironmentVariable(name, value);
   }
   REGSAM registryView() override { return kOwnRegistryView; }
+  unsigned short launcherMachine() override { return kOwnMachine; }
   SplashScreenWindow* showSplash(const char* bitmapPath, bool shadow, HWND* window) override {
     return showSplashScreen(bitmapPath, shadow, window);
   }

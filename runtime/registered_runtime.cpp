@@ -1,20 +1,12 @@
 #include "runtime/registered_runtime.h"
 
+#include "common/path_exists.h"
 #include "runtime/registry_key.h"
 
 const char kRegisteredRuntimesKey[] = "Software\\JavaSoft\\Java Runtime Environment";
 const char kJavaHomeValue[] = "JavaHome";
 
 namespace {
-
-// Whether the last character is a backslash; a double-byte character whose
-// trail byte is 0x5C is not one.
-bool endsInBackslash(const char* text) {
-  const char* last = nullptr;
-  for (const char* p = text; *p; p = CharNextA(p))
-    last = p;
-  return last && *last == '\\';
-}
 
 bool readRuntimeHome(const RegistryKey& runtimes, const char* name, REGSAM view,
                      AnsiString* runtimeHome) {
@@ -32,10 +24,13 @@ bool readRuntimeHome(const RegistryKey& runtimes, const char* name, REGSAM view,
 
 }  // namespace
 
-bool findRegisteredRuntime(REGSAM view, const JavaVersion& minimum, const JavaVersion& maximum,
-                           LaunchObserver* observer, AnsiString* runtimeHome) {
+RegisteredLookup lookUpRegisteredRuntime(REGSAM view, const JavaVersion& minimum,
+                                         const JavaVersion& maximum, LaunchObserver* observer,
+                                         AnsiString* runtimeHome) {
   RegistryKey runtimes = openKeyForReading(kRegisteredRuntimesKey, view);
-  StringList names = listSubkeyNames(runtimes);
+  StringList names;
+  // A list cut short would let another lookup find a runtime in its place.
+  bool listed = readSubkeyNames(runtimes, &names);
   const JavaVersion zero;
   JavaVersion best;
   int chosen = -1;
@@ -54,8 +49,14 @@ bool findRegisteredRuntime(REGSAM view, const JavaVersion& minimum, const JavaVe
   }
   observeChoice(observer, steps::kRegisteredRuntime, chosen >= 0 ? names.at(chosen).c_str() : "");
   if (chosen < 0)
-    return false;
+    return listed ? RegisteredLookup::kNone : RegisteredLookup::kEnded;
   bool found = readRuntimeHome(runtimes, names.at(chosen).c_str(), view, runtimeHome);
   observeProbe(observer, steps::kRegisteredRuntime, kJavaHomeValue, found);
-  return found;
+  return found ? RegisteredLookup::kFound : RegisteredLookup::kEnded;
+}
+
+bool findRegisteredRuntime(REGSAM view, const JavaVersion& minimum, const JavaVersion& maximum,
+                           LaunchObserver* observer, AnsiString* runtimeHome) {
+  return lookUpRegisteredRuntime(view, minimum, maximum, observer, runtimeHome) ==
+         RegisteredLookup::kFound;
 }

@@ -20,4 +20,13 @@ extern const char kJavaHomeValue[];
 bool findRegisteredRuntime(REGSAM view, const JavaVersion& minimum, const JavaVersion& maximum,
                            LaunchObserver* observer, AnsiString* runtimeHome);
 
+// The same lookup, telling apart the two ways of finding nothing: no runtime
+// in the range (others may be looked for), or one chosen whose home could
+// not be read, or a list of them that memory ran short for (the lookup ends:
+// nothing else may be taken in its place).
+enum class RegisteredLookup { kFound, kNone, kEnded };
+RegisteredLookup lookUpRegisteredRuntime(REGSAM view, const JavaVersion& minimum,
+                                         const JavaVersion& maximum, LaunchObserver* observer,
+                                         AnsiString* runtimeHome);
+
 #endif  // PELLWORTH_RUNTIME_REGISTERED_RUNTIME_H_

@@ -8,8 +8,12 @@ const DWORD kSubkeyNameBufferSize = 260;
 }  // namespace
 
 RegistryKey openKeyForReading(const char* path, REGSAM view) {
+  return openKeyForReading(HKEY_LOCAL_MACHINE, path, view);
+}
+
+RegistryKey openKeyForReading(HKEY hive, const char* path, REGSAM view) {
   HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_READ | view, &key) != ERROR_SUCCESS)
+  if (RegOpenKeyExA(hive, path, 0, KEY_READ | view, &key) != ERROR_SUCCESS)
     return RegistryKey();
   return RegistryKey(key);
 }
@@ -23,21 +27,36 @@ RegistryKey openSubkeyForReading(const RegistryKey& parent, const char* name, RE
 
 StringList listSubkeyNames(const RegistryKey& key) {
   StringList names;
+  readSubkeyNames(key, &names);
+  return names;
+}
+
+bool readSubkeyNames(const RegistryKey& key, StringList* names) {
+  names->clear();
   if (!key.valid())
-    return names;
+    return true;
   char name[kSubkeyNameBufferSize];
   for (DWORD index = 0;; ++index) {
     DWORD length = kSubkeyNameBufferSize;
     if (RegEnumKeyExA(key.get(), index, name, &length, nullptr, nullptr, nullptr, nullptr) !=
         ERROR_SUCCESS)
       break;
-    if (!names.append(name, static_cast<int>(length)))
-      return StringList();
+    if (!names->append(name, static_cast<int>(length))) {
+      names->clear();
+      return false;
+    }
   }
-  return names;
+  return true;
 }
 
 bool readStringValue(const RegistryKey& key, const char* valueName, AnsiString* text) {
+  bool memoryShort = false;
+  return readStringValue(key, valueName, text, &memoryShort);
+}
+
+bool readStringValue(const RegistryKey& key, const char* valueName, AnsiString* text,
+                     bool* memoryShort) {
+  *memoryShort = false;
   if (!key.valid())
     return false;
   DWORD size = 0;
@@ -48,8 +67,10 @@ bool readStringValue(const RegistryKey& key, const char* valueName, AnsiString* 
   // one): the buffer holds one more byte, which is set here, not by the API.
   AnsiString value;
   char* buffer = value.writableBuffer(static_cast<int>(size));
-  if (!buffer)
+  if (!buffer) {
+    *memoryShort = true;
     return false;
+  }
   DWORD read = size;
   if (RegQueryValueExA(key.get(), valueName, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer),
                        &read) != ERROR_SUCCESS)

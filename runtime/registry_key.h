@@ -14,6 +14,8 @@
 // read the view of a launcher of the other bitness.
 const REGSAM kOwnRegistryView = 0;
 RegistryKey openKeyForReading(const char* path, REGSAM view);
+// The same under another hive (HKEY_CURRENT_USER).
+RegistryKey openKeyForReading(HKEY hive, const char* path, REGSAM view);
 
 // A subkey of an open key, KEY_READ and `view` likewise; none when `parent`
 // is none.
@@ -26,10 +28,18 @@ RegistryKey openSubkeyForReading(const RegistryKey& parent, const char* name, RE
 // cannot be had for empties it, since a list without it could crown a lower
 // version.
 StringList listSubkeyNames(const RegistryKey& key);
+// The same into `names` (emptied first), and false, the list empty, when
+// memory for a name ran short: a search across several keys must not take a
+// list without it for the whole.
+bool readSubkeyNames(const RegistryKey& key, StringList* names);
 
 // The value's data as text up to its first zero byte, whatever its type (never
 // expanded). False for none, a missing or empty value or a failed read; `text`
 // is then unchanged.
 bool readStringValue(const RegistryKey& key, const char* valueName, AnsiString* text);
+// The same, telling in `memoryShort` whether a false came from memory that
+// ran short rather than from the value.
+bool readStringValue(const RegistryKey& key, const char* valueName, AnsiString* text,
+                     bool* memoryShort);
 
 #endif  // PELLWORTH_RUNTIME_REGISTRY_KEY_H_

@@ -4,14 +4,24 @@
 #include "common/runtime_layout.h"
 
 AnsiString chooseVmLibrary(const char* runtimeHome, LaunchObserver* observer) {
-  for (const char* library : kVmLibraries) {
+  AnsiString library;
+  findVmLibrary(runtimeHome, steps::kVmLibrary, observer, &library);
+  return library;
+}
+
+bool findVmLibrary(const char* runtimeHome, const char* step, LaunchObserver* observer,
+                   AnsiString* library) {
+  library->clear();
+  for (const char* candidate : kVmLibraries) {
     AnsiString path;
-    if (!path.assign(runtimeHome) || !path.append(library))
-      break;
+    if (!path.assign(runtimeHome) || !path.append(candidate))
+      return false;
     bool present = pathExists(path.c_str());
-    observeProbe(observer, steps::kVmLibrary, path.c_str(), present);
-    if (present)
-      return path;
+    observeProbe(observer, step, path.c_str(), present);
+    if (present) {
+      *library = static_cast<AnsiString&&>(path);
+      return true;
+    }
   }
-  return AnsiString();
+  return true;
 }

@@ -9,4 +9,9 @@
 // ran short (never a later one in place of one that could not be looked at).
 AnsiString chooseVmLibrary(const char* runtimeHome, LaunchObserver* observer);
 
+// The same into `library` ("" when none is present), its probes told as
+// `step`'s; false when memory for a path ran short.
+bool findVmLibrary(const char* runtimeHome, const char* step, LaunchObserver* observer,
+                   AnsiString* library);
+
 #endif  // PELLWORTH_RUNTIME_VM_LIBRARY_CHOICE_H_

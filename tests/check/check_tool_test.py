@@ -141,8 +141,13 @@ class Check:
             check_against_text(test, self.data, self.text)
 
     @staticmethod
-    def _run(arguments, tool=None, more_env=None):
-        env = dict(os.environ, WINEDEBUG="-all", **(more_env or {}))
+    def _run(arguments, tool=None, extra_env=None):
+        # No Java of this machine: no JAVA_HOME, nothing put before Wine's
+        # own PATH (WINEPATH), unless the test gives them.
+        env = dict(os.environ, WINEDEBUG="-all")
+        env.pop("JAVA_HOME", None)
+        env.pop("WINEPATH", None)
+        env.update(extra_env or {})
         # Debian's wine is the 32-bit loader; in a 64-bit prefix wine64 starts both.
         loader = "/usr/lib/wine/wine64" if ARGS.arch == "win64" else "wine"
         result = subprocess.run(["timeout", "-k", "5", "60", loader, tool or ARGS.tool] + arguments,
@@ -181,6 +186,14 @@ def check_against_text(test, data, text):
         test.assertIn("  chosen      " + data["runtimeHome"], lines)
     if data["vmLibrary"] is not None:
         test.assertIn("  chosen      " + data["vmLibrary"], lines)
+    # The search for installed runtimes, once, each candidate with its verdict.
+    test.assertEqual(sum(l.startswith("  installed   ") for l in lines),
+                     1 if data["installedRuntimeSearched"] else 0)
+    for source in data["installedRuntimeSources"]:
+        test.assertTrue(any(l.startswith("    %s: " % source) for l in lines), source)
+    for runtime in data["installedRuntimes"]:
+        test.assertTrue(any(l.lstrip(" *").startswith(runtime["origin"]) and
+                            l.endswith(": " + runtime["verdict"]) for l in lines), runtime)
     if data["verdict"] == "main":
         test.assertIsNone(data["message"])
         test.assertTrue(any(l.startswith("Verdict: the launch reaches main of %s with %d argument"
@@ -493,6 +506,72 @@ class RegistryViewTest(unittest.TestCase):
                     self.assertEqual(check.data["message"],
                                      "Java Virtual Machine (JVM) not found in JRE directory %s. "
                                      "Please reinstall JRE." % homes[launcher_bits])
+
+
+class InstalledRuntimeTest(unittest.TestCase):
+    """The search for what installers leave, reported with the launcher's code."""
+
+    def runtime_folder(self, app, name, release, library, layout="current"):
+        """A runtime outside the application: bin\\java.exe, java.dll and a VM
+        library, or a Java 8 JDK's jre folder; returns its Windows path."""
+        home = "installed\\%s\\" % name
+        app.write(home + "bin\\java.exe", "")
+        if layout == "jdk8":
+            home += "jre\\"
+        app.write(home + "bin\\java.dll", "")
+        app.copy(FIXTURES[library], home + "bin\\server\\jvm.dll")
+        if release:
+            app.write("installed\\%s\\release" % name, 'JAVA_VERSION="%s"\n' % release)
+        return windows_path(app.path("installed\\" + name))
+
+    def test_each_candidate_with_its_verdict(self):
+        app = App()
+        app.copy(FIXTURES["jar-deflated"], "app.jar")
+        app.settings("app.jar", "app.Main", "Minimum Version=11\r\n")
+        jdk8 = self.runtime_folder(app, "jdk8", "1.8.0_392", "standard-" + OWN, "jdk8")
+        other = self.runtime_folder(app, "other", "21.0.5", "standard-" + OTHER)
+        none = self.runtime_folder(app, "none", None, "standard-" + OWN)
+        good = self.runtime_folder(app, "good", "17.0.9", "standard-" + OWN)
+        env = {"JAVA_HOME": jdk8,
+               "WINEPATH": ";".join(p + "\\bin" for p in (other, none, '"%s"' % good)) +
+                           ";relative\\bin"}
+        check = Check(self, app, env=env)
+        self.assertTrue(check.data["installedRuntimeSearched"])
+        self.assertEqual(check.data["installedRuntimeSources"][-2:], ["JAVA_HOME", "PATH"])
+        found = [(r["source"], r["folder"], r["home"], r["version"], r["machine"], r["verdict"])
+                 for r in check.data["installedRuntimes"]]
+        machine = {"32": "i386", "64": "AMD64"}
+        self.assertEqual(found, [
+            ("JAVA_HOME", jdk8, jdk8 + "\\jre\\", "1.8.0.392", machine[OWN], "outOfRange"),
+            ("PATH", other + "\\", other + "\\", "21.0.5.0", machine[OTHER], "otherBitness"),
+            ("PATH", none + "\\", none + "\\", None, machine[OWN], "noVersion"),
+            ("PATH", good + "\\", good + "\\", "17.0.9.0", machine[OWN], "taken"),
+            ("PATH", "relative\\", None, None, None, "notAbsolute"),
+        ])
+        self.assertEqual(check.data["runtimeHome"], good + "\\")
+        self.assertEqual(check.data["vmLibrary"], good + "\\bin\\server\\jvm.dll")
+        self.assertEqual(check.data["verdict"], "main")
+        self.assertIn("installed runtime from " + good + "\\bin", check.data["runtimeReason"])
+        self.assertIn("installedRuntime", [s["step"] for s in check.data["steps"]])
+
+        # Without the one that counts, the launcher's message.
+        del env["WINEPATH"]
+        check = Check(self, app, env=env)
+        self.assertEqual(check.data["verdict"], "message")
+        self.assertTrue(check.data["message"].startswith(
+            "Java Runtime Environment (JRE) not found. Please download and install JRE "
+            "(minimum 11)"))
+
+    def test_not_searched_when_a_private_runtime_is_there(self):
+        app = App()
+        app.settings("app.jar", "app.Main")
+        home = self.runtime_folder(app, "good", "17.0.9", "standard-" + OWN)
+        check = Check(self, app, env={"JAVA_HOME": home})
+        self.assertTrue(check.data["installedRuntimeSearched"])
+        app.runtime()
+        check = Check(self, app, env={"JAVA_HOME": home})
+        self.assertFalse(check.data["installedRuntimeSearched"])
+        self.assertEqual(check.data["installedRuntimes"], [])
 
 
 class SettingsTest(unittest.TestCase):

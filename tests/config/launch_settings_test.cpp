@@ -8,6 +8,7 @@
 
 #include "common/error_report.h"
 #include "common/module_path.h"
+#include "common/pe_header.h"
 #include "gtest/gtest.h"
 #include "launcher/launch_host.h"
 #include "launcher/launch_plan.h"
@@ -287,7 +288,7 @@ TEST(ReadLaunchSettings, StopsAtTheFirstMissingSettingWithItsMessage) {
 }
 
 // The launch as this process plans it, up to the runtime: the real module
-// path, no arguments, no splash, no VM library loaded.
+// path, no arguments, an empty environment, no splash, no VM library loaded.
 class PlanOnlyHost final : public LaunchHost {
  public:
   bool readArguments(StringList*) override { return true; }
@@ -296,6 +297,7 @@ class PlanOnlyHost final : public LaunchHost {
     return VariableRead::kNotSet;
   }
   REGSAM registryView() override { return kOwnRegistryView; }
+  unsigned short launcherMachine() override { return kOwnMachine; }
   SplashScreenWindow* showSplash(const char*, bool, HWND* window) override {
     *window = nullptr;
     return nullptr;

@@ -47,8 +47,10 @@ product='Tool $HOME & <Co>'
 company='Example & Sons <Ltd>'
 description="Starts \`touch $work/ran-shell\` \$(shell touch $work/ran-make) – é"
 copyright='C:\new\temp (C) 2031 Example & Sons'
+download_page="https://example.com/get?java=17&os=win#\$HOME\\\`touch $work/ran-shell\`"
 brand=(LAUNCHER_NAME="$name" ICON="$work/brand.ico" VERSION="$version" PRODUCT="$product"
-       COMPANY="$company" DESCRIPTION="$description" COPYRIGHT="$copyright")
+       COMPANY="$company" DESCRIPTION="$description" COPYRIGHT="$copyright"
+       DOWNLOAD_PAGE="$download_page")
 
 check_exe() {
   local exe="$work/brand/$name/$1/$name.exe" dpi_aware=${2:-yes}
@@ -60,7 +62,14 @@ check_exe() {
     --icon "$work/brand.ico" --name "$name" --version "$version" --product "$product" \
     --company "$company" --description "$description" --copyright "$copyright" \
     --manifest-name ExampleSonsLtd.ToolHOMECo.brandtool --manifest-description "$product" \
-    --dpi-aware "$dpi_aware" || fail "the facts of $exe (DPI_AWARE=$dpi_aware)"
+    --dpi-aware "$dpi_aware" ||
+    fail "the facts of $exe (DPI_AWARE=$dpi_aware)"
+  # The not-found message ends with the download page, byte for byte.
+  python3 - "$exe" "$download_page" <<'EOF2' || fail "$exe does not end its message with $download_page"
+import sys
+lead = b"Java Runtime Environment (JRE) not found. Please download and install JRE (%s) from: \n"
+sys.exit(0 if lead + sys.argv[2].encode("ascii") + b"\0" in open(sys.argv[1], "rb").read() else 1)
+EOF2
 }
 
 # ARCH limits the build to one architecture; DPI_AWARE=no leaves the DPI
@@ -103,6 +112,11 @@ refuse 'VERSION must be four numbers' VERSION=1.0
 refuse 'LAUNCHER_NAME must be a Windows file name' LAUNCHER_NAME='sub/tool'
 refuse 'ICON: no icon file at' ICON="$work/missing.ico"
 refuse 'DPI_AWARE must be yes or no' DPI_AWARE=true
+refuse 'DOWNLOAD_PAGE holds a percent sign' DOWNLOAD_PAGE='https://example.com/java%2017'
+refuse 'DOWNLOAD_PAGE holds a character outside ASCII' DOWNLOAD_PAGE='https://example.com/jävä'
+refuse 'DOWNLOAD_PAGE must not be empty' DOWNLOAD_PAGE=
+refuse 'DOWNLOAD_PAGE holds a double quote' DOWNLOAD_PAGE='https://example.com/"java"'
+refuse 'DOWNLOAD_PAGE is longer than 512 characters' DOWNLOAD_PAGE="https://example.com/$(printf 'a%.0s' $(seq 500))"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)" >&2

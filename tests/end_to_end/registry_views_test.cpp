@@ -76,4 +76,31 @@ TEST(RegistryViews, EachLauncherReadsTheViewOfItsOwnBitness) {
   }
 }
 
+// A 64-bit runtime found on PATH: the 32-bit launcher, which could not load
+// its VM library, passes it over; the 64-bit one takes it.
+TEST(RegistryViews, ARuntimeOnPathIsTakenOnlyByTheLauncherOfItsMachine) {
+  AppFolder scenario64("tool64.exe", "app64\\");
+  AppFolder scenario32("tool32.exe", "app32\\", launcher32());
+  std::string home = scenario64.installedRuntime("jdk-21", JvmDoubleVariant::kStandard, "server");
+  ASSERT_TRUE(writeFile(home + "bin\\java.exe", ""));
+  ASSERT_TRUE(writeFile(home + "release", "JAVA_VERSION=\"21.0.5\"\nOS_ARCH=\"x86_64\"\n"));
+  LaunchOptions options;
+  options.environment = {"PATH=" + home + "bin"};
+  const struct {
+    const AppFolder& scenario;
+    bool takes;
+  } launchers[] = {{scenario32, false}, {scenario64, true}};
+  for (const auto& l : launchers) {
+    SCOPED_TRACE(l.scenario.exePath());
+    l.scenario.settings(kSettings);
+    l.scenario.javaClass("app/Main", "main");
+    LaunchOutcome outcome =
+        l.scenario.launchWithOptions(l.scenario.quotedExe() + " -nosplash", options);
+    EXPECT_EQ(outcome.exitCode(), l.takes ? 0u : kLaunchFailed);
+    EXPECT_EQ(outcome.boxTexts(), l.takes ? Strings() : Strings({kNoRuntime}));
+    EXPECT_EQ(outcome.log.first("loaded").field("path"),
+              l.takes ? home + "bin\\server\\jvm.dll" : std::string());
+  }
+}
+
 }  // namespace

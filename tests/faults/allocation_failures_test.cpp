@@ -33,7 +33,7 @@ struct Sweep {
   Strings mainArguments;      // ...with these
   Strings vmOptions;          // ...in a VM created with these
   std::vector<AllowedBox> boxes;  // the clean run's box (if any) comes first
-  Strings environment;            // more for every run, "NAME=value"
+  Strings environment;            // more for the launch, "NAME=value"
 };
 
 // The number after `prefix` at the start of a line of `text`, -1 without one.
@@ -116,7 +116,8 @@ void sweepAllocations(const AppFolder& app, const Sweep& sweep) {
   options.foreseeable = false;
   for (long failing = 1; failing <= count; ++failing) {
     std::string number = std::to_string(failing);
-    options.environment.back() = "PELLWORTH_FAIL_ALLOCATION=" + number;
+    options.environment = sweep.environment;
+    options.environment.push_back("PELLWORTH_FAIL_ALLOCATION=" + number);
     LaunchOutcome outcome = app.launchWithOptions(commandLine, options);
     std::string told = "allocation " + number + " of ";
     size_t at = outcome.errorOutput.find(told);
@@ -244,6 +245,38 @@ TEST(AllocationFailures, OneMebibyteClassPath) {
   sweep.boxes = {{jreNotFound("minimum 1.6"), false},
                  {jreNotFound(""), false},
                  {jvmNotFound(newer), false},
+                 {kVmNotCreated, true},
+                 {kMainClassStringFailed, true, true}};
+  sweepAllocations(app, sweep);
+}
+
+// No private runtime and none registered in the range: the search for
+// installed runtimes weighs a JDK key and JAVA_HOME, both lower and with the
+// helper, and a bin folder on PATH, the one to take. Memory that runs short
+// must never let a lower one win.
+TEST(AllocationFailures, InstalledRuntimeSearch) {
+  AppFolder app("tool.exe", "app\\", failingLauncher());
+  app.settings("[Class Path]\r\nClass Path=classes\r\n"
+               "[Java Runtime Environment]\r\nMain Class=app.tools.Main\r\nMinimum Version=11\r\n");
+  app.javaClass("app/tools/Main", "main");
+  app.registerRuntime("1.8.0_40", app.installedRuntime("jre1.8.0_40").c_str());
+  std::string keyed = app.installedRuntime("jdk-11", JvmDoubleVariant::kWithHelper);
+  app.installers().setString(HKEY_LOCAL_MACHINE, "SOFTWARE\\JavaSoft\\JDK\\11.0.2", "JavaHome",
+                             keyed);
+  std::string javaHome = app.installedRuntime("jdk-17", JvmDoubleVariant::kWithHelper);
+  EXPECT_TRUE(writeFile(javaHome + "release", "JAVA_VERSION=\"17.0.9\"\n"));
+  std::string onPath = app.installedRuntime("jdk-21", JvmDoubleVariant::kStandard, "server");
+  EXPECT_TRUE(writeFile(onPath + "release", "JAVA_VERSION=\"21.0.5\"\n"));
+  EXPECT_TRUE(writeFile(onPath + "bin\\java.exe", ""));
+
+  Sweep sweep;
+  sweep.environment = {"JAVA_HOME=" + javaHome, "PATH=C:\\windows;\"" + onPath + "bin\""};
+  sweep.reachesMain = true;
+  sweep.vmOptions = {"-Djava.class.path=classes"};
+  // A list of the registered runtimes that memory ran short for ends the
+  // lookup as it always did, with no runtime found; the search is not made.
+  sweep.boxes = {{jvmNotFound(onPath), false},
+                 {jreNotFound("minimum 11"), false},
                  {kVmNotCreated, true},
                  {kMainClassStringFailed, true, true}};
   sweepAllocations(app, sweep);

@@ -129,6 +129,18 @@ std::string bitmapFile(int width, int height) {
          std::string(reinterpret_cast<const char*>(&info), sizeof(info)) + pixels;
 }
 
+// The system's own folders: a PATH on which no java.exe of the test machine
+// lies.
+std::string systemFoldersPath() {
+  char system[MAX_PATH];
+  char windows[MAX_PATH];
+  UINT systemLength = GetSystemDirectoryA(system, MAX_PATH);
+  UINT windowsLength = GetWindowsDirectoryA(windows, MAX_PATH);
+  EXPECT_TRUE(systemLength > 0 && systemLength < MAX_PATH && windowsLength > 0 &&
+              windowsLength < MAX_PATH);
+  return std::string(system) + ";" + windows;
+}
+
 }  // namespace
 
 std::vector<std::string> LaunchOutcome::boxTexts() const {
@@ -217,7 +229,9 @@ LaunchOutcome AppFolder::launchWithOptions(const std::string& commandLine,
   options.commandLine = commandLine;
   options.currentDirectory =
       launchOptions.currentDirectory.empty() ? folder() : launchOptions.currentDirectory;
-  options.environment = launchOptions.environment;
+  options.environment = {"JAVA_HOME", "PATH=" + systemFoldersPath()};
+  options.environment.insert(options.environment.end(), launchOptions.environment.begin(),
+                             launchOptions.environment.end());
   options.environment.push_back("PELLWORTH_DOUBLE_LOG=" + log);
   options.timeoutMs = 60000;
   if (errorFile.valid())
@@ -246,8 +260,8 @@ LaunchOutcome AppFolder::launchWithOptions(const std::string& commandLine,
   outcome.log = JvmDoubleLog::fromFile(log);
   EXPECT_EQ(outcome.log.faults(), std::vector<std::string>()) << "misuse of the VM";
   if (launchOptions.foreseeable)
-    expectCheckToolAgrees(exePath(), commandLine, options.currentDirectory,
-                          launchOptions.environment, outcome, quietNoMain_);
+    expectCheckToolAgrees(exePath(), commandLine, options.currentDirectory, options.environment,
+                          outcome, quietNoMain_);
 
   EXPECT_EQ(registryWatch.changedKeys(), "") << "the launch wrote to the registry";
   WrittenState after = snapshotState(root());

@@ -37,7 +37,10 @@ struct LaunchOutcome {
 // More for one launch than its command line.
 struct LaunchOptions {
   std::string currentDirectory;          // the application folder when empty
-  std::vector<std::string> environment;  // more entries, "NAME=value"
+  // More entries, "NAME=value" ("NAME" alone takes one away), after those
+  // that every launch gets: no JAVA_HOME, and a PATH of the system folders
+  // alone, so that no Java on the test machine can be found.
+  std::vector<std::string> environment;
   // Exit codes besides 0 and -1 that the Java program may end the process
   // with itself (System.exit), which are then no sign of a crash.
   std::vector<DWORD> programExitCodes;
@@ -50,7 +53,7 @@ struct LaunchOptions {
 // folder: the exe copied in under a name of the test's choice, its settings
 // file, classes for the jvm.dll double, private runtimes, runtimes installed
 // elsewhere and runtimes registered in HKLM of the test prefix (cleared before
-// and after).
+// and after, with the keys of today's installers: see TestInstallerRegistry).
 //
 // Every launch checks that the launcher started, neither hung nor crashed
 // (its exit code is 0 or -1), misused no JNI call, and wrote nothing: the
@@ -95,6 +98,8 @@ class AppFolder {
   // A registry entry Software\JavaSoft\Java Runtime Environment\<version>,
   // with "JavaHome" unless it is null.
   void registerRuntime(const std::string& version, const char* javaHome) const;
+  // The keys of today's installers, cleared for this folder.
+  const TestInstallerRegistry& installers() const { return installers_; }
 
   // Starts the exe with exactly this command line, in `currentDirectory`
   // (the application folder when empty), waits for it and makes the checks.
@@ -119,6 +124,7 @@ class AppFolder {
  private:
   TempFolder temp_;
   TestRuntimeRegistry registry_;
+  TestInstallerRegistry installers_;
   std::string appFolder_;
   std::string exeName_;
   mutable int launchCount_ = 0;

@@ -71,12 +71,13 @@ void expectCheckToolAgrees(const std::string& exePath, const std::string& comman
                            const LaunchOutcome& outcome, bool quietNoMain) {
   SCOPED_TRACE("pellworth-check on " + commandLine);
   ChildOptions options;
+  // The check reads the search's JAVA_HOME and PATH, and the settings' %NAME%
+  // tokens, from its own environment.
+  options.environment = environment;
   options.application = checkToolExePath();
   // The launcher's own quoted path, then its tail exactly as it was written.
   options.commandLine = "\"" + options.application + "\" --json --cwd \"" + currentDirectory +
                         "\" \"" + exePath + "\"" + launcherCommandTail(commandLine);
-  // The %NAME% tokens of the settings are read from the check's own environment.
-  options.environment = environment;
   options.captureOutput = true;
   options.timeoutMs = 30000;
   ChildResult checked = runChild(options);
@@ -86,6 +87,14 @@ void expectCheckToolAgrees(const std::string& exePath, const std::string& comman
   std::string error;
   ASSERT_TRUE(parseJson(checked.output, &report, &error)) << error << "\n" << checked.output;
   const std::string verdict = report["verdict"].string;
+  // The VM library that the launcher loaded is the one that the check chose:
+  // the same runtime, whichever source gave it.
+  if (outcome.log.has("loaded")) {
+    std::string loaded = outcome.log.first("loaded").field("path");
+    std::string predicted = ansiOf(report["vmLibrary"].string);
+    EXPECT_EQ(lstrcmpiA(loaded.c_str(), predicted.c_str()), 0)
+        << "loaded " << loaded << ", the check chose " << predicted;
+  }
   EXPECT_EQ(checked.exitCode, verdict == "main" ? (report["problems"].items.empty() ? 0u : 3u) : 1u);
 
   if (quietNoMain) {

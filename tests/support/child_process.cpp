@@ -5,7 +5,8 @@
 
 namespace {
 
-// The parent's environment block with `extra` entries added (later wins).
+// The parent's environment block with `extra` entries added (later wins);
+// an entry without '=' removes that variable.
 std::string environmentBlock(const std::vector<std::string>& extra) {
   std::vector<std::string> entries;
   char* block = GetEnvironmentStringsA();
@@ -13,14 +14,16 @@ std::string environmentBlock(const std::vector<std::string>& extra) {
     entries.push_back(p);
   FreeEnvironmentStringsA(block);
   for (const std::string& entry : extra) {
-    std::string name = entry.substr(0, entry.find('=') + 1);
+    size_t equals = entry.find('=');
+    std::string name = (equals == std::string::npos ? entry : entry.substr(0, equals)) + "=";
     for (auto it = entries.begin(); it != entries.end();) {
       if (lstrcmpiA(it->substr(0, name.size()).c_str(), name.c_str()) == 0)
         it = entries.erase(it);
       else
         ++it;
     }
-    entries.push_back(entry);
+    if (equals != std::string::npos)
+      entries.push_back(entry);
   }
   std::string result;
   for (const std::string& entry : entries) {

@@ -22,7 +22,8 @@ struct ChildOptions {
   std::string application;       // path of the exe (CreateProcess's first argument)
   std::string commandLine;       // exactly as the child sees it
   std::string currentDirectory;  // empty: ours
-  // Extra environment entries "NAME=value"; the child inherits ours plus these.
+  // Extra environment entries "NAME=value"; the child inherits ours plus these,
+  // later ones winning. A "NAME" without '=' takes that variable away.
   std::vector<std::string> environment;
   DWORD timeoutMs = 60000;
   // Reads the child's standard output into ChildResult::output.

@@ -85,3 +85,78 @@ void TestRuntimeRegistry::setValue(const std::string& subkey, const char* valueN
   if (result != ERROR_SUCCESS)
     ADD_FAILURE() << "cannot set " << subkey << "\\" << valueName << " (" << result << ")";
 }
+
+namespace {
+
+const struct {
+  HKEY hive;
+  const char* path;
+} kInstallerKeys[] = {
+    {HKEY_LOCAL_MACHINE, "SOFTWARE\\JavaSoft\\JDK"},
+    {HKEY_LOCAL_MACHINE, "SOFTWARE\\JavaSoft\\JRE"},
+    {HKEY_LOCAL_MACHINE, "SOFTWARE\\JavaSoft\\Java Development Kit"},
+    {HKEY_LOCAL_MACHINE, "SOFTWARE\\Eclipse Adoptium"},
+    {HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\JDK"},
+    {HKEY_CURRENT_USER, "SOFTWARE\\Eclipse Adoptium"},
+    {HKEY_CURRENT_USER, "SOFTWARE\\Microsoft\\JDK"},
+};
+
+void removeKeyTree(HKEY hive, const char* path, REGSAM view) {
+  HKEY key;
+  LONG result = RegOpenKeyExA(hive, path, 0, KEY_ALL_ACCESS | view, &key);
+  if (result == ERROR_SUCCESS) {
+    result = RegDeleteTreeA(key, nullptr);
+    RegCloseKey(key);
+  }
+  if (result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND)
+    result = RegDeleteKeyExA(hive, path, view, 0);
+  if (result != ERROR_SUCCESS && result != ERROR_FILE_NOT_FOUND)
+    ADD_FAILURE() << "cannot remove " << path << " (" << result << ")";
+}
+
+HKEY createKey(HKEY hive, const std::string& path, REGSAM view) {
+  HKEY key = nullptr;
+  LONG result = RegCreateKeyExA(hive, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | view, nullptr,
+                                &key, nullptr);
+  if (result != ERROR_SUCCESS) {
+    ADD_FAILURE() << "cannot create " << path << " (" << result << ")";
+    return nullptr;
+  }
+  return key;
+}
+
+}  // namespace
+
+TestInstallerRegistry::TestInstallerRegistry() {
+  removeAll();
+}
+
+TestInstallerRegistry::~TestInstallerRegistry() {
+  removeAll();
+}
+
+void TestInstallerRegistry::removeAll() const {
+  // Both views: a 32-bit Windows has one, and takes no notice of the flags.
+  for (REGSAM view : {KEY_WOW64_32KEY, KEY_WOW64_64KEY}) {
+    for (const auto& key : kInstallerKeys)
+      removeKeyTree(key.hive, key.path, view);
+  }
+}
+
+void TestInstallerRegistry::setString(HKEY hive, const std::string& path, const char* name,
+                                      const std::string& value, REGSAM view) const {
+  HKEY key = createKey(hive, path, view);
+  if (!key)
+    return;
+  LONG result = RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                               static_cast<DWORD>(value.size() + 1));
+  RegCloseKey(key);
+  if (result != ERROR_SUCCESS)
+    ADD_FAILURE() << "cannot set " << path << "\\" << name << " (" << result << ")";
+}
+
+void TestInstallerRegistry::makeKey(HKEY hive, const std::string& path, REGSAM view) const {
+  HKEY key = createKey(hive, path, view);
+  if (key)
+    RegCloseKey(key);
+}

@@ -31,4 +31,25 @@ class TestRuntimeRegistry {
   REGSAM view_;
 };
 
+// The keys that today's Java installers write, in both hives and, under a
+// 64-bit prefix, both registry views: HKLM SOFTWARE\JavaSoft\JDK, \JRE and
+// \Java Development Kit, and SOFTWARE\Eclipse Adoptium and
+// SOFTWARE\Microsoft\JDK under HKLM and HKCU. Removed with all they hold
+// when the object is made, and again when it goes.
+class TestInstallerRegistry {
+ public:
+  TestInstallerRegistry();
+  ~TestInstallerRegistry();
+  TestInstallerRegistry(const TestInstallerRegistry&) = delete;
+  TestInstallerRegistry& operator=(const TestInstallerRegistry&) = delete;
+
+  // A string value `name` = `value` under `hive`\`path` (made when
+  // missing), in `view` (0: the test's own).
+  void setString(HKEY hive, const std::string& path, const char* name, const std::string& value,
+                 REGSAM view = 0) const;
+  // A key without values.
+  void makeKey(HKEY hive, const std::string& path, REGSAM view = 0) const;
+  void removeAll() const;
+};
+
 #endif  // PELLWORTH_TESTS_SUPPORT_TEST_REGISTRY_H_

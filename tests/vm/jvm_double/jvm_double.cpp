@@ -85,8 +85,8 @@
 // EVENTS: one line each, the event's name first. In texts, every byte
 // outside printable ASCII and every backslash is written as \xNN; in
 // key=value fields, the space too. <text> runs to the end of the line.
-//   loaded variant=<name>             DLL_PROCESS_ATTACH (with_helper adds
-//                                     helper=<its answer>)
+//   loaded variant=<name> path=<its own path>   DLL_PROCESS_ATTACH
+//                                     (with_helper adds helper=<its answer>)
 //   getdefaultinitargs version=0x........
 //   create version=0x........ ignoreUnrecognized=0|1 options=N
 //   option <i> <text> extraInfo=null|0x........   one per option, in order
@@ -343,10 +343,13 @@ JNIEXPORT jint JNICALL JNI_GetDefaultJavaVMInitArgs(void* arguments) {
 }
 #endif
 
-BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
     jvm_double::openLog();
     std::string line = "loaded variant=" PELLWORTH_DOUBLE_VARIANT;
+    char path[MAX_PATH * 2] = {};
+    DWORD length = GetModuleFileNameA(instance, path, sizeof(path));
+    line += " path=" + jvm_double::escape(std::string(path, length < sizeof(path) ? length : 0), true);
 #ifdef PELLWORTH_DOUBLE_WITH_HELPER
     line += std::string(" helper=") + jvm_double::escape(pellworthDoubleHelper(), true);
 #endif
