@@ -58,3 +58,10 @@ AnsiString formatFailure(const LaunchFailure& failure) {
   return formatted(format.format, format.fixedText ? format.fixedText : failure.text(),
                    failure.code());
 }
+
+AnsiString formatFailureLine(const LaunchFailure& failure) {
+  AnsiString text = formatFailure(failure);
+  if (!text.empty() && text[text.length() - 1] != '\n' && !text.append('\n'))
+    text.clear();
+  return text;
+}

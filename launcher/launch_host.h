@@ -23,6 +23,10 @@ class LaunchHost {
   // The registry view in which the launcher looks for registered runtimes.
   virtual REGSAM registryView() = 0;
 
+  // False for a launcher that never shows a splash (the console twin): the
+  // [Display] settings are then not read at all.
+  virtual bool wantsSplash() = 0;
+
   // Shows the splash bitmap at `bitmapPath` (not empty), or tells whether it
   // would be shown: the window object, and in `window` the window that owns
   // the launch's later message boxes. Either may be null.

@@ -9,15 +9,19 @@
 #include "vm/vm_library.h"
 
 // The launch carried out by this process: its own command line and module
-// path, the registry view of its own bitness, a real splash window, the VM
-// library loaded into it.
+// path, the registry view of its own bitness, a real splash window (none in
+// the console twin), the VM library loaded into it.
 class ProcessHost final : public LaunchHost {
  public:
+  enum Splash { kWithSplash, kWithoutSplash };
+  explicit ProcessHost(Splash splash) : splash_(splash) {}
+
   bool readArguments(StringList* arguments) override {
     return splitCommandLine(GetCommandLineA(), arguments);
   }
   LaunchFailure readModulePath(AnsiString* path) override { return getModulePath(path); }
   REGSAM registryView() override { return kOwnRegistryView; }
+  bool wantsSplash() override { return splash_ == kWithSplash; }
   SplashScreenWindow* showSplash(const char* bitmapPath, bool shadow, HWND* window) override {
     return showSplashScreen(bitmapPath, shadow, window);
   }
@@ -25,6 +29,9 @@ class ProcessHost final : public LaunchHost {
                               GetDefaultJavaVmInitArgsFunction* getDefaultJavaVmInitArgs) override {
     return ::loadVmLibrary(path, createJavaVm, getDefaultJavaVmInitArgs);
   }
+
+ private:
+  Splash splash_;
 };
 
 #endif  // PELLWORTH_LAUNCHER_PROCESS_HOST_H_

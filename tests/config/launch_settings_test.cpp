@@ -255,6 +255,7 @@ class PlanOnlyHost final : public LaunchHost {
   bool readArguments(StringList*) override { return true; }
   LaunchFailure readModulePath(AnsiString* path) override { return getModulePath(path); }
   REGSAM registryView() override { return kOwnRegistryView; }
+  bool wantsSplash() override { return true; }
   SplashScreenWindow* showSplash(const char*, bool, HWND* window) override {
     *window = nullptr;
     return nullptr;
