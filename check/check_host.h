@@ -10,18 +10,21 @@
 #include "launcher/launch_host.h"
 
 // The launch of another exe, foreseen by this process: the exe's path and
-// arguments as given, the registry view of the exe's bitness, the splash
-// bitmap only loaded and measured, the VM library read as data. Writes
+// arguments as given, the registry view of the exe's bitness, no splash for
+// a console launcher, the splash bitmap only loaded and measured, the VM
+// library read as data. Writes
 // what it finds into `report`; starts nothing, shows nothing.
 class CheckHost final : public LaunchHost {
  public:
   CheckHost(const std::wstring& launcher, const std::vector<std::string>& arguments,
-            uint16_t machine, CheckReport* report)
-      : launcher_(launcher), arguments_(arguments), machine_(machine), report_(report) {}
+            uint16_t machine, bool console, CheckReport* report)
+      : launcher_(launcher), arguments_(arguments), machine_(machine), console_(console),
+        report_(report) {}
 
   bool readArguments(StringList* arguments) override;
   LaunchFailure readModulePath(AnsiString* path) override;
   REGSAM registryView() override;
+  bool wantsSplash() override { return !console_; }
   SplashScreenWindow* showSplash(const char* bitmapPath, bool shadow, HWND* window) override;
   LaunchFailure loadVmLibrary(const char* path, CreateJavaVmFunction* createJavaVm,
                               GetDefaultJavaVmInitArgsFunction* getDefaultJavaVmInitArgs) override;
@@ -30,6 +33,7 @@ class CheckHost final : public LaunchHost {
   std::wstring launcher_;
   std::vector<std::string> arguments_;
   uint16_t machine_;
+  bool console_;
   CheckReport* report_;
   std::string launcherFolder_;
 };

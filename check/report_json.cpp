@@ -60,6 +60,7 @@ std::string jsonReport(const CheckReport& r) {
   json.beginObject();
   text(&json, "launcher", r.launcher);
   text(&json, "launcherMachine", r.launcherMachine);
+  text(&json, "launcherKind", r.launcherKind);
   flag(&json, "launcherSigned", r.launcherSigned);
   text(&json, "currentFolder", r.currentFolder);
   json.key("arguments");
