@@ -83,6 +83,7 @@ void expectCheckToolAgrees(const std::string& exePath, const std::string& comman
   std::string error;
   ASSERT_TRUE(parseJson(checked.output, &report, &error)) << error << "\n" << checked.output;
   const std::string verdict = report["verdict"].string;
+  EXPECT_EQ(report["launcherKind"].string, outcome.console ? "console" : "gui");
   EXPECT_EQ(checked.exitCode, verdict == "main" ? (report["problems"].items.empty() ? 0u : 3u) : 1u);
 
   if (quietNoMain) {
@@ -104,9 +105,11 @@ void expectCheckToolAgrees(const std::string& exePath, const std::string& comman
     EXPECT_EQ(ansiOf(report["vmOptions"].strings()), outcome.log.options());
     return;
   }
-  if (!outcome.boxes.empty()) {
+  // The box's text, or all that the console twin wrote of its own.
+  const std::vector<std::string> told = outcome.told();
+  if (!told.empty()) {
     EXPECT_EQ(verdict, "message");
-    EXPECT_EQ(ansiOf(report["message"].string), outcome.boxes.front().text);
+    EXPECT_EQ(ansiOf(report["message"].string), told.front());
     return;
   }
   if (outcome.log.has("main")) {
