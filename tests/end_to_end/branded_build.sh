@@ -50,16 +50,19 @@ copyright='C:\new\temp (C) 2031 Example & Sons'
 brand=(LAUNCHER_NAME="$name" ICON="$work/brand.ico" VERSION="$version" PRODUCT="$product"
        COMPANY="$company" DESCRIPTION="$description" COPYRIGHT="$copyright")
 
+# check_exe ARCH [NAME MANIFEST_NAME SUBSYSTEM]: the brand's exe of that name.
 check_exe() {
-  local exe="$work/brand/$name/$1/$name.exe"
+  local exe_name=${2:-$name}
+  local exe="$work/brand/$exe_name/$1/$exe_name.exe"
   if [ ! -f "$exe" ]; then
     fail "make did not build $exe"
     return
   fi
   python3 "$here/exe_facts.py" --arch "$1" --objdump "${objdump[$1]}" --exe "$exe" \
-    --icon "$work/brand.ico" --name "$name" --version "$version" --product "$product" \
+    --icon "$work/brand.ico" --name "$exe_name" --version "$version" --product "$product" \
     --company "$company" --description "$description" --copyright "$copyright" \
-    --manifest-name ExampleSonsLtd.ToolHOMECo.brandtool --manifest-description "$product" ||
+    --manifest-name "${3:-ExampleSonsLtd.ToolHOMECo.brandtool}" --manifest-description "$product" \
+    --subsystem "${4:-gui}" ||
     fail "the facts of $exe"
 }
 
@@ -72,6 +75,14 @@ check_exe "$arch"
 output=$(brand_make "${brand[@]}" 2>&1) || fail "make failed: $output"
 ! grep -q "were not used" <<<"$output" || fail "configuring again warned: $output"
 check_exe "$other"
+
+# CONSOLE=yes: the console twin alone, under the brand's own name.
+console_name='brand cli'
+brand_make ARCH="$arch" "${brand[@]}" LAUNCHER_NAME="$console_name" CONSOLE=yes ||
+  fail "make ARCH=$arch CONSOLE=yes failed"
+check_exe "$arch" "$console_name" ExampleSonsLtd.ToolHOMECo.brandcli console
+built=$(cd "$work/brand/$console_name/$arch" && ls -- *.exe 2>/dev/null)
+[ "$built" = "$console_name.exe" ] || fail "CONSOLE=yes built other exes: $built"
 
 for ran in ran-shell ran-make; do
   [ ! -e "$work/$ran" ] || fail "a text was run as a command ($ran)"
@@ -99,6 +110,7 @@ refuse 'VERSION: 70000 is above 65535' VERSION=1.70000.0.0
 refuse 'VERSION must be four numbers' VERSION=1.0
 refuse 'LAUNCHER_NAME must be a Windows file name' LAUNCHER_NAME='sub/tool'
 refuse 'ICON: no icon file at' ICON="$work/missing.ico"
+refuse 'CONSOLE must be yes or no' CONSOLE=maybe
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)" >&2
