@@ -1,4 +1,5 @@
-# make          builds both launchers (32-bit and 64-bit) and their tests
+# make          builds both launchers (32-bit and 64-bit), each with its
+#               console twin, and their tests
 # make check    builds everything and runs every test, of both architectures
 #               and the native tree at the same time
 # make demo     shows the launcher that matches JRE= with a sample application
@@ -25,16 +26,17 @@ TOOLCHAIN_win64 := cmake/mingw-x86_64.cmake
 # Branding, given on the command line only:
 #   make LAUNCHER_NAME=mytool ICON=app.ico VERSION=2.1.0.0 PRODUCT="My Tool" \
 #        COMPANY="Me" DESCRIPTION="My tool" COPYRIGHT="(C) 2026 Me" \
-#        DOWNLOAD_PAGE=https://example.com/java17
+#        DOWNLOAD_PAGE=https://example.com/java17 [CONSOLE=yes]
 # builds just that launcher, for each architecture in a build folder of its
 # own: $(BUILD)/brand/mytool/win32/mytool.exe and .../win64/mytool.exe
-# (ARCH=win32 or ARCH=win64 builds one). Variables left out keep their
-# defaults (cmake/launcher.cmake); the default builds in $(BUILD)/win32 and
+# (ARCH=win32 or ARCH=win64 builds one); with CONSOLE=yes it is the console
+# twin, under the same name. Variables left out keep their defaults
+# (cmake/launcher.cmake); the default builds in $(BUILD)/win32 and
 # $(BUILD)/win64 are never branded.
 # The texts travel as make read them, in PELLWORTH_BRAND_* environment
 # variables: make never expands them and no shell reads them
 # (cmake/brand-cache.cmake takes them from there).
-BRAND_VARIABLES := LAUNCHER_NAME ICON VERSION PRODUCT COMPANY DESCRIPTION COPYRIGHT DOWNLOAD_PAGE
+BRAND_VARIABLES := LAUNCHER_NAME ICON VERSION PRODUCT COMPANY DESCRIPTION COPYRIGHT DOWNLOAD_PAGE CONSOLE
 BRANDED := $(strip $(foreach v,$(BRAND_VARIABLES),$(if $(filter command line,$(origin $(v))),$(v))))
 unexport $(BRAND_VARIABLES)
 # Nor do they reach the makes that CMake generates, which would expand them.

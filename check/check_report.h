@@ -68,6 +68,9 @@ struct CheckReport {
   // What was asked.
   std::string launcher;
   std::string launcherMachine;
+  // "gui", or "console" for the console twin (from the PE subsystem): no
+  // splash, and the message written to standard error in place of the box.
+  std::string launcherKind;
   bool launcherSigned = false;  // carries an Authenticode signature (not verified)
   bool launcherManifest = false;  // has an application manifest
   DpiAwareness launcherDpi;       // what the manifest declares about DPI
@@ -140,7 +143,9 @@ struct CheckReport {
 
   // The outcome.
   std::string verdict;  // "main", "message", "silent"
-  std::string message;  // the box's text when verdict is "message"
+  // When verdict is "message": the box's text, or what a console launcher
+  // writes to standard error (the same text with a final line feed).
+  std::string message;
   std::vector<Finding> problems;
   std::vector<Finding> notes;
   std::vector<StepFact> steps;

@@ -46,11 +46,18 @@ std::string boundText(const JavaVersion& bound) {
 }
 
 // The launch ends at its first failure: later ones do not change the verdict.
-void endWithMessage(CheckReport* report, const std::string& message) {
+// The message is what the launcher gives out: a console launcher writes the
+// box's text as a line.
+void endWithMessage(CheckReport* report, const LaunchFailure& failure) {
   if (!report->verdict.empty())
     return;
   report->verdict = "message";
-  report->message = message;
+  // As a launcher of that build and kind shows it: its own download page, and
+  // the console twin's line on standard error.
+  AnsiString shown = formatFailureForPage(failure, report->downloadPage.c_str());
+  if (report->launcherKind == "console")
+    endFailureLine(&shown);
+  report->message = text(shown);
 }
 
 void endSilently(CheckReport* report) {
@@ -230,7 +237,7 @@ void checkMainClass(const LaunchContext& context, CheckReport* report) {
 
   // The VM's own failure for a class it cannot load, named as the VM names it.
   std::string vmName = ansiToModifiedUtf8(report->mainClass);
-  std::string notFound = text(formatFailure(mainClassNotFound(vmName.c_str())));
+  LaunchFailure notFound = mainClassNotFound(vmName.c_str());
   std::string name = report->mainClass;
   // Whether the class and its superclasses could all be looked at.
   bool walked = false;
@@ -362,6 +369,8 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
     return false;
   }
   report->launcherMachine = machineName(image.machine);
+  bool console = image.subsystem == kSubsystemWindowsConsole;
+  report->launcherKind = console ? "console" : "gui";
   report->launcherSigned = image.signedImage;
   report->launcherManifest = !image.manifest.empty();
   report->launcherDpi = dpiAwarenessOfManifest(image.manifest);
@@ -385,12 +394,12 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   SetCurrentDirectoryA(report->currentFolder.c_str());
   report->arguments = request.arguments;
 
-  CheckHost host(launcher, request.arguments, image.machine, report);
+  CheckHost host(launcher, request.arguments, image.machine, console, report);
   ReportObserver observer(report);
   LaunchContext context;
   LaunchFailure failure = planLaunch(host, &observer, context);
   if (failure.isMessage())
-    endWithMessage(report, text(formatFailureForPage(failure, report->downloadPage.c_str())));
+    endWithMessage(report, failure);
   else if (failure.isSilent())
     endSilently(report);
 

@@ -2,6 +2,8 @@
 
 namespace {
 
+// Where the optional header keeps the subsystem, in PE32 and PE32+ alike.
+const uint32_t kSubsystemOffset = 68;
 const uint32_t kPe32Magic = 0x10B;
 const uint32_t kPe32PlusMagic = 0x20B;
 const uint32_t kDllCharacteristic = 0x2000;
@@ -196,6 +198,8 @@ bool readPeImage(const Bytes& bytes, PeImage* result, std::string* error) {
     *error = "unknown optional header";
     return false;
   }
+  if (optionalSize >= kSubsystemOffset + 2)
+    parsed.subsystem = static_cast<uint16_t>(le16(image.at(optional + kSubsystemOffset)));
   uint32_t directoryCount = 0;
   if (optionalSize >= directoryCountAt + 4)
     directoryCount = le32(image.at(optional + directoryCountAt));

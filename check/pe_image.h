@@ -9,9 +9,15 @@
 #include "check/file_data.h"
 #include "common/pe_header.h"
 
+// The optional header's subsystem: a windowed program, or a console one,
+// which the system gives a console and a command prompt waits for.
+const uint16_t kSubsystemWindowsGui = 2;
+const uint16_t kSubsystemWindowsConsole = 3;
+
 // What the loader looks at first in an exe or a DLL, read as data.
 struct PeImage {
   uint16_t machine = 0;
+  uint16_t subsystem = 0;  // 0 when the optional header is too short to say
   bool isDll = false;
   std::vector<std::string> imports;  // DLL names of the import table, in order
   std::vector<std::string> exports;  // exported names

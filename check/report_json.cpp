@@ -60,6 +60,7 @@ std::string jsonReport(const CheckReport& r) {
   json.beginObject();
   text(&json, "launcher", r.launcher);
   text(&json, "launcherMachine", r.launcherMachine);
+  text(&json, "launcherKind", r.launcherKind);
   flag(&json, "launcherSigned", r.launcherSigned);
   flag(&json, "launcherManifest", r.launcherManifest);
   text(&json, "dpiAwareness", r.launcherDpi.effective);

@@ -79,7 +79,9 @@ std::string installedLine(const InstalledRuntimeFact& f) {
 
 std::string textReport(const CheckReport& r) {
   std::string out;
-  line(&out, "Launcher        " + r.launcher + " (" + r.launcherMachine + ")");
+  bool console = r.launcherKind == "console";
+  line(&out, "Launcher        " + r.launcher + " (" + r.launcherMachine +
+                 (console ? ", console" : "") + ")");
   line(&out, std::string("Signature       ") +
                  (r.launcherSigned ? "Authenticode, not verified here" : "none"));
   line(&out, "DPI awareness   " + dpiAwarenessText(r));
@@ -105,7 +107,10 @@ std::string textReport(const CheckReport& r) {
                    r.requirement);
 
   line(&out, "");
-  if (r.splashSuppressed)
+  if (console)
+    line(&out, "Splash          none: a console launcher shows none and reads no [Display] "
+               "settings");
+  else if (r.splashSuppressed)
     line(&out, "Splash          suppressed by -nosplash or /nosplash");
   else if (r.splashFile.empty())
     line(&out, "Splash          none configured");
@@ -211,7 +216,9 @@ std::string textReport(const CheckReport& r) {
     line(&out, "Verdict: the launch reaches main of " + r.mainClass + " with " +
                    std::to_string(r.arguments.size()) + " argument(s): " + quotedList(r.arguments));
   } else if (r.verdict == "message") {
-    line(&out, "Verdict: the launcher shows this message and exits with -1:");
+    line(&out, console ? "Verdict: the launcher writes this message to standard error and exits "
+                         "with -1:"
+                       : "Verdict: the launcher shows this message and exits with -1:");
     messageLines(&out, r.message);
   } else {
     line(&out, "Verdict: the launcher exits with -1 without a message");

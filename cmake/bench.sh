@@ -26,12 +26,13 @@ windows_figures() {
   win_build=$(cd "$1" && pwd)
   summary=$2
   launcher="$win_build/pellworth.exe"
+  twin="$win_build/pellworthc.exe"
   reference="$win_build/bench/reference_loader.exe"
   floor="$win_build/bench/startup_floor.exe"
   timer="$win_build/bench/startup_bench.exe"
   reads="$win_build/bench/settings_reads.exe"
   double="$win_build/tests/vm/jvm_double/standard/jvm.dll"
-  for f in "$launcher" "$reference" "$floor" "$timer" "$reads" "$double"; do
+  for f in "$launcher" "$twin" "$reference" "$floor" "$timer" "$reads" "$double"; do
     [ -f "$f" ] || fail "missing $f; build first (make bench builds everything)"
   done
 
@@ -112,32 +113,37 @@ $minimal_options"
   say "   the launcher's own work:    $result"
   say ""
 
-  say "2. Size of the stripped pellworth.exe against the budget of 64 KiB (65536 bytes):"
-  bytes=$(stat -c %s "$launcher")
+  say "2. Size of the stripped pellworth.exe and of its console twin pellworthc.exe,"
+  say "   each against the budget of 64 KiB (65536 bytes):"
   case $(python3 "$source_dir/cmake/pe_machine.py" "$launcher") in
     win64) objdump=x86_64-w64-mingw32-objdump ;;
     *) objdump=i686-w64-mingw32-objdump ;;
   esac
-  # A stripped image has no symbol table left.
-  if "$objdump" -t "$launcher" 2>/dev/null | grep -q '^\[ *[0-9]'; then stripped=no; else stripped=yes; fi
-  imports=$("$objdump" -p "$launcher" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr -d '\r')
   system_dlls=' advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll user32.dll '
-  others=""
-  for dll in $imports; do
-    lower=$(tr 'A-Z' 'a-z' <<<"$dll")
-    case "$system_dlls" in *" $lower "*) ;; *) others="$others $dll" ;; esac
+  for kind in size twin; do
+    exe=$launcher
+    [ "$kind" = size ] || exe=$twin
+    bytes=$(stat -c %s "$exe")
+    # A stripped image has no symbol table left.
+    if "$objdump" -t "$exe" 2>/dev/null | grep -q '^\[ *[0-9]'; then stripped=no; else stripped=yes; fi
+    imports=$("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr -d '\r')
+    others=""
+    for dll in $imports; do
+      lower=$(tr 'A-Z' 'a-z' <<<"$dll")
+      case "$system_dlls" in *" $lower "*) ;; *) others="$others $dll" ;; esac
+    done
+    size_ratio=$(awk -v b="$bytes" 'BEGIN { printf "%.3f", b / 65536 }')
+    say "   $(basename "$exe"): $bytes bytes (stripped: $stripped), ratio $size_ratio: $(verdict "$size_ratio" 1)"
+    say "   imports: $(tr '\n' ' ' <<<"$imports")"
+    if [ -z "$others" ]; then
+      say "     only system DLLs: goal met"
+      echo "$kind-imports system DLLs only" >>"$summary"
+    else
+      say "     NOT ONLY SYSTEM DLLS:$others"
+      echo "$kind-imports NOT ONLY SYSTEM DLLS" >>"$summary"
+    fi
+    echo "$kind $bytes ($size_ratio of 64 KiB)" >>"$summary"
   done
-  size_ratio=$(awk -v b="$bytes" 'BEGIN { printf "%.3f", b / 65536 }')
-  say "   $bytes bytes (stripped: $stripped), ratio $size_ratio: $(verdict "$size_ratio" 1)"
-  say "   imports: $(tr '\n' ' ' <<<"$imports")"
-  if [ -z "$others" ]; then
-    say "     only system DLLs: goal met"
-    echo "imports system DLLs only" >>"$summary"
-  else
-    say "     NOT ONLY SYSTEM DLLS:$others"
-    echo "imports NOT ONLY SYSTEM DLLS" >>"$summary"
-  fi
-  echo "size $bytes ($size_ratio of 64 KiB)" >>"$summary"
   say ""
 
   say "3. Settings reads: GetPrivateProfileStringA calls, against the bound of a buffer"
@@ -203,4 +209,6 @@ printf '  %-40s%-26s%s\n' \
   "start-up -nosplash / minimal loader" "$(figure startup win32)" "$(figure startup win64)" \
   "start-up with splash / minimal loader" "$(figure splash win32)" "$(figure splash win64)" \
   "size of the stripped exe, bytes" "$(figure size win32)" "$(figure size win64)" \
-  "imports" "$(figure imports win32)" "$(figure imports win64)"
+  "imports" "$(figure size-imports win32)" "$(figure size-imports win64)" \
+  "size of the console twin, bytes" "$(figure twin win32)" "$(figure twin win64)" \
+  "its imports" "$(figure twin-imports win32)" "$(figure twin-imports win64)"

@@ -3,8 +3,15 @@
 # file and the manifest's XML). Used by launcher.cmake and brand-cache.cmake.
 
 # Fails with a message that names `label` (the variable as the user gave it)
-# unless `value` can be stored as it is. `kind` is name, version, icon or text.
+# unless `value` can be stored as it is. `kind` is name, version, icon, text
+# or switch (yes or no).
 function(pellworth_check_brand label kind value)
+  if(kind STREQUAL "switch")
+    if(NOT value STREQUAL "yes" AND NOT value STREQUAL "no")
+      message(FATAL_ERROR "${label} must be yes or no (got '${value}')")
+    endif()
+    return()
+  endif()
   if(value MATCHES "\"")
     message(FATAL_ERROR "${label} holds a double quote, which the version information cannot store: "
       "give it without one (got '${value}')")

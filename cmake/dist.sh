@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Packs the release archive: the two launchers, the check tool of each
-# architecture, the packager's guide, the licence, the changelog and the
-# sample application, ready to unpack next to an application:
+# Packs the release archive: the two launchers with their console twins, the
+# check tool of each architecture, the packager's guide, the licence, the
+# changelog and the sample application, ready to unpack next to an application:
 #   OUT_DIR/pellworth-<version>-windows.zip
 #     README.txt  LICENSE.txt  CHANGELOG.txt          (text, Windows line ends)
-#     win32/pellworth.exe  win32/pellworth-check.exe
-#     win64/pellworth.exe  win64/pellworth-check.exe
+#     win32/pellworth.exe  win32/pellworthc.exe  win32/pellworth-check.exe
+#     win64/pellworth.exe  win64/pellworthc.exe  win64/pellworth-check.exe
 #     sample/hello.ini  sample/splash.bmp  sample/lib/hello.jar
 #   OUT_DIR/SHA256SUMS                                 (its SHA-256, for sha256sum -c)
 # <version> is the launchers' version (LAUNCHER_VERSION of their builds).
@@ -14,7 +14,7 @@
 # The archive depends on the sources alone: entries in a fixed order, with
 # the time of the last commit (or SOURCE_DATE_EPOCH when set) and fixed
 # permissions, so that two builds of one commit give the same bytes.
-# With SIGN_CERT and SIGN_KEY, or SIGN_PKCS12 (see cmake/sign.sh), the four
+# With SIGN_CERT and SIGN_KEY, or SIGN_PKCS12 (see cmake/sign.sh), the six
 # exes are signed first; a signature that fails leaves no archive.
 set -euo pipefail
 
@@ -26,8 +26,9 @@ fail() { printf 'dist: %s\n' "$*" >&2; exit 1; }
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt" 2>/dev/null; }
 
 version=""
+exes=(pellworth pellworthc pellworth-check)
 for arch in win32 win64; do
-  for exe in pellworth pellworth-check; do
+  for exe in "${exes[@]}"; do
     [ -f "${tree[$arch]}/$exe.exe" ] || fail "no ${tree[$arch]}/$exe.exe; build both first (make)"
   done
   v=$(cached LAUNCHER_VERSION "${tree[$arch]}")
@@ -65,7 +66,7 @@ stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 for arch in win32 win64; do
   mkdir -p "$stage/$arch"
-  for exe in pellworth pellworth-check; do
+  for exe in "${exes[@]}"; do
     if [ -n "$signing" ]; then
       bash "$source_dir/cmake/sign.sh" "${tree[$arch]}/$exe.exe" "$stage/$arch/$exe.exe" ||
         fail "$arch/$exe.exe was not signed; no archive was written"
@@ -74,7 +75,7 @@ for arch in win32 win64; do
     fi
   done
 done
-[ -z "$signing" ] || echo "Signed the four exes"
+[ -z "$signing" ] || echo "Signed the six exes"
 
 bash "$source_dir/cmake/stage_sample.sh" "$stage/sample" "$(cached JDK_HOME "${tree[win32]}")"
 
@@ -87,7 +88,7 @@ texts = [("README.txt", "doc/packagers-guide.txt"), ("LICENSE.txt", "LICENSE"),
          ("CHANGELOG.txt", "CHANGELOG.md")]
 folders = ["win32/", "win64/", "sample/", "sample/lib/"]
 files = [arch + "/" + exe for arch in ("win32", "win64")
-         for exe in ("pellworth.exe", "pellworth-check.exe")]
+         for exe in ("pellworth.exe", "pellworthc.exe", "pellworth-check.exe")]
 files += ["sample/hello.ini", "sample/splash.bmp", "sample/lib/hello.jar"]
 
 def entry(name, mode):

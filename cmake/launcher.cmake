@@ -19,6 +19,10 @@ set_property(CACHE LAUNCHER_DPI_AWARE PROPERTY STRINGS yes no)
 if(NOT LAUNCHER_DPI_AWARE MATCHES "^(yes|no)$")
   message(FATAL_ERROR "DPI_AWARE must be yes or no (got '${LAUNCHER_DPI_AWARE}')")
 endif()
+# A branded build makes one launcher, the windowed one or (CONSOLE=yes) the
+# console twin, under the brand's name; the default build makes both, the
+# twin as pellworthc.exe.
+option(LAUNCHER_CONSOLE "The launcher is the console twin" OFF)
 
 include(${CMAKE_CURRENT_LIST_DIR}/branding.cmake)
 pellworth_check_brand(LAUNCHER_NAME name "${LAUNCHER_NAME}")
@@ -88,25 +92,41 @@ pellworth_xml_text(PELLWORTH_MANIFEST_DESCRIPTION "${LAUNCHER_PRODUCT}")
 set(PELLWORTH_MANIFEST ${CMAKE_BINARY_DIR}/res/pellworth.manifest)
 configure_file(${CMAKE_SOURCE_DIR}/res/pellworth.manifest.in ${PELLWORTH_MANIFEST} @ONLY)
 # The .rc file reads its strings' escapes: every text goes in escaped.
-foreach(text NAME VERSION PRODUCT COMPANY DESCRIPTION COPYRIGHT ICON)
+foreach(text VERSION PRODUCT COMPANY DESCRIPTION COPYRIGHT ICON)
   pellworth_rc_text(PELLWORTH_RC_${text} "${LAUNCHER_${text}}")
 endforeach()
 pellworth_rc_text(PELLWORTH_RC_MANIFEST "${PELLWORTH_MANIFEST}")
-configure_file(${CMAKE_SOURCE_DIR}/res/pellworth.rc.in ${CMAKE_BINARY_DIR}/res/pellworth.rc @ONLY)
-set_source_files_properties(${CMAKE_BINARY_DIR}/res/pellworth.rc PROPERTIES
-  OBJECT_DEPENDS "${LAUNCHER_ICON};${PELLWORTH_MANIFEST}")
 
-# pellworth_add_launcher(TARGET [TEST_BUILD] [SOURCES file...]): a launcher
-# exe of the floors, the resources and the entry point. SOURCES are linked in
-# before the libraries, so they take the place of a library's file of the
-# same symbols. A TEST_BUILD keeps its symbols, so that a fault can be traced.
+# pellworth_add_launcher(TARGET [TEST_BUILD] [CONSOLE] [NAME name] [SOURCES file...]):
+# a launcher exe of the floors, the resources and the entry point: the
+# windowed one, or with CONSOLE the console twin (console subsystem). NAME is
+# its file name without .exe, which its version information gives too
+# (without NAME: the target's name, and LAUNCHER_NAME in the version
+# information). SOURCES are linked in before the libraries, so they take the
+# place of a library's file of the same symbols. A TEST_BUILD keeps its
+# symbols, so that a fault can be traced.
 function(pellworth_add_launcher target)
-  cmake_parse_arguments(L "TEST_BUILD" "" "SOURCES" ${ARGN})
-  add_executable(${target} WIN32
-    ${CMAKE_SOURCE_DIR}/launcher/main.cpp
-    ${CMAKE_SOURCE_DIR}/base/heap_win32.cpp
-    ${L_SOURCES}
-    ${CMAKE_BINARY_DIR}/res/pellworth.rc)
+  cmake_parse_arguments(L "TEST_BUILD;CONSOLE" "NAME" "SOURCES" ${ARGN})
+  # The resources are the same for every launcher but for its file name.
+  if(L_NAME)
+    pellworth_rc_text(PELLWORTH_RC_NAME "${L_NAME}")
+  else()
+    pellworth_rc_text(PELLWORTH_RC_NAME "${LAUNCHER_NAME}")
+  endif()
+  set(rc ${CMAKE_BINARY_DIR}/res/${target}.rc)
+  configure_file(${CMAKE_SOURCE_DIR}/res/pellworth.rc.in ${rc} @ONLY)
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${LAUNCHER_ICON};${PELLWORTH_MANIFEST}")
+  if(L_CONSOLE)
+    add_executable(${target} ${CMAKE_SOURCE_DIR}/launcher/console_main.cpp)
+    set(subsystem -mconsole)
+  else()
+    add_executable(${target} WIN32 ${CMAKE_SOURCE_DIR}/launcher/main.cpp)
+    set(subsystem -mwindows)
+  endif()
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/base/heap_win32.cpp ${L_SOURCES} ${rc})
+  if(L_NAME)
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME "${L_NAME}")
+  endif()
   target_compile_options(${target} PRIVATE ${PELLWORTH_PRODUCT_FLAGS})
   target_link_libraries(${target} PRIVATE pellworth_sequence)
   set_target_properties(${target} PROPERTIES PELLWORTH_WHOLE_PROGRAM ON)
@@ -115,8 +135,19 @@ function(pellworth_add_launcher target)
   endif()
   # The Java main method runs on the primary thread: 1 MiB reserved, 4 KiB committed.
   target_link_options(${target} PRIVATE -flto -Os
-    -static -Wl,--gc-sections -mwindows -Xlinker --stack -Xlinker 0x100000,0x1000)
+    -static -Wl,--gc-sections ${subsystem} -Xlinker --stack -Xlinker 0x100000,0x1000)
 endfunction()
 
-pellworth_add_launcher(pellworth)
-set_target_properties(pellworth PROPERTIES OUTPUT_NAME "${LAUNCHER_NAME}")
+# `pellworth` is the build's launcher, under LAUNCHER_NAME; the default build
+# makes the console twin beside it (PELLWORTH_CONSOLE_LAUNCHER names the
+# target of a console launcher, for the tests).
+if(LAUNCHER_CONSOLE)
+  pellworth_add_launcher(pellworth CONSOLE NAME "${LAUNCHER_NAME}")
+  set(PELLWORTH_CONSOLE_LAUNCHER pellworth)
+else()
+  pellworth_add_launcher(pellworth NAME "${LAUNCHER_NAME}")
+  pellworth_add_launcher(pellworth_console CONSOLE NAME "${LAUNCHER_NAME}c")
+  # The default icon is drawn once, by the launcher's target.
+  add_dependencies(pellworth_console pellworth)
+  set(PELLWORTH_CONSOLE_LAUNCHER pellworth_console)
+endif()

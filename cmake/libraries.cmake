@@ -10,7 +10,7 @@
 #   2 pellworth_stages    the stages: config/, runtime/, vm/, splash/; a stage
 #                          includes no other stage
 #   3 pellworth_sequence  launcher/: the plan of the launch with its host, the
-#                          sequence, the entry point
+#                          sequence, the entry points (windowed and console)
 #   4 pellworth-check     check/: the check tool, above the plan it observes
 # The native build of the VM hosting code links the same libraries, made of
 # their PORTABLE sources only. Every product file is named here: the floor map
@@ -120,7 +120,7 @@ pellworth_floor(pellworth_sequence 3 BELOW pellworth_stages
   HEADERS launcher/launch_host.h launcher/launch_plan.h launcher/process_host.h
     launcher/launch_sequence.h
   WINDOWS launcher/launch_plan.cpp launcher/launch_sequence.cpp
-  EXTRA launcher/main.cpp)
+  EXTRA launcher/main.cpp launcher/console_main.cpp)
 
 # The check tool stands on the plan that it observes: its files are the floor
 # above, held to the same rule.

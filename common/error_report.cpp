@@ -101,3 +101,14 @@ AnsiString formatFailure(const LaunchFailure& failure) {
   return formatted(format.format, format.fixedText ? format.fixedText : failure.text(),
                    failure.code());
 }
+
+void endFailureLine(AnsiString* text) {
+  if (!text->empty() && (*text)[text->length() - 1] != '\n' && !text->append('\n'))
+    text->clear();
+}
+
+AnsiString formatFailureLine(const LaunchFailure& failure) {
+  AnsiString text = formatFailure(failure);
+  endFailureLine(&text);
+  return text;
+}

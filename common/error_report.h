@@ -22,9 +22,27 @@ AnsiString downloadPageOfImage(const unsigned char* image, size_t size);
 // page is one that downloadPageOfImage gave, or "" for this build's own.
 AnsiString formatFailureForPage(const LaunchFailure& failure, const char* downloadPage);
 
+// The console twin's form of a failure's text: the box's text followed by a
+// line feed unless it ends in one, so that what comes next starts a line of
+// its own; empty when the box's text is.
+AnsiString formatFailureLine(const LaunchFailure& failure);
+// The same ending for a text made otherwise (formatFailureForPage).
+void endFailureLine(AnsiString* text);
+
+// How a launch tells the failure that ended it, chosen by the entry point:
+// reportFailure or writeFailure. `owner` is the window that a box belongs to.
+typedef void (*FailureReporter)(HWND owner, const LaunchFailure& failure);
+
 // Shows a failure's message in an error box (the error icon, OK, the
 // system's default caption), modal to `owner` or ownerless, and returns when
 // the user has closed it. A silent failure, or none, shows nothing.
 void reportFailure(HWND owner, const LaunchFailure& failure);
+
+// The console twin's report: formatFailureLine's text on standard error,
+// byte for byte into a file or a pipe (WriteFile), as its characters onto a
+// console (WriteConsoleW, since a console shows its own code page). `owner`
+// is not used. A silent failure, or none, writes nothing; nor does a text
+// that memory was short for.
+void writeFailure(HWND owner, const LaunchFailure& failure);
 
 #endif  // PELLWORTH_COMMON_ERROR_REPORT_H_

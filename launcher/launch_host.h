@@ -32,6 +32,9 @@ class LaunchHost {
   // The machine that the launcher is built for, which its VM library must be
   // built for too (kMachineI386, kMachineAmd64).
   virtual unsigned short launcherMachine() = 0;
+  // False for a launcher that never shows a splash (the console twin): the
+  // [Display] settings are then not read at all.
+  virtual bool wantsSplash() = 0;
 
   // Shows the splash bitmap at `bitmapPath` (not empty), or tells whether it
   // would be shown: the window object, and in `window` the window that owns

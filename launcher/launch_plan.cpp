@@ -43,7 +43,9 @@ LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchConte
   tokens.readerContext = &host;
 
   // The switch is only looked for: it still reaches main.
-  if (isSplashSuppressed(context.arguments)) {
+  if (!host.wantsSplash()) {
+    observeChoice(observer, steps::kSplash, "console");
+  } else if (isSplashSuppressed(context.arguments)) {
     observeChoice(observer, steps::kSplash, "suppressed");
   } else {
     AnsiString bitmapPath;

@@ -6,7 +6,6 @@
 #include "base/app_module.h"
 #include "common/error_report.h"
 #include "launcher/launch_plan.h"
-#include "launcher/process_host.h"
 #include "splash/splash_screen.h"
 #include "vm/java_main.h"
 #include "vm/vm_start.h"
@@ -44,20 +43,18 @@ LaunchFailure runJavaApplication(LaunchContext& context) {
   return invokeMainClass(context.javaVm, context.jniEnv, context.mainClass, context.arguments);
 }
 
-int runLauncher(HINSTANCE instance) {
+int runLauncher(HINSTANCE instance, LaunchHost& host, FailureReporter report) {
   int exitCode = -1;
   {
     ScopedLaunchContext context;
     LaunchFailure failure = initializeApplication(instance);
-    if (!failure.failed()) {
-      ProcessHost host;
+    if (!failure.failed())
       failure = planLaunch(host, nullptr, context);
-    }
     if (!failure.failed())
       failure = runJavaApplication(context);
     // Told at once, over the splash while it is still up, and once only.
     if (failure.failed())
-      reportFailure(context.ownerWindow, failure);
+      report(context.ownerWindow, failure);
     else
       exitCode = 0;
   }

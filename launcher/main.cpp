@@ -1,7 +1,10 @@
 #include <windows.h>
 
 #include "launcher/launch_sequence.h"
+#include "launcher/process_host.h"
 
+// The windowed launcher: the splash, and each failure in a message box.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  return runLauncher(instance);
+  ProcessHost host(ProcessHost::kWithSplash);
+  return runLauncher(instance, host, reportFailure);
 }

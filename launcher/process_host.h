@@ -12,9 +12,12 @@
 
 // The launch carried out by this process: its own command line, module path
 // and environment, the registry view and machine of its own bitness, a real
-// splash window, the VM library loaded into it.
+// splash window (none in the console twin), the VM library loaded into it.
 class ProcessHost final : public LaunchHost {
  public:
+  enum Splash { kWithSplash, kWithoutSplash };
+  explicit ProcessHost(Splash splash) : splash_(splash) {}
+
   bool readArguments(StringList* arguments) override {
     return splitCommandLine(GetCommandLineA(), arguments);
   }
@@ -24,6 +27,7 @@ class ProcessHost final : public LaunchHost {
   }
   REGSAM registryView() override { return kOwnRegistryView; }
   unsigned short launcherMachine() override { return kOwnMachine; }
+  bool wantsSplash() override { return splash_ == kWithSplash; }
   SplashScreenWindow* showSplash(const char* bitmapPath, bool shadow, HWND* window) override {
     return showSplashScreen(bitmapPath, shadow, window);
   }
@@ -31,6 +35,9 @@ class ProcessHost final : public LaunchHost {
                               GetDefaultJavaVmInitArgsFunction* getDefaultJavaVmInitArgs) override {
     return ::loadVmLibrary(path, createJavaVm, getDefaultJavaVmInitArgs);
   }
+
+ private:
+  Splash splash_;
 };
 
 #endif  // PELLWORTH_LAUNCHER_PROCESS_HOST_H_

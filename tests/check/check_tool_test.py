@@ -161,7 +161,9 @@ class Check:
 def check_against_text(test, data, text):
     """Every fact of the JSON that the text report shows, shown alike."""
     lines = text.splitlines()
-    test.assertIn("Launcher        %s (%s)" % (data["launcher"], data["launcherMachine"]), lines)
+    console = data["launcherKind"] == "console"
+    test.assertIn("Launcher        %s (%s%s)" % (data["launcher"], data["launcherMachine"],
+                                                ", console" if console else ""), lines)
     test.assertIn("Signature       " + ("Authenticode, not verified here" if data["launcherSigned"]
                                        else "none"), lines)
     test.assertTrue(any(l.startswith("DPI awareness   %s (" % data["dpiAwareness"]) for l in lines))
@@ -200,7 +202,8 @@ def check_against_text(test, data, text):
                                          % (data["mainClass"], len(data["arguments"])))
                             for l in lines))
     elif data["verdict"] == "message":
-        shown = text.split("Verdict: the launcher shows this message and exits with -1:\n")[1]
+        told = "writes this message to standard error" if console else "shows this message"
+        shown = text.split("Verdict: the launcher %s and exits with -1:\n" % told)[1]
         shown_lines = [l[len("    | "):] for l in shown.splitlines()]
         test.assertEqual("\n".join(l[:-2] if l.endswith("\\n") else l for l in shown_lines),
                          data["message"].rstrip("\n"))
@@ -755,6 +758,35 @@ class DpiTest(unittest.TestCase):
         self.assertEqual((splash["shownWidth"], splash["shownHeight"]), (64, 40))
 
 
+class ConsoleTest(unittest.TestCase):
+    def test_a_console_launcher_reads_no_display_settings_and_writes_its_message(self):
+        for launcher, kind in ((ARGS.launcher, "gui"), (ARGS.console_launcher, "console")):
+            with self.subTest(kind):
+                app = App(launcher=launcher)
+                app.write("tool.ini", "[Class Path]\r\nClass Path=app.jar\r\n"
+                          "[Display]\r\nSplash Screen=splash.bmp\r\n")
+                app.write("splash.bmp", b"BM not a bitmap")
+                check = Check(self, app)
+                self.assertEqual(check.data["launcherKind"], kind)
+                read = [name for name in check.data["settings"] if name.startswith("[Display]")]
+                if kind == "console":
+                    # The line that the twin writes, its line feed added.
+                    self.assertEqual(check.data["message"],
+                                     "Main class was not specified in INI file.\n")
+                    self.assertEqual(read, [])
+                    self.assertNotIn("splash", check.kinds())
+                    self.assertIn({"step": "splash", "event": "choice", "value": "console"},
+                                  check.data["steps"])
+                    self.assertIn("Splash          none: a console launcher shows none and reads "
+                                  "no [Display] settings", check.text.splitlines())
+                else:
+                    self.assertEqual(check.data["message"],
+                                     "Main class was not specified in INI file.")
+                    self.assertEqual(read, ["[Display] Splash Screen",
+                                            "[Display] Splash Screen Shadow"])
+                    self.assertIn("splash", check.kinds())
+
+
 class StepsTest(unittest.TestCase):
     def test_every_step_of_the_launch_in_its_order(self):
         app = App()
@@ -797,7 +829,8 @@ class UsageTest(unittest.TestCase):
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
-    for name in ("tool", "launcher", "source", "work", "jdk", "cc32", "cc64", "arch"):
+    for name in ("tool", "launcher", "console-launcher", "source", "work", "jdk", "cc32", "cc64",
+                 "arch"):
         parser.add_argument("--" + name, required=True)
     # The 64-bit tree also has the 32-bit tree's launcher and tool.
     parser.add_argument("--other-tool")

@@ -19,38 +19,39 @@ struct MessageCase {
 };
 
 // Every message of the catalogue, in its order, as a user sees it.
+const MessageCase kCatalogue[] = {
+    {Message::kComInitialize, nullptr, static_cast<int>(0x8007000E),
+     "COM error: failed to initialize (errno = -2147024882).\n"},
+    {Message::kModuleInitialize, nullptr, -2147467259,
+     "COM error: failed to initialize module (errno = -2147467259).\n"},
+    {Message::kModulePath, nullptr, 122,
+     "Windows exception: failed to get the module path (errno = 122).\n"},
+    {Message::kClassPathMissing, nullptr, 0, "Java Class Path was not specified in INI file."},
+    {Message::kMainClassMissing, nullptr, 0, "Main class was not specified in INI file."},
+    {Message::kJreNotFound, "minimum 1.4", 0,
+     "Java Runtime Environment (JRE) not found. Please download and install JRE (minimum 1.4) "
+     "from: \nhttps://www.java.com/download/"},
+    {Message::kJvmNotFound, "C:\\Apps\\Tool\\jre\\", 0,
+     "Java Virtual Machine (JVM) not found in JRE directory C:\\Apps\\Tool\\jre\\. Please "
+     "reinstall JRE."},
+    {Message::kVmLibraryLoad, "C:\\jre\\bin\\client\\jvm.dll", 126,
+     "Failed to load Java VM library: C:\\jre\\bin\\client\\jvm.dll (errno = 126).\n"},
+    {Message::kCreateJavaVmMissing, nullptr, 127,
+     "Windows exception: cannot find CreateJavaVM JNI (errno = 127).\n"},
+    {Message::kDefaultInitArgsMissing, nullptr, 127,
+     "Windows exception: cannot find GetDefaultJavaVMInitArgs JNI (errno = 127).\n"},
+    {Message::kCreateJavaVmFailed, nullptr, 0, "JNI exception: failed to create the Java VM.\n"},
+    {Message::kMainClassString, "app/tools/Main", 0,
+     "Failed to load Main Class: app/tools/Main.\n"},
+    {Message::kMainClassNotFound, "app/tools/Main", 0,
+     "Could not find the main class app/tools/Main.\n"},
+    {Message::kMainMethodMissing, nullptr, 0, "No main method found in specified class.\n"},
+};
+
 TEST(ErrorReport, ShowsEachMessageExactly) {
-  const MessageCase cases[] = {
-      {Message::kComInitialize, nullptr, static_cast<int>(0x8007000E),
-       "COM error: failed to initialize (errno = -2147024882).\n"},
-      {Message::kModuleInitialize, nullptr, -2147467259,
-       "COM error: failed to initialize module (errno = -2147467259).\n"},
-      {Message::kModulePath, nullptr, 122,
-       "Windows exception: failed to get the module path (errno = 122).\n"},
-      {Message::kClassPathMissing, nullptr, 0, "Java Class Path was not specified in INI file."},
-      {Message::kMainClassMissing, nullptr, 0, "Main class was not specified in INI file."},
-      {Message::kJreNotFound, "minimum 1.4", 0,
-       "Java Runtime Environment (JRE) not found. Please download and install JRE (minimum 1.4) "
-       "from: \nhttps://www.java.com/download/"},
-      {Message::kJvmNotFound, "C:\\Apps\\Tool\\jre\\", 0,
-       "Java Virtual Machine (JVM) not found in JRE directory C:\\Apps\\Tool\\jre\\. Please "
-       "reinstall JRE."},
-      {Message::kVmLibraryLoad, "C:\\jre\\bin\\client\\jvm.dll", 126,
-       "Failed to load Java VM library: C:\\jre\\bin\\client\\jvm.dll (errno = 126).\n"},
-      {Message::kCreateJavaVmMissing, nullptr, 127,
-       "Windows exception: cannot find CreateJavaVM JNI (errno = 127).\n"},
-      {Message::kDefaultInitArgsMissing, nullptr, 127,
-       "Windows exception: cannot find GetDefaultJavaVMInitArgs JNI (errno = 127).\n"},
-      {Message::kCreateJavaVmFailed, nullptr, 0, "JNI exception: failed to create the Java VM.\n"},
-      {Message::kMainClassString, "app/tools/Main", 0,
-       "Failed to load Main Class: app/tools/Main.\n"},
-      {Message::kMainClassNotFound, "app/tools/Main", 0,
-       "Could not find the main class app/tools/Main.\n"},
-      {Message::kMainMethodMissing, nullptr, 0, "No main method found in specified class.\n"},
-  };
   MessageBoxWatcher watcher;
   size_t shown = 0;
-  for (const MessageCase& c : cases) {
+  for (const MessageCase& c : kCatalogue) {
     SCOPED_TRACE(c.expected);
     // The catalogue's numbers, which the messages are known by.
     EXPECT_EQ(static_cast<int>(c.message), static_cast<int>(shown) + 1);
@@ -86,6 +87,38 @@ TEST(ErrorReport, ShowsPercentSignsOfAFailuresTextLiterally) {
     ASSERT_TRUE(watcher.waitForBoxes(++shown, 10000));
     EXPECT_EQ(watcher.boxes().back().text, c.expected);
   }
+}
+
+// What the console twin writes into a pipe: each box's text as it is, with
+// a line feed unless it ends in one; nothing for a silent
+// failure or none.
+TEST(ErrorReport, WritesEachMessageAsALineOnStandardError) {
+  HANDLE read = nullptr, write = nullptr;
+  ASSERT_TRUE(CreatePipe(&read, &write, nullptr, 1 << 16));
+  HANDLE ownError = GetStdHandle(STD_ERROR_HANDLE);
+  SetStdHandle(STD_ERROR_HANDLE, write);
+  std::string expected;
+  for (const MessageCase& c : kCatalogue) {
+    LaunchFailure failure = LaunchFailure::message(c.message, c.text, c.code);
+    std::string line = c.expected;
+    if (line.back() != '\n')
+      line += '\n';
+    EXPECT_STREQ(formatFailureLine(failure).c_str(), line.c_str());
+    writeFailure(nullptr, failure);
+    expected += line;
+  }
+  writeFailure(nullptr, LaunchFailure::silent());
+  writeFailure(nullptr, LaunchFailure());
+  SetStdHandle(STD_ERROR_HANDLE, ownError);
+  CloseHandle(write);
+  std::string written;
+  char buffer[4096];
+  DWORD got = 0;
+  while (ReadFile(read, buffer, sizeof(buffer), &got, nullptr) && got > 0)
+    written.append(buffer, got);
+  CloseHandle(read);
+  EXPECT_EQ(written, expected);
+  EXPECT_STREQ(formatFailureLine(LaunchFailure::silent()).c_str(), "");
 }
 
 TEST(ErrorReport, ShowsNothingForASilentFailureOrNone) {

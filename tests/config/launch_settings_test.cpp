@@ -298,6 +298,7 @@ class PlanOnlyHost final : public LaunchHost {
   }
   REGSAM registryView() override { return kOwnRegistryView; }
   unsigned short launcherMachine() override { return kOwnMachine; }
+  bool wantsSplash() override { return true; }
   SplashScreenWindow* showSplash(const char*, bool, HWND* window) override {
     *window = nullptr;
     return nullptr;

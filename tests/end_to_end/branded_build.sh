@@ -52,17 +52,19 @@ brand=(LAUNCHER_NAME="$name" ICON="$work/brand.ico" VERSION="$version" PRODUCT="
        COMPANY="$company" DESCRIPTION="$description" COPYRIGHT="$copyright"
        DOWNLOAD_PAGE="$download_page")
 
+# check_exe ARCH [DPI_AWARE NAME MANIFEST_NAME SUBSYSTEM]: the brand's exe of that name.
 check_exe() {
-  local exe="$work/brand/$name/$1/$name.exe" dpi_aware=${2:-yes}
+  local dpi_aware=${2:-yes} exe_name=${3:-$name}
+  local exe="$work/brand/$exe_name/$1/$exe_name.exe"
   if [ ! -f "$exe" ]; then
     fail "make did not build $exe"
     return
   fi
   python3 "$here/exe_facts.py" --arch "$1" --objdump "${objdump[$1]}" --exe "$exe" \
-    --icon "$work/brand.ico" --name "$name" --version "$version" --product "$product" \
+    --icon "$work/brand.ico" --name "$exe_name" --version "$version" --product "$product" \
     --company "$company" --description "$description" --copyright "$copyright" \
-    --manifest-name ExampleSonsLtd.ToolHOMECo.brandtool --manifest-description "$product" \
-    --dpi-aware "$dpi_aware" ||
+    --manifest-name "${4:-ExampleSonsLtd.ToolHOMECo.brandtool}" --manifest-description "$product" \
+    --dpi-aware "$dpi_aware" --subsystem "${5:-gui}" ||
     fail "the facts of $exe (DPI_AWARE=$dpi_aware)"
   # The not-found message ends with the download page, byte for byte.
   python3 - "$exe" "$download_page" <<'EOF2' || fail "$exe does not end its message with $download_page"
@@ -84,6 +86,14 @@ output=$(brand_make "${brand[@]}" 2>&1) || fail "make failed: $output"
 ! grep -q "were not used" <<<"$output" || fail "configuring again warned: $output"
 check_exe "$other"
 check_exe "$arch"
+
+# CONSOLE=yes: the console twin alone, under the brand's own name.
+console_name='brand cli'
+brand_make ARCH="$arch" "${brand[@]}" LAUNCHER_NAME="$console_name" CONSOLE=yes ||
+  fail "make ARCH=$arch CONSOLE=yes failed"
+check_exe "$arch" yes "$console_name" ExampleSonsLtd.ToolHOMECo.brandcli console
+built=$(cd "$work/brand/$console_name/$arch" && ls -- *.exe 2>/dev/null)
+[ "$built" = "$console_name.exe" ] || fail "CONSOLE=yes built other exes: $built"
 
 for ran in ran-shell ran-make; do
   [ ! -e "$work/$ran" ] || fail "a text was run as a command ($ran)"
@@ -117,6 +127,7 @@ refuse 'DOWNLOAD_PAGE holds a character outside ASCII' DOWNLOAD_PAGE='https://ex
 refuse 'DOWNLOAD_PAGE must not be empty' DOWNLOAD_PAGE=
 refuse 'DOWNLOAD_PAGE holds a double quote' DOWNLOAD_PAGE='https://example.com/"java"'
 refuse 'DOWNLOAD_PAGE is longer than 512 characters' DOWNLOAD_PAGE="https://example.com/$(printf 'a%.0s' $(seq 500))"
+refuse 'CONSOLE must be yes or no' CONSOLE=maybe
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)" >&2

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Makes the release archive with cmake/dist.sh from the two trees' launchers
-and check tools, unpacks it and checks that it is a finished release: exactly
+"""Makes the release archive with cmake/dist.sh from the two trees' launchers,
+their console twins and check tools, unpacks it and checks that it is a finished release: exactly
 the promised files, each the one it should be, the texts with Windows line
 ends, every entry readable, no path of the build machine in any file, and
 SHA256SUMS beside it.
@@ -20,9 +20,9 @@ import zipfile
 TEXTS = {"README.txt": "doc/packagers-guide.txt", "LICENSE.txt": "LICENSE",
          "CHANGELOG.txt": "CHANGELOG.md"}
 FOLDERS = ["win32/", "win64/", "sample/", "sample/lib/"]
-FILES = ["win32/pellworth.exe", "win32/pellworth-check.exe",
-         "win64/pellworth.exe", "win64/pellworth-check.exe",
-         "sample/hello.ini", "sample/splash.bmp", "sample/lib/hello.jar"]
+EXES = ("pellworth.exe", "pellworthc.exe", "pellworth-check.exe")
+FILES = ["win32/" + exe for exe in EXES] + ["win64/" + exe for exe in EXES] + [
+    "sample/hello.ini", "sample/splash.bmp", "sample/lib/hello.jar"]
 # The order of the entries is part of what makes the archive reproducible.
 ENTRIES = list(TEXTS) + FOLDERS + FILES
 MACHINES = {"win32": 0x14C, "win64": 0x8664}
@@ -110,7 +110,7 @@ def main():
         return open(path, "rb").read() if os.path.isfile(path) else b""
 
     for arch, tree in (("win32", args.win32), ("win64", args.win64)):
-        for exe_name in ("pellworth.exe", "pellworth-check.exe"):
+        for exe_name in EXES:
             exe = read(arch + "/" + exe_name)
             built = open(os.path.join(tree, exe_name), "rb").read()
             if expect(exe == built, "%s/%s is not the one of %s" % (arch, exe_name, tree)):

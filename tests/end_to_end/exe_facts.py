@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Checks the launcher executable as Windows sees it: a 32-bit or 64-bit GUI
-program with a 1 MiB stack, importing system DLLs only, whose resources are one
-icon, the version information of its branding and its manifest (common
-controls 6, run as the invoker, the supported Windows versions, and per-monitor
-DPI awareness unless the build leaves it out).
+program (or, with --subsystem console, a console program: the console twin)
+with a 1 MiB stack, importing system DLLs only, whose resources are one icon,
+the version information of its branding and its manifest (common controls 6,
+run as the invoker, the supported Windows versions, and per-monitor DPI
+awareness unless the build leaves it out).
 
   exe_facts.py --arch win32|win64 --objdump OBJDUMP --exe FILE --icon FILE.ico
                --name NAME --version 1.0.0.0 --product P --company C
                --description D --copyright C
                --manifest-name NAME --manifest-description TEXT --dpi-aware yes|no
+               [--subsystem gui|console]
 """
 import argparse
 import re
@@ -33,6 +35,8 @@ SUPPORTED_OS = [
     "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
     "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",
 ]
+# The optional header's subsystem of each kind of launcher.
+SUBSYSTEMS = {"gui": (2, "Windows GUI"), "console": (3, "Windows console")}
 # What each architecture's exe is: objdump's format, optional header magic,
 # machine, and the processorArchitecture of the manifest.
 ARCHITECTURES = {
@@ -64,11 +68,11 @@ def hex_field(dump, name):
     return int(value, 16) if value else None
 
 
-def check_headers(c, objdump, exe, arch):
+def check_headers(c, objdump, exe, arch, subsystem):
     dump = subprocess.run([objdump, "-p", exe], check=True, capture_output=True, text=True).stdout
     c.expect("file format %s\n" % arch["format"] in dump, "objdump does not see a %s file" % arch["format"])
     c.equal(hex_field(dump, "Magic"), arch["magic"], "optional header magic")
-    c.equal(hex_field(dump, "Subsystem"), 2, "subsystem (Windows GUI)")
+    c.equal(hex_field(dump, "Subsystem"), subsystem[0], "subsystem (%s)" % subsystem[1])
     c.equal(hex_field(dump, "SizeOfStackReserve"), 0x100000, "stack reserve")
     c.equal(hex_field(dump, "SizeOfStackCommit"), 0x1000, "stack commit")
     dlls = [name.lower() for name in re.findall(r"DLL Name: (\S+)", dump)]
@@ -169,11 +173,12 @@ def main():
         parser.add_argument("--" + option, required=True)
     parser.add_argument("--icon", help="the .ico whose image the executable must carry")
     parser.add_argument("--dpi-aware", required=True, choices=["yes", "no"])
+    parser.add_argument("--subsystem", choices=sorted(SUBSYSTEMS), default="gui")
     args = parser.parse_args()
 
     arch = ARCHITECTURES[args.arch]
     c = Checker()
-    check_headers(c, args.objdump, args.exe, arch)
+    check_headers(c, args.objdump, args.exe, arch, SUBSYSTEMS[args.subsystem])
     image = pe.PeFile(args.exe)
     c.equal(image.machine, arch["machine"], "machine")
     resources = image.resources()

@@ -32,7 +32,8 @@ struct FailureCase {
 };
 
 // One run per way in which a launch fails: each shows its message (or none),
-// owned by the splash window once that is up, and exits with -1.
+// owned by the splash window once that is up, and exits with -1. The console
+// twin (launch_failures_console) writes the same text to standard error, last.
 TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
   const FailureCase cases[] = {
       {"no settings file",
@@ -198,7 +199,13 @@ TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
 
     EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
     if (expectedBox.empty()) {
-      EXPECT_EQ(outcome.boxTexts(), Strings());
+      EXPECT_EQ(outcome.told(), Strings());
+    } else if (scenario.console()) {
+      // The box's text on standard error, after what the VM wrote there.
+      EXPECT_EQ(outcome.told(), scenario.told({expectedBox}));
+      const std::string& all = outcome.errorOutput;
+      EXPECT_EQ(all.substr(all.size() - outcome.launcherOutput.size()), outcome.launcherOutput)
+          << all;
     } else {
       ASSERT_EQ(outcome.boxTexts(), Strings({expectedBox}));
       const LaunchOutcome::Box& box = outcome.boxes[0];

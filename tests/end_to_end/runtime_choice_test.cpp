@@ -139,13 +139,13 @@ TEST(RuntimeChoice, TakesTheRuntimeAndVmLibraryThatComeFirst) {
     LaunchOutcome outcome = scenario.launchWith("");
 
     if (expected.box.empty()) {
-      EXPECT_EQ(outcome.boxTexts(), Strings());
+      EXPECT_EQ(outcome.told(), Strings());
       EXPECT_EQ(outcome.exitCode(), 0u);
       EXPECT_EQ(outcome.log.first("loaded").field("variant"), expected.variant)
           << outcome.log.content();
       EXPECT_TRUE(outcome.log.has("returned"));
     } else {
-      EXPECT_EQ(outcome.boxTexts(), Strings({expected.box}));
+      EXPECT_EQ(outcome.told(), scenario.told({expected.box}));
       EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
       EXPECT_FALSE(outcome.log.has("loaded"));
     }

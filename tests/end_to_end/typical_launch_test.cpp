@@ -27,13 +27,14 @@ TEST(TypicalLaunch, RunsMainWithTheArgumentsAndWaitsForTheProgramsThreads) {
   LaunchOutcome outcome = scenario.launchWith(" report.txt");
 
   EXPECT_EQ(outcome.exitCode(), 0u);
-  EXPECT_EQ(outcome.boxTexts(), Strings());
+  EXPECT_EQ(outcome.told(), Strings());
   const JvmDoubleLog& log = outcome.log;
   EXPECT_EQ(log.first("loaded").field("variant"), "standard");
   EXPECT_EQ(log.options(), Strings({"-Djava.class.path=classes"}));
   EXPECT_EQ(log.first("main").field("class"), "app/tools/Main");
   EXPECT_EQ(log.arguments(), Strings({"report.txt"}));
-  EXPECT_TRUE(outcome.splashVisibleInMain()) << log.content();
+  // The console twin shows none.
+  EXPECT_EQ(outcome.splashVisibleInMain(), !scenario.console()) << log.content();
   EXPECT_EQ(log.first("detach").field("result"), "0");
   // The splash goes when main returns, before the VM waits for the thread.
   EXPECT_EQ(log.first("destroy").field("splash"), "0");
@@ -80,7 +81,7 @@ TEST(TypicalLaunch, MainThatThrowsExitsWithMinusOne) {
   LaunchOutcome outcome = scenario.launchWith("");
 
   EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
-  EXPECT_EQ(outcome.boxTexts(), Strings());
+  EXPECT_EQ(outcome.told(), Strings());
   EXPECT_GE(eventIndex(outcome.log, "exception described java.lang.RuntimeException"), 0);
   EXPECT_EQ(outcome.log.first("detach").field("result"), "0");
   EXPECT_TRUE(outcome.log.has("destroyed"));

@@ -9,14 +9,17 @@
 #include "gtest/gtest.h"
 #include "common/messages.h"
 #include "tests/support/app_folder.h"
+#include "tests/support/launcher_kind.h"
 #include "tests/support/test_paths.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
+// Of the launcher under test: windowed, or the console twin.
 std::string failingLauncher() {
-  return windowsPathOf(PELLWORTH_FAILING_HEAP_EXE_UNIX_PATH);
+  return windowsPathOf(testingConsoleTwin() ? PELLWORTH_FAILING_HEAP_CONSOLE_EXE_UNIX_PATH
+                                            : PELLWORTH_FAILING_HEAP_EXE_UNIX_PATH);
 }
 
 // A message box that a failed allocation may rightly end a launch with.
@@ -60,8 +63,8 @@ void checkRun(const Sweep& sweep, const LaunchOutcome& outcome) {
   // Anything but 0 and -1 is an exception code: the launcher crashed.
   ASSERT_TRUE(outcome.exitCode() == 0 || outcome.exitCode() == kLaunchFailed)
       << "exit code 0x" << std::hex << outcome.exitCode();
-  // WinMain returned: the clean-up ran to its end.
-  EXPECT_GE(numberAfter(outcome.errorOutput, "allocations "), 0) << outcome.errorOutput;
+  // The entry point returned: the clean-up ran to its end.
+  EXPECT_GE(numberAfter(outcome.output, "allocations "), 0) << outcome.output;
 
   if (log.has("main")) {
     EXPECT_TRUE(sweep.reachesMain) << log.content();
@@ -70,22 +73,23 @@ void checkRun(const Sweep& sweep, const LaunchOutcome& outcome) {
     EXPECT_EQ(log.options(), sweep.vmOptions);
     // The runtime that the clean run takes, never another one.
     EXPECT_EQ(log.first("loaded").field("variant"), "standard");
-    EXPECT_EQ(outcome.boxTexts(), Strings());
+    EXPECT_EQ(outcome.told(), Strings());
     EXPECT_TRUE(log.has("destroyed")) << log.content();
     return;
   }
   EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
-  ASSERT_LE(outcome.boxes.size(), 1u) << joined(outcome.boxTexts());
-  if (outcome.boxes.empty()) {
+  const Strings told = outcome.told();
+  ASSERT_LE(told.size(), 1u) << joined(told);
+  if (told.empty()) {
     // The silent failures come before the VM library is loaded, or once the
     // VM exists, when the arguments cannot be made Java strings; between
     // the two, every failure has its message.
     EXPECT_TRUE(!log.has("loaded") || log.has("created")) << log.content();
     return;
   }
-  const std::string& text = outcome.boxes[0].text;
+  const std::string& text = told[0];
   for (const AllowedBox& allowed : sweep.boxes) {
-    if (allowed.text == text) {
+    if (toldFor(outcome.console, {allowed.text}) == told) {
       EXPECT_EQ(log.has("loaded"), allowed.vmLoaded) << text << "\n" << log.content();
       EXPECT_EQ(log.has("created"), allowed.vmCreated) << text << "\n" << log.content();
       return;
@@ -98,17 +102,19 @@ void checkRun(const Sweep& sweep, const LaunchOutcome& outcome) {
 void sweepAllocations(const AppFolder& app, const Sweep& sweep) {
   const std::string commandLine = app.quotedExe() + sweep.arguments;
   LaunchOptions options;
+  // The failing heap tells its count on the standard output.
+  options.pipedStreams = true;
   options.environment = sweep.environment;
   options.environment.push_back("PELLWORTH_FAIL_ALLOCATION=0");
   LaunchOutcome clean = app.launchWithOptions(commandLine, options);
-  long count = numberAfter(clean.errorOutput, "allocations ");
-  EXPECT_GT(count, 0) << clean.errorOutput;
+  long count = numberAfter(clean.output, "allocations ");
+  EXPECT_GT(count, 0) << clean.output;
   EXPECT_EQ(clean.exitCode(), sweep.reachesMain ? 0u : kLaunchFailed);
   EXPECT_EQ(clean.log.has("main"), sweep.reachesMain) << clean.log.content();
   if (sweep.reachesMain)
-    EXPECT_EQ(clean.boxTexts(), Strings());
+    EXPECT_EQ(clean.told(), Strings());
   else
-    EXPECT_EQ(clean.boxTexts(), Strings({sweep.boxes.at(0).text}));
+    EXPECT_EQ(clean.told(), app.told({sweep.boxes.at(0).text}));
   checkRun(sweep, clean);
   if (::testing::Test::HasFailure())
     return;
@@ -120,11 +126,11 @@ void sweepAllocations(const AppFolder& app, const Sweep& sweep) {
     options.environment.push_back("PELLWORTH_FAIL_ALLOCATION=" + number);
     LaunchOutcome outcome = app.launchWithOptions(commandLine, options);
     std::string told = "allocation " + number + " of ";
-    size_t at = outcome.errorOutput.find(told);
+    size_t at = outcome.output.find(told);
     SCOPED_TRACE(at == std::string::npos
                      ? "allocation " + number + " was never made"
-                     : outcome.errorOutput.substr(at, outcome.errorOutput.find('\n', at) - at));
-    EXPECT_NE(at, std::string::npos) << outcome.errorOutput;
+                     : outcome.output.substr(at, outcome.output.find('\n', at) - at));
+    EXPECT_NE(at, std::string::npos) << outcome.output;
     checkRun(sweep, outcome);
   }
   std::cout << "[ allocations ] " << count << " in a clean run, each failed once\n";

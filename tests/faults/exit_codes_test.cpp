@@ -46,7 +46,7 @@ TEST(ExitCodes, AJavaProgramThatEndsItselfGivesTheExitCodeThatJavaGives) {
     LaunchOutcome outcome = app.launchWithOptions(app.quotedExe() + " one", options);
 
     EXPECT_EQ(outcome.exitCode(), c.exitCode);
-    EXPECT_EQ(outcome.boxTexts(), Strings());
+    EXPECT_EQ(outcome.told(), Strings());
     EXPECT_EQ(outcome.log.arguments(), Strings({"one"}));
     ASSERT_FALSE(outcome.log.events().empty());
     EXPECT_EQ(eventIndex(outcome.log, c.lastEvent),
@@ -95,7 +95,7 @@ TEST(ExitCodes, ARedirectedErrorOutputHoldsWhatTheVmPrinted) {
   LaunchOutcome outcome = app.launchWith(" -nosplash");
 
   EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
-  EXPECT_EQ(outcome.boxTexts(), Strings());
+  EXPECT_EQ(outcome.told(), Strings());
   EXPECT_EQ(outcome.errorOutput,
             "Exception in thread \"Thread-0\" java.lang.RuntimeException: thrown by Thread-0\r\n"
             "Exception in thread \"main\" java.lang.RuntimeException: thrown by app.Main.main\r\n");

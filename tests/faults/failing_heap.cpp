@@ -1,8 +1,9 @@
 // The memory primitives of the allocation-failure build of the launcher, in
 // place of base/process_heap_win32.cpp: the same process heap, but the
 // allocation numbered PELLWORTH_FAIL_ALLOCATION (from 1, growing a block
-// included) returns null. When the launcher returns from WinMain, the error
-// output gets "allocations <count>"; the failed one is told when it fails.
+// included) returns null. When the launcher returns from its entry point, the
+// standard output gets "allocations <count>"; the failed one is told when it
+// fails. (The error output is the console twin's, for its messages.)
 #include <windows.h>
 
 #include <stdio.h>
@@ -17,7 +18,7 @@ long count = 0;
 
 void tell(const char* line) {
   DWORD written = 0;
-  WriteFile(GetStdHandle(STD_ERROR_HANDLE), line, lstrlenA(line), &written, nullptr);
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line, lstrlenA(line), &written, nullptr);
 }
 
 bool failsNow(size_t size, void* caller) {

@@ -54,7 +54,7 @@ TEST_F(HardeningCodePage932, ALauncherInADoubleByteFolderRunsItsPrivateRuntime) 
       app.launchWith(std::string(" ") + kHyou + " " + kSo + " \"" + both + "\"");
 
   EXPECT_EQ(outcome.exitCode(), 0u);
-  EXPECT_EQ(outcome.boxTexts(), Strings());
+  EXPECT_EQ(outcome.told(), Strings());
   EXPECT_EQ(outcome.log.first("loaded").field("variant"), "standard");
   EXPECT_EQ(outcome.log.options(),
             Strings({"-Djava.class.path=classes", "-Xmx64m", "-Dapp.name=" + name}));
@@ -77,7 +77,7 @@ TEST_F(HardeningCodePage932, ARegisteredHomeEndingInADoubleByteCharacterIsFound)
   LaunchOutcome outcome = app.launchWith(" -nosplash");
 
   EXPECT_EQ(outcome.exitCode(), 0u);
-  EXPECT_EQ(outcome.boxTexts(), Strings());
+  EXPECT_EQ(outcome.told(), Strings());
   EXPECT_TRUE(outcome.log.has("returned")) << outcome.log.content();
 }
 
@@ -90,9 +90,9 @@ TEST_F(HardeningCodePage932, TheMissingLibraryMessageQuotesTheDoubleByteFolder) 
   LaunchOutcome outcome = app.launchWith(" -nosplash");
 
   EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
-  EXPECT_EQ(outcome.boxTexts(),
-            Strings({"Java Virtual Machine (JVM) not found in JRE directory " + app.folder() +
-                     "jre\\. Please reinstall JRE."}));
+  EXPECT_EQ(outcome.told(),
+            app.told({"Java Virtual Machine (JVM) not found in JRE directory " + app.folder() +
+                      "jre\\. Please reinstall JRE."}));
 }
 
 }  // namespace

@@ -96,9 +96,10 @@ TEST_F(HardeningCommandLine, UnmatchedQuotesAreNoError) {
     SCOPED_TRACE(c.arguments);
     LaunchOutcome outcome = app_.launchWith(c.arguments);
     EXPECT_EQ(outcome.exitCode(), 0u);
-    EXPECT_EQ(outcome.boxTexts(), Strings());
+    EXPECT_EQ(outcome.told(), Strings());
     EXPECT_EQ(outcome.log.arguments(), c.expected);
-    EXPECT_EQ(outcome.log.first("splash").field("visible"), c.splash ? "1" : "0");
+    // The console twin shows no splash at all.
+    EXPECT_EQ(outcome.splashVisibleInMain(), c.splash && !app_.console());
   }
 }
 

@@ -115,6 +115,7 @@ struct DeepLaunch {
   size_t pathLength = 0;
   ChildResult process;
   JvmDoubleLog log;
+  std::string errorOutput;
 };
 
 // The launcher as <folder>tool.exe, path `length` characters long, beside
@@ -148,8 +149,23 @@ DeepLaunch launchIn(const std::function<std::string(const std::string&, const st
   DeepLaunch launch;
   launch.pathLength = exe.size();
   std::string log = temp.path() + "double.log";
+  // The console twin's error output, where it writes its message.
+  std::string errors = temp.path() + "errors.txt";
+  HANDLE errorFile = nullptr;
+  if (testingConsoleTwin()) {
+    SECURITY_ATTRIBUTES inheritable = {sizeof(inheritable), nullptr, TRUE};
+    errorFile = CreateFileA(errors.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable,
+                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(errorFile, INVALID_HANDLE_VALUE) << "error " << GetLastError();
+    if (errorFile == INVALID_HANDLE_VALUE)
+      errorFile = nullptr;
+  }
   launch.process = runWideChild(fromAnsi("\"" + exe + "\"" + arguments), fromAnsi(temp.path()),
-                                fromAnsi("PELLWORTH_DOUBLE_LOG=" + log));
+                                fromAnsi("PELLWORTH_DOUBLE_LOG=" + log), errorFile);
+  if (errorFile) {
+    CloseHandle(errorFile);
+    launch.errorOutput = readFile(errors);
+  }
   EXPECT_TRUE(launch.process.started) << "error " << launch.process.startError;
   EXPECT_FALSE(launch.process.timedOut) << "the launcher hung";
   launch.log = JvmDoubleLog::fromFile(log);
@@ -179,6 +195,13 @@ std::string modulePathMessage() {
 
 void expectTheModulePathMessage(const DeepLaunch& launch) {
   EXPECT_EQ(launch.process.exitCode, kLaunchFailed);
+  if (testingConsoleTwin()) {
+    EXPECT_TRUE(launch.process.boxes.empty());
+    // The message ends in a line feed of its own.
+    EXPECT_EQ(launch.errorOutput, modulePathMessage());
+    EXPECT_FALSE(launch.log.has("loaded")) << "a cut module path named the wrong files";
+    return;
+  }
   ASSERT_EQ(launch.process.boxes.size(), 1u);
   EXPECT_EQ(launch.process.boxes[0].text, modulePathMessage());
   EXPECT_EQ(launch.process.boxes[0].owner, nullptr);

@@ -90,7 +90,7 @@ TEST_F(HardeningRegistry, AThousandSubkeysWithNamesOfTheLongestLength) {
 
   LaunchOutcome outcome = launch();
   EXPECT_EQ(outcome.exitCode(), 0u);
-  EXPECT_EQ(outcome.boxTexts(), Strings());
+  EXPECT_EQ(outcome.told(), Strings());
   EXPECT_TRUE(outcome.log.has("returned")) << outcome.log.content();
 
   // 255 digits saturate at the largest component, beyond even the open
@@ -98,7 +98,7 @@ TEST_F(HardeningRegistry, AThousandSubkeysWithNamesOfTheLongestLength) {
   registry.addRuntime(std::string(255, '9'), "C:\\nowhere");
   outcome = launch();
   EXPECT_EQ(outcome.exitCode(), 0u);
-  EXPECT_EQ(outcome.boxTexts(), Strings());
+  EXPECT_EQ(outcome.told(), Strings());
 }
 
 // The value's bytes up to the first zero, whatever its type, never expanded.
@@ -126,11 +126,11 @@ TEST_F(HardeningRegistry, JavaHomeOfEveryTypeIsTakenAsItsBytes) {
     LaunchOutcome outcome = launch();
     if (c.shownHome.empty()) {
       EXPECT_EQ(outcome.exitCode(), 0u);
-      EXPECT_EQ(outcome.boxTexts(), Strings());
+      EXPECT_EQ(outcome.told(), Strings());
       EXPECT_TRUE(outcome.log.has("returned")) << outcome.log.content();
     } else {
       EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
-      EXPECT_EQ(outcome.boxTexts(), Strings({jvmNotFound(c.shownHome)}));
+      EXPECT_EQ(outcome.told(), app_.told({jvmNotFound(c.shownHome)}));
     }
   }
 }

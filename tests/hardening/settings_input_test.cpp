@@ -78,7 +78,7 @@ TEST(HardeningSettings, MalformedFilesGiveTheProfileFunctionsValuesOrTheirMessag
 
     if (c.message.empty()) {
       EXPECT_EQ(outcome.exitCode(), 0u);
-      EXPECT_EQ(outcome.boxTexts(), Strings());
+      EXPECT_EQ(outcome.told(), Strings());
       Strings options = outcome.log.options();
       ASSERT_FALSE(options.empty()) << outcome.log.content();
       EXPECT_EQ(options[0],
@@ -86,7 +86,7 @@ TEST(HardeningSettings, MalformedFilesGiveTheProfileFunctionsValuesOrTheirMessag
       EXPECT_EQ(outcome.log.first("main").field("class"), "app/Main");
     } else {
       EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
-      EXPECT_EQ(outcome.boxTexts(), Strings({c.message}));
+      EXPECT_EQ(outcome.told(), app.told({c.message}));
       EXPECT_FALSE(outcome.log.has("loaded")) << "the VM library was loaded";
     }
   }
@@ -143,7 +143,7 @@ TEST(HardeningSettings, ValuesOfOneMebibyteAreReadWhole) {
                  ".bmp\r\nSplash Screen Shadow=true" + filler + "\r\n");
     LaunchOutcome outcome = app.launchWith();
     EXPECT_EQ(outcome.exitCode(), 0u);
-    EXPECT_EQ(outcome.boxTexts(), Strings());
+    EXPECT_EQ(outcome.told(), Strings());
     EXPECT_EQ(outcome.log.first("splash").field("visible"), "0");
   }
 }
@@ -161,7 +161,8 @@ TEST(HardeningSettings, HugeMainClassesAreReportedWithTheBeginningOfTheirName) {
     LaunchOutcome outcome = app.launchWith(" -nosplash");
     EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
     std::string slashed = "app/" + name.substr(4);
-    EXPECT_EQ(outcome.boxTexts(), Strings({shownMessage(messages::kMainClassNotFoundFormat, slashed)}));
+    EXPECT_EQ(outcome.told(),
+              app.told({shownMessage(messages::kMainClassNotFoundFormat, slashed)}));
     EXPECT_EQ(outcome.errorOutput.compare(0, 57,
                                           "Exception in thread \"main\" java.lang.NoClassDefFoundError"),
               0) << outcome.errorOutput.substr(0, 100);
@@ -191,8 +192,8 @@ TEST(HardeningSettings, VersionTextsOfOneMebibyte) {
                                     c.maximum + "\r\n"));
     LaunchOutcome outcome = app.launchWith(" -nosplash");
     EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
-    EXPECT_EQ(outcome.boxTexts(),
-              Strings({shownMessage(messages::kJreNotFoundFormat, c.requirement)}));
+    EXPECT_EQ(outcome.told(),
+              app.told({shownMessage(messages::kJreNotFoundFormat, c.requirement)}));
   }
 }
 

@@ -93,7 +93,7 @@ TEST(HardeningVmLibrary, EachBrokenLibraryEndsTheLaunchWithItsMessage) {
 
     EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
     std::string text = c.text ? c.text : library;
-    EXPECT_EQ(outcome.boxTexts(), Strings({formatted(c.format, text, c.error)}));
+    EXPECT_EQ(outcome.told(), app.told({formatted(c.format, text, c.error)}));
     EXPECT_FALSE(outcome.log.has("main"));
   }
 }

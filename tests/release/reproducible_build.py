@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Builds both launchers and both check tools a second time, in another
-folder, with another umask and time zone, and checks that the exes are byte
-for byte those of the two trees, and that the release archive made from the
-second build is byte for byte the one made from the trees.
+"""Builds both launchers, their console twins and both check tools a second
+time, in another folder, with another umask and time zone, and checks that
+the exes are byte for byte those of the two trees, and that the release
+archive made from the second build is byte for byte the one made from the
+trees.
 
   reproducible_build.py --source DIR --win32 TREE --win64 TREE --work DIR
 """
@@ -14,7 +15,7 @@ import shutil
 import subprocess
 import sys
 
-EXES = ("pellworth.exe", "pellworth-check.exe")
+EXES = ("pellworth.exe", "pellworthc.exe", "pellworth-check.exe")
 TOOLCHAINS = {"win32": "mingw-i686.cmake", "win64": "mingw-x86_64.cmake"}
 
 
@@ -65,7 +66,7 @@ def main():
         folder = os.path.join(second, arch)
         for command in (["cmake", "-S", args.source, "-B", folder, "--no-warn-unused-cli"] + options,
                         ["cmake", "--build", folder, "-j", str(os.cpu_count() or 2),
-                         "--target", "pellworth", "pellworth_check"]):
+                         "--target", "pellworth", "pellworth_console", "pellworth_check"]):
             result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                     env=second_env, preexec_fn=umask_077)
             if result.returncode != 0:
@@ -112,7 +113,7 @@ def main():
         print("FAIL: " + failure)
     if failures:
         return 1
-    print("a second build in %s gives the same four exes and the same archive" % second)
+    print("a second build in %s gives the same six exes and the same archive" % second)
     return 0
 
 

@@ -2,7 +2,7 @@
 """Signs the release archive's exes with throwaway certificates made here
 with openssl, the way a packager does (cmake/dist.sh with SIGN_...), and
 checks:
-- each of the four exes verifies with osslsigncode against the certificate
+- each of the six exes verifies with osslsigncode against the certificate
   that signed it, and not against another one; without its signature it is
   byte for byte the exe of its tree;
 - PEM key, encrypted PEM key with its password file, and PKCS#12 all sign;
@@ -30,7 +30,7 @@ import threading
 import zipfile
 
 EXES = [arch + "/" + exe for arch in ("win32", "win64")
-        for exe in ("pellworth.exe", "pellworth-check.exe")]
+        for exe in ("pellworth.exe", "pellworthc.exe", "pellworth-check.exe")]
 FAILURES = []
 
 
@@ -134,7 +134,7 @@ def main():
     def verify(path, cert):
         return run(["osslsigncode", "verify", "-in", path, "-CAfile", cert])
 
-    # Each way of giving the certificate signs all four exes.
+    # Each way of giving the certificate signs all six exes.
     signed = {}
     for name, settings in (
             ("pem", {"SIGN_CERT": certs["cert.pem"], "SIGN_KEY": certs["key.pem"]}),

@@ -9,6 +9,7 @@
 #include "base/win32_handles.h"
 #include "gtest/gtest.h"
 #include "tests/support/check_differential.h"
+#include "tests/support/launcher_kind.h"
 #include "tests/support/registry_snapshot.h"
 #include "tests/support/test_paths.h"
 
@@ -141,6 +142,25 @@ std::string systemFoldersPath() {
   return std::string(system) + ";" + windows;
 }
 
+// The error output without what the double wrote there, each piece taken
+// out where it is found after the one before.
+std::string withoutTheVmsOutput(const std::string& errorOutput, const JvmDoubleLog& log) {
+  std::string rest = errorOutput;
+  size_t at = 0;
+  for (const JvmDoubleEvent& event : log.all("wrote")) {
+    if (event.rest.compare(0, 4, "err ") != 0)
+      continue;
+    std::string piece = unescapeDoubleText(event.rest.substr(4));
+    size_t found = rest.find(piece, at);
+    EXPECT_NE(found, std::string::npos) << "the VM's output is not in the error output";
+    if (found == std::string::npos)
+      continue;
+    rest.erase(found, piece.size());
+    at = found;
+  }
+  return rest;
+}
+
 }  // namespace
 
 std::vector<std::string> LaunchOutcome::boxTexts() const {
@@ -148,6 +168,25 @@ std::vector<std::string> LaunchOutcome::boxTexts() const {
   for (const Box& box : boxes)
     texts.push_back(box.text);
   return texts;
+}
+
+std::vector<std::string> LaunchOutcome::told() const {
+  if (!console)
+    return boxTexts();
+  if (launcherOutput.empty())
+    return {};
+  return {launcherOutput};
+}
+
+std::string LaunchOutcome::windowsInMain() const {
+  std::string classes = log.first("windows").field("classes") + ",";
+  std::string others;
+  for (size_t at = 0, end; (end = classes.find(',', at)) != std::string::npos; at = end + 1) {
+    std::string name = classes.substr(at, end - at);
+    if (!name.empty() && name != "OleMainThreadWndClass")
+      others += (others.empty() ? "" : ",") + name;
+  }
+  return others;
 }
 
 bool LaunchOutcome::splashVisibleInMain() const {
@@ -159,6 +198,11 @@ AppFolder::AppFolder(const std::string& exeName, const std::string& appFolder,
     : appFolder_(appFolder), exeName_(exeName) {
   temp_.makeFolder(appFolder_);
   temp_.copy(launcher.empty() ? launcherExePath() : launcher, appFolder_ + exeName_);
+  console_ = isConsoleProgram(exePath());
+}
+
+std::vector<std::string> AppFolder::told(const std::vector<std::string>& boxTexts) const {
+  return toldFor(console_, boxTexts);
 }
 
 std::string AppFolder::settingsPath() const {
@@ -236,6 +280,9 @@ LaunchOutcome AppFolder::launchWithOptions(const std::string& commandLine,
   options.timeoutMs = 60000;
   if (errorFile.valid())
     options.standardError = errorFile.get();
+  options.pipeInput = launchOptions.pipedStreams;
+  options.input = launchOptions.input;
+  options.captureOutput = launchOptions.pipedStreams;
   // The owner's class can only be read while the box, and so its owner, exists.
   options.onBox = [&](const SeenMessageBox& seen) {
     LaunchOutcome::Box box;
@@ -257,8 +304,16 @@ LaunchOutcome AppFolder::launchWithOptions(const std::string& commandLine,
               std::find(programCodes.begin(), programCodes.end(), outcome.exitCode()) !=
                   programCodes.end())
       << "exit code 0x" << std::hex << outcome.exitCode();
+  outcome.output = outcome.process.output;
   outcome.log = JvmDoubleLog::fromFile(log);
   EXPECT_EQ(outcome.log.faults(), std::vector<std::string>()) << "misuse of the VM";
+  outcome.console = console_;
+  if (console_) {
+    outcome.launcherOutput = withoutTheVmsOutput(outcome.errorOutput, outcome.log);
+    EXPECT_EQ(outcome.boxTexts(), std::vector<std::string>()) << "the console twin showed a box";
+    if (outcome.log.has("main"))
+      EXPECT_EQ(outcome.windowsInMain(), "") << "the console twin made a window";
+  }
   if (launchOptions.foreseeable)
     expectCheckToolAgrees(exePath(), commandLine, options.currentDirectory, options.environment,
                           outcome, quietNoMain_);

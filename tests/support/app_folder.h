@@ -27,11 +27,24 @@ struct LaunchOutcome {
   std::vector<Box> boxes;    // every message box, in order
   JvmDoubleLog log;          // the jvm.dll double's events, when one was loaded
   std::string errorOutput;   // what the process wrote to its error output
+  std::string output;        // its standard output, with LaunchOptions::input
+  bool console = false;      // the launcher was the console twin
+  // The console twin's own part of the error output: what is left of it
+  // without what the VM wrote there.
+  std::string launcherOutput;
 
   DWORD exitCode() const { return process.exitCode; }
   std::vector<std::string> boxTexts() const;
+  // What the launcher told: its boxes' texts, or the console twin's own
+  // error output (one entry, none when it wrote nothing).
+  std::vector<std::string> told() const;
   // Whether the splash window was visible when main was entered.
   bool splashVisibleInMain() const;
+  // The classes of the windows of any kind that the process had when main
+  // was entered, comma-separated, but for COM's hidden message-only window of
+  // the thread's apartment (OleMainThreadWndClass), which initialising COM
+  // makes in either launcher.
+  std::string windowsInMain() const;
 };
 
 // More for one launch than its command line.
@@ -47,6 +60,10 @@ struct LaunchOptions {
   // False for a launch that no reading of the folder can foresee (its memory
   // made to fail): pellworth-check is then not asked to predict it.
   bool foreseeable = true;
+  // With pipedStreams: standard input a pipe that holds `input` and then
+  // ends, standard output a pipe read into LaunchOutcome::output.
+  bool pipedStreams = false;
+  std::string input;
 };
 
 // One application folder for the real launcher, made afresh in a temporary
@@ -67,6 +84,12 @@ class AppFolder {
   explicit AppFolder(const std::string& exeName = "tool.exe",
                      const std::string& appFolder = "app\\",
                      const std::string& launcher = std::string());
+
+  // Whether the exe copied in is the console twin.
+  bool console() const { return console_; }
+  // What this launcher tells for failures whose boxes show these texts
+  // (toldFor its kind), to compare with LaunchOutcome::told().
+  std::vector<std::string> told(const std::vector<std::string>& boxTexts) const;
 
   const std::string& root() const { return temp_.path(); }
   std::string folder() const { return temp_.path() + appFolder_; }
@@ -104,7 +127,8 @@ class AppFolder {
   // Starts the exe with exactly this command line, in `currentDirectory`
   // (the application folder when empty), waits for it and makes the checks.
   // Its error output is a file, handed over as a command prompt's 2> does
-  // (STARTF_USESTDHANDLES).
+  // (STARTF_USESTDHANDLES). The console twin must show no box, and have no
+  // window when main is entered (windowsInMain).
   // pellworth-check, run on the same folder, command line, current folder and
   // further environment,
   // must predict what happened, and write nothing either.
@@ -127,6 +151,7 @@ class AppFolder {
   TestInstallerRegistry installers_;
   std::string appFolder_;
   std::string exeName_;
+  bool console_ = false;
   mutable int launchCount_ = 0;
   mutable bool quietNoMain_ = false;  // a class that only the double can be
 };

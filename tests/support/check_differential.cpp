@@ -95,6 +95,7 @@ void expectCheckToolAgrees(const std::string& exePath, const std::string& comman
     EXPECT_EQ(lstrcmpiA(loaded.c_str(), predicted.c_str()), 0)
         << "loaded " << loaded << ", the check chose " << predicted;
   }
+  EXPECT_EQ(report["launcherKind"].string, outcome.console ? "console" : "gui");
   EXPECT_EQ(checked.exitCode, verdict == "main" ? (report["problems"].items.empty() ? 0u : 3u) : 1u);
 
   if (quietNoMain) {
@@ -116,9 +117,11 @@ void expectCheckToolAgrees(const std::string& exePath, const std::string& comman
     EXPECT_EQ(ansiOf(report["vmOptions"].strings()), outcome.log.options());
     return;
   }
-  if (!outcome.boxes.empty()) {
+  // The box's text, or all that the console twin wrote of its own.
+  const std::vector<std::string> told = outcome.told();
+  if (!told.empty()) {
     EXPECT_EQ(verdict, "message");
-    EXPECT_EQ(ansiOf(report["message"].string), outcome.boxes.front().text);
+    EXPECT_EQ(ansiOf(report["message"].string), told.front());
     return;
   }
   if (outcome.log.has("main")) {

@@ -13,8 +13,8 @@ std::string launcherCommandTail(const std::string& commandLine);
 // Runs pellworth-check on the launcher at `exePath` with the command line's
 // tail, that current folder and the launch's environment entries
 // ("NAME=value"), and expects it to predict what the launch did: the same
-// message box text, or main reached with the VM library that was loaded and
-// the VM options, main
+// message box text (for the console twin: what it wrote to standard error),
+// or main reached with the VM library that was loaded and the VM options, main
 // class and arguments that the double received, or a silent -1. Where the
 // VM itself decides (an option it refuses, the double's controls), the check
 // sees the launch up to the VM: the same options, and main where the double

@@ -81,7 +81,24 @@ ChildResult runChild(const ChildOptions& options) {
     startup.hStdOutput = outputWrite;
   }
 
-  BOOL inherit = options.captureOutput || options.standardError;
+  HANDLE inputRead = nullptr;
+  HANDLE inputWrite = nullptr;
+  if (options.pipeInput) {
+    SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
+    if (!CreatePipe(&inputRead, &inputWrite, &inherit, 0)) {
+      result.startError = GetLastError();
+      if (outputRead) {
+        CloseHandle(outputRead);
+        CloseHandle(outputWrite);
+      }
+      return result;
+    }
+    SetHandleInformation(inputWrite, HANDLE_FLAG_INHERIT, 0);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = inputRead;
+  }
+
+  BOOL inherit = options.captureOutput || options.standardError || options.pipeInput;
   DWORD createError = 0;
   bool created = createProcessRetrying(
       [&] {
@@ -94,11 +111,26 @@ ChildResult runChild(const ChildOptions& options) {
       &createError);
   if (outputWrite)
     CloseHandle(outputWrite);
+  if (inputRead)
+    CloseHandle(inputRead);
   if (!created) {
     if (outputRead)
       CloseHandle(outputRead);
+    if (inputWrite)
+      CloseHandle(inputWrite);
     result.startError = createError;
     return result;
+  }
+  // Written while the child runs, then closed: the child reads its end.
+  std::thread writer;
+  if (inputWrite) {
+    writer = std::thread([inputWrite, &options] {
+      DWORD written = 0;
+      if (!options.input.empty())
+        WriteFile(inputWrite, options.input.data(), static_cast<DWORD>(options.input.size()),
+                  &written, nullptr);
+      CloseHandle(inputWrite);
+    });
   }
   // Read while the child runs: a full pipe would stop it.
   std::thread reader;
@@ -111,6 +143,8 @@ ChildResult runChild(const ChildOptions& options) {
     });
   }
   finishChild(process, options.timeoutMs, &watcher, &result);
+  if (writer.joinable())
+    writer.join();
   if (reader.joinable())
     reader.join();
   if (outputRead)
@@ -134,7 +168,7 @@ void finishChild(const PROCESS_INFORMATION& process, DWORD timeoutMs, MessageBox
 }
 
 ChildResult runWideChild(const std::wstring& commandLine, const std::wstring& currentDirectory,
-                         const std::wstring& variable) {
+                         const std::wstring& variable, HANDLE standardError) {
   ChildResult result;
   std::wstring environment;
   wchar_t* block = GetEnvironmentStringsW();
@@ -146,12 +180,16 @@ ChildResult runWideChild(const std::wstring& commandLine, const std::wstring& cu
   std::wstring line = commandLine;
   STARTUPINFOW startup = {};
   startup.cb = sizeof(startup);
+  if (standardError) {
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdError = standardError;
+  }
   PROCESS_INFORMATION process = {};
   MessageBoxWatcher watcher(static_cast<DWORD>(-1));  // nothing until the child exists
   DWORD createError = 0;
   if (!createProcessRetrying(
           [&] {
-            return CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE,
+            return CreateProcessW(nullptr, &line[0], nullptr, nullptr, standardError != nullptr,
                                   CREATE_UNICODE_ENVIRONMENT, &environment[0],
                                   currentDirectory.c_str(), &startup, &process) != FALSE;
           },

@@ -31,6 +31,9 @@ struct ChildOptions {
   // When set: the child's standard error, handed over with STARTF_USESTDHANDLES
   // (an inheritable handle; its standard input and output are then none).
   HANDLE standardError = nullptr;
+  // The child's standard input a pipe that holds `input` and then ends.
+  bool pipeInput = false;
+  std::string input;
   // Called on the watcher thread for each box while it is open.
   std::function<void(const SeenMessageBox&)> onBox;
 };
@@ -48,8 +51,9 @@ void finishChild(const PROCESS_INFORMATION& process, DWORD timeoutMs, MessageBox
 
 // runChild's CreateProcessA takes no path beyond the ANSI limit, nor one that
 // the code page cannot hold: the same through CreateProcessW, with one more
-// environment entry "NAME=value" and a time limit of a minute.
+// environment entry "NAME=value" and a time limit of a minute; with
+// `standardError`, that handle as the child's (as ChildOptions has it).
 ChildResult runWideChild(const std::wstring& commandLine, const std::wstring& currentDirectory,
-                         const std::wstring& variable);
+                         const std::wstring& variable, HANDLE standardError = nullptr);
 
 #endif  // PELLWORTH_TESTS_SUPPORT_CHILD_PROCESS_H_

@@ -1,5 +1,7 @@
 #include "tests/support/test_paths.h"
 
+#include <windows.h>
+
 std::string windowsPathOf(const std::string& unixPath) {
   std::string path = "Z:" + unixPath;
   for (char& c : path) {
@@ -10,7 +12,17 @@ std::string windowsPathOf(const std::string& unixPath) {
 }
 
 std::string launcherExePath() {
-  return windowsPathOf(PELLWORTH_EXE_UNIX_PATH);
+  return testingConsoleTwin() ? consoleLauncherExePath() : windowsPathOf(PELLWORTH_EXE_UNIX_PATH);
+}
+
+bool testingConsoleTwin() {
+  char value[4];
+  return GetEnvironmentVariableA("PELLWORTH_TEST_CONSOLE_TWIN", value, sizeof(value)) == 1 &&
+         value[0] == '1';
+}
+
+std::string consoleLauncherExePath() {
+  return windowsPathOf(PELLWORTH_CONSOLE_EXE_UNIX_PATH);
 }
 
 std::string checkToolExePath() {

@@ -6,8 +6,13 @@
 // A build-machine path as Wine sees it (Z: is the root).
 std::string windowsPathOf(const std::string& unixPath);
 
-// The launcher executable built by this tree.
+// The launcher under test, built by this tree: the windowed one, or its
+// console twin when PELLWORTH_TEST_CONSOLE_TWIN=1 (a suite run once more
+// against the twin).
 std::string launcherExePath();
+bool testingConsoleTwin();
+// The console twin built by this tree, whatever the run tests.
+std::string consoleLauncherExePath();
 // pellworth-check.exe, built by this tree.
 std::string checkToolExePath();
 // A file of the build tree, relative to its top ("tests/vm/jvm_double.dll").

@@ -82,12 +82,73 @@ std::string hex32(unsigned long value) {
   return text;
 }
 
-void writeErrorOutput(const std::string& text) {
-  HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
-  if (error && error != INVALID_HANDLE_VALUE) {
+namespace {
+
+void writeStream(DWORD stream, const char* name, const std::string& text) {
+  HANDLE handle = GetStdHandle(stream);
+  if (handle && handle != INVALID_HANDLE_VALUE) {
     DWORD written = 0;
-    WriteFile(error, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
   }
+  logEvent(std::string("wrote ") + name + " " + escape(text));
+}
+
+struct WindowCount {
+  DWORD processId;
+  int count;
+  std::string classes;
+};
+
+BOOL CALLBACK countWindow(HWND window, LPARAM parameter) {
+  WindowCount* windows = reinterpret_cast<WindowCount*>(parameter);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == windows->processId) {
+    ++windows->count;
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof(name));
+    windows->classes += (windows->classes.empty() ? "" : ",") + std::string(name);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+void writeErrorOutput(const std::string& text) {
+  writeStream(STD_ERROR_HANDLE, "err", text);
+}
+
+void writeStandardOutput(const std::string& text) {
+  writeStream(STD_OUTPUT_HANDLE, "out", text);
+}
+
+bool readStandardInputLine(std::string* line) {
+  HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  line->clear();
+  bool any = false;
+  char c;
+  DWORD got = 0;
+  // A byte at a time, as a reader that must not take more than its line.
+  while (input && input != INVALID_HANDLE_VALUE && ReadFile(input, &c, 1, &got, nullptr) &&
+         got == 1) {
+    any = true;
+    if (c == '\n')
+      break;
+    *line += c;
+  }
+  if (!line->empty() && line->back() == '\r')
+    line->pop_back();
+  return any;
+}
+
+int windowCount(std::string* classes) {
+  WindowCount windows = {GetCurrentProcessId(), 0, std::string()};
+  EnumWindows(countWindow, reinterpret_cast<LPARAM>(&windows));
+  for (HWND window = nullptr;
+       (window = FindWindowExA(HWND_MESSAGE, window, nullptr, nullptr)) != nullptr;)
+    countWindow(window, reinterpret_cast<LPARAM>(&windows));
+  *classes = windows.classes;
+  return windows.count;
 }
 
 bool splashWindowPresent(bool visibleOnly) {

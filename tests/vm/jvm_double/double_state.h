@@ -26,8 +26,16 @@ void logFault(const std::string& description);
 // `inField`, the space too, so that a value never holds one.
 std::string escape(const std::string& bytes, bool inField = false);
 std::string hex32(unsigned long value);
-// Writes to the VM's error output, as a real VM's ExceptionDescribe does.
+// Writes to the VM's error output, as a real VM's ExceptionDescribe does,
+// and logs what it wrote ("wrote err").
 void writeErrorOutput(const std::string& text);
+// System.out.print: the process's standard output ("wrote out").
+void writeStandardOutput(const std::string& text);
+// One line of System.in, without its line end; false at the end of the input.
+bool readStandardInputLine(std::string* line);
+// The windows of this process of any kind: top-level ones, visible or not,
+// and message-only ones; `classes` their class names, comma-separated.
+int windowCount(std::string* classes);
 // Whether this process has a top-level window of class "SplashScreenWindow"
 // (only visible ones when `visibleOnly`).
 bool splashWindowPresent(bool visibleOnly);
@@ -45,9 +53,13 @@ struct Object;
 
 // What a class file on the class path says about the class's main.
 struct MainStep {
-  enum Action { kSleep, kThread, kThrow, kExit, kHalt, kExiterThread, kThrowerThread } action;
+  enum Action {
+    kSleep, kThread, kThrow, kExit, kHalt, kExiterThread, kThrowerThread,
+    kPrint, kWarn, kEcho
+  } action;
   unsigned long milliseconds;
   int status;  // kExit, kHalt, kExiterThread: the exit status
+  std::string word;  // kPrint, kWarn: what is printed
 };
 
 struct Method {

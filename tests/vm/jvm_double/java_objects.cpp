@@ -124,8 +124,8 @@ bool descriptionInClassFile(const std::string& content, std::string* description
 }
 
 // The first non-empty line of a class file: "main" with steps ("sleeps N",
-// "thread N", "throws", "exits S", "halts S", "exiter N S", "thrower N", in
-// order), or "nomain" (optionally "quiet").
+// "thread N", "throws", "exits S", "halts S", "exiter N S", "thrower N",
+// "prints W", "warns W", "echoes", in order), or "nomain" (optionally "quiet").
 bool describeClass(const std::string& classFile, Object* object) {
   std::string content = classFile;
   if (classFile.compare(0, 4, kClassFileMagic) == 0 &&
@@ -150,7 +150,7 @@ bool describeClass(const std::string& classFile, Object* object) {
       return false;
     object->hasMain = true;
     while (words >> word) {
-      MainStep step = {MainStep::kThrow, 0, 0};
+      MainStep step = {MainStep::kThrow, 0, 0, std::string()};
       if (word == "sleeps" || word == "thread" || word == "thrower") {
         step.action = word == "sleeps"   ? MainStep::kSleep
                       : word == "thread" ? MainStep::kThread
@@ -165,6 +165,12 @@ bool describeClass(const std::string& classFile, Object* object) {
         step.action = MainStep::kExiterThread;
         if (!(words >> step.milliseconds >> step.status))
           return false;
+      } else if (word == "prints" || word == "warns") {
+        step.action = word == "prints" ? MainStep::kPrint : MainStep::kWarn;
+        if (!(words >> step.word))
+          return false;
+      } else if (word == "echoes") {
+        step.action = MainStep::kEcho;
       } else if (word != "throws") {
         return false;
       }

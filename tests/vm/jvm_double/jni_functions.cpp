@@ -444,10 +444,22 @@ void runMain(Object* mainClass, Object* arguments) {
     }
   }
   logEvent(std::string("splash visible=") + (splashWindowPresent(true) ? "1" : "0"));
+  std::string classes;
+  int windows = windowCount(&classes);
+  logEvent("windows count=" + number(windows) + " classes=" + escape(classes, true));
 
   for (const MainStep& step : mainClass->mainSteps) {
     if (step.action == MainStep::kSleep) {
       Sleep(step.milliseconds);
+    } else if (step.action == MainStep::kPrint || step.action == MainStep::kWarn) {
+      // println: the line separator of Windows.
+      if (step.action == MainStep::kPrint)
+        writeStandardOutput(step.word + "\r\n");
+      else
+        writeErrorOutput(step.word + "\r\n");
+    } else if (step.action == MainStep::kEcho) {
+      std::string line;
+      writeStandardOutput((readStandardInputLine(&line) ? line : std::string("null")) + "\r\n");
     } else if (step.action == MainStep::kThread || step.action == MainStep::kExiterThread ||
                step.action == MainStep::kThrowerThread) {
       startProgramThread(step);

@@ -36,6 +36,12 @@
 //                                  the error output as "Exception in thread
 //                                  "Thread-<i>" ..."; the exit status is
 //                                  unaffected
+//                        prints W  System.out.println(W): W and CR LF on
+//                                  the process's standard output
+//                        warns W   System.err.println(W), on its error output
+//                        echoes    reads a line from System.in (standard
+//                                  input, up to LF, a CR before it dropped)
+//                                  and prints it, or "null" at the end
 //     nomain           no main: GetStaticMethodID gives null with a pending
 //                      java.lang.NoSuchMethodError, as a real VM does
 //     nomain quiet     GetStaticMethodID gives null and NO exception (a real
@@ -103,6 +109,12 @@
 //   splash visible=0|1                at main's entry: whether this process
 //                                     has a visible top-level window of
 //                                     class "SplashScreenWindow"
+//   windows count=N classes=<names>   then: how many windows this process
+//                                     has, top-level (visible or not) and
+//                                     message-only, and their classes
+//                                     (comma-separated)
+//   wrote out|err <text>              what the double wrote to its standard
+//                                     output or error output
 //   thread started ms=N / thread ended
 //   thread threw <class>              a thread's uncaught exception
 //   exit status=S / halt status=S     System.exit / Runtime.halt: the
@@ -124,7 +136,8 @@
 //                                     characters never released...
 //   unloaded                          the DLL was freed (FreeLibrary); a
 //                                     VM library must never be
-//   Nothing else is written anywhere but to the error output.
+//   Nothing else is written anywhere but to the standard output (prints,
+//   echoes) and the error output.
 #include "double_state.h"
 
 #include <cstdlib>
