@@ -651,7 +651,10 @@ class SettingTokensTest(unittest.TestCase):
         self.assertEqual(check.data["vmOptions"], ["-Djava.class.path=" + folder + "\\lib\\app.jar",
                                                    "-Xmx64m", "-Dlog.dir=C:\\Users\\Ann Lee\\logs\\Tool"])
         self.assertEqual(check.data["classPath"][0]["resolved"], folder + "\\lib\\app.jar")
-        self.assertEqual((check.data["verdict"], check.kinds(), check.kinds("notes")), ("main", [], []))
+        # The runtime's release file says Java 8, which the DPI-aware launcher
+        # suits less: that note, and no relativePath one.
+        self.assertEqual((check.data["verdict"], check.kinds(), check.kinds("notes")),
+                         ("main", [], ["dpiAwareness"]))
         self.assertIn("      expanded: " + folder + "\\lib\\app.jar", check.text.splitlines())
         # Without the variable, its token stays as written.
         unset = Check(self, app, cwd=elsewhere)
