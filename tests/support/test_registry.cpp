@@ -4,6 +4,24 @@
 
 #include "gtest/gtest.h"
 
+namespace {
+
+// RegDeleteTreeA takes no view: it empties the key opened in the view.
+void removeKeyTree(HKEY hive, const char* path, REGSAM view) {
+  HKEY key;
+  LONG result = RegOpenKeyExA(hive, path, 0, KEY_ALL_ACCESS | view, &key);
+  if (result == ERROR_SUCCESS) {
+    result = RegDeleteTreeA(key, nullptr);
+    RegCloseKey(key);
+  }
+  if (result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND)
+    result = RegDeleteKeyExA(hive, path, view, 0);
+  if (result != ERROR_SUCCESS && result != ERROR_FILE_NOT_FOUND)
+    ADD_FAILURE() << "cannot remove " << path << " (" << result << ")";
+}
+
+}  // namespace
+
 const char TestRuntimeRegistry::kRootPath[] = "Software\\JavaSoft\\Java Runtime Environment";
 
 TestRuntimeRegistry::TestRuntimeRegistry(REGSAM view) : view_(view) {
@@ -23,17 +41,7 @@ TestRuntimeRegistry::~TestRuntimeRegistry() {
 }
 
 void TestRuntimeRegistry::removeRoot() const {
-  // RegDeleteTreeA takes no view: it empties the key opened in the view.
-  HKEY root;
-  LONG result = RegOpenKeyExA(HKEY_LOCAL_MACHINE, kRootPath, 0, KEY_ALL_ACCESS | view_, &root);
-  if (result == ERROR_SUCCESS) {
-    result = RegDeleteTreeA(root, nullptr);
-    RegCloseKey(root);
-  }
-  if (result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND)
-    result = RegDeleteKeyExA(HKEY_LOCAL_MACHINE, kRootPath, view_, 0);
-  if (result != ERROR_SUCCESS && result != ERROR_FILE_NOT_FOUND)
-    ADD_FAILURE() << "cannot remove HKLM\\" << kRootPath << " (" << result << ")";
+  removeKeyTree(HKEY_LOCAL_MACHINE, kRootPath, view_);
 }
 
 namespace {
@@ -100,19 +108,6 @@ const struct {
     {HKEY_CURRENT_USER, "SOFTWARE\\Eclipse Adoptium"},
     {HKEY_CURRENT_USER, "SOFTWARE\\Microsoft\\JDK"},
 };
-
-void removeKeyTree(HKEY hive, const char* path, REGSAM view) {
-  HKEY key;
-  LONG result = RegOpenKeyExA(hive, path, 0, KEY_ALL_ACCESS | view, &key);
-  if (result == ERROR_SUCCESS) {
-    result = RegDeleteTreeA(key, nullptr);
-    RegCloseKey(key);
-  }
-  if (result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND)
-    result = RegDeleteKeyExA(hive, path, view, 0);
-  if (result != ERROR_SUCCESS && result != ERROR_FILE_NOT_FOUND)
-    ADD_FAILURE() << "cannot remove " << path << " (" << result << ")";
-}
 
 HKEY createKey(HKEY hive, const std::string& path, REGSAM view) {
   HKEY key = nullptr;
