@@ -21,12 +21,16 @@ bool VmInitArgs::build(const StringList& vmOptions, const JavaVMOption* leading,
   return true;
 }
 
+LaunchFailure vmNotCreated() {
+  return LaunchFailure::message(Message::kCreateJavaVmFailed);
+}
+
 LaunchFailure startVm(CreateJavaVmFunction createJavaVm, const StringList& vmOptions,
                       JavaVM** javaVm, JNIEnv** jniEnv) {
   // JNI_CreateJavaVM copies what it keeps: the array can go when it returns.
   VmInitArgs arguments;
   if (!arguments.build(vmOptions) ||
       createJavaVm(javaVm, reinterpret_cast<void**>(jniEnv), arguments.get()) != JNI_OK)
-    return LaunchFailure::message(Message::kCreateJavaVmFailed);
+    return vmNotCreated();
   return LaunchFailure();
 }
