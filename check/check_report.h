@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "check/dpi_awareness.h"
+#include "check/vm_start_fact.h"
 
 // Everything the check found out about one launch, in the launcher's ANSI
 // code page. Filled by predictLaunch, written by the text and JSON writers.
@@ -131,6 +132,7 @@ struct CheckReport {
   std::vector<std::string> vmImports;
   std::vector<std::string> missingDependencies;
   std::string systemFolder;  // where the library's system DLLs are looked for
+  VmStartFact vmStart;       // with --start-vm: what the VM said as it started
 
   // Class path and main class.
   std::string classPath;
@@ -142,7 +144,9 @@ struct CheckReport {
   std::string mainClassUnloadable;  // why the runtime cannot load the class, "" when it can
 
   // The outcome.
-  std::string verdict;  // "main", "message", "silent"
+  // "main", "message", "silent", or "vmExit" when the VM ends the process
+  // during its start (found by --start-vm)
+  std::string verdict;
   // When verdict is "message": the box's text, or what a console launcher
   // writes to standard error (the same text with a final line feed).
   std::string message;

@@ -11,6 +11,7 @@
 #include "check/pe_image.h"
 #include "check/report_observer.h"
 #include "check/text_encoding.h"
+#include "check/vm_start_check.h"
 #include "common/error_report.h"
 #include "common/launch_context.h"
 #include "common/module_path.h"
@@ -398,6 +399,15 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   ReportObserver observer(report);
   LaunchContext context;
   LaunchFailure failure = planLaunch(host, &observer, context);
+  if (request.startVm && !failure.failed())
+    failure = checkVmStart(context, request.startVmTimeoutSeconds, report);
+  else if (request.startVm)
+    report->vmStart.step = VmStartStep::kNotReached;
+  // The VM ends the process itself: no message, and main is never reached.
+  if (report->vmStart.step == VmStartStep::kAttempted &&
+      (report->vmStart.outcome == VmStartOutcome::kExited ||
+       report->vmStart.outcome == VmStartOutcome::kAborted))
+    report->verdict = "vmExit";
   if (failure.isMessage())
     endWithMessage(report, failure);
   else if (failure.isSilent())

@@ -1,4 +1,5 @@
 #include "check/json_writer.h"
+#include "check/report_vm_start.h"
 #include "check/report_writer.h"
 #include "check/text_encoding.h"
 
@@ -173,6 +174,7 @@ std::string jsonReport(const CheckReport& r) {
   json.stringArray(utf8List(r.vmImports));
   json.key("missingDependencies");
   json.stringArray(utf8List(r.missingDependencies));
+  vmStartJson(r.vmStart, &json);
 
   text(&json, "classPathValue", r.classPath);
   json.key("classPath");

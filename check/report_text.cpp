@@ -1,5 +1,7 @@
 #include "check/report_writer.h"
 
+#include "check/report_vm_start.h"
+
 namespace {
 
 std::string quotedList(const std::vector<std::string>& items) {
@@ -188,6 +190,8 @@ std::string textReport(const CheckReport& r) {
     }
   }
 
+  vmStartSection(r, &out);
+
   if (r.settingsComplete) {
     line(&out, "");
     line(&out, "Class path      " + r.classPath);
@@ -220,6 +224,10 @@ std::string textReport(const CheckReport& r) {
                          "with -1:"
                        : "Verdict: the launcher shows this message and exits with -1:");
     messageLines(&out, r.message);
+    vmWordsBesideVerdict(r, &out);
+  } else if (r.verdict == "vmExit") {
+    vmExitVerdict(r, &out);
+    vmWordsBesideVerdict(r, &out);
   } else {
     line(&out, "Verdict: the launcher exits with -1 without a message");
   }
@@ -227,6 +235,9 @@ std::string textReport(const CheckReport& r) {
 }
 
 int exitStatusOf(const CheckReport& report) {
+  // --start-vm could not be done here: the other tool can.
+  if (report.vmStart.step == VmStartStep::kOtherMachine)
+    return 2;
   if (report.verdict != "main")
     return 1;
   return report.problems.empty() ? 0 : 3;

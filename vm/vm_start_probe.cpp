@@ -16,6 +16,9 @@ struct ProbeState {
   bool ended = false;  // the attempt is over: the wait may return
   VmStartProbe found;
   CreateJavaVmFunction createJavaVm = nullptr;
+  // The probe's own copy: a VM left half made may still read it after the
+  // caller's options are gone.
+  StringList options;
   VmInitArgs arguments;
 };
 
@@ -168,7 +171,11 @@ void probeVmStart(CreateJavaVmFunction createJavaVm, const StringList& vmOptions
   const JavaVMOption hooks[] = {hookOption("vfprintf", vfprintfHook),
                                 hookOption("exit", exitHook), hookOption("abort", abortHook)};
   state.createJavaVm = createJavaVm;
-  if (!state.arguments.build(vmOptions, hooks, 3) ||
+  for (int i = 0; i < vmOptions.count(); ++i) {
+    if (!state.options.append(vmOptions.at(i).c_str(), vmOptions.at(i).length()))
+      return;
+  }
+  if (!state.arguments.build(state.options, hooks, 3) ||
       !startDetachedThread(startOnThisThread, nullptr))
     return;
 

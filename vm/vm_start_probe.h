@@ -36,8 +36,8 @@ struct VmStartProbe {
 // java.vm.name and destroyed. Never calls main.
 //
 // Once per process. After kExited, kAborted or kTimedOut the VM is half made
-// and still holds `vmOptions`: the caller tells what it found and ends the
-// process (endProcessNow) without calling into the VM or freeing them.
+// and a thread of it may still run: the caller tells what it found and ends
+// the process (endProcessNow) without calling into the VM.
 void probeVmStart(CreateJavaVmFunction createJavaVm, const StringList& vmOptions,
                   unsigned long timeoutMilliseconds, VmStartProbe* probe);
 
