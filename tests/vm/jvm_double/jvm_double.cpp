@@ -98,6 +98,10 @@
 //     -Dpellworth.double.create=hang   JNI_CreateJavaVM never returns (a
 //                                      debugger agent waiting for its
 //                                      debugger)
+//     -Dpellworth.double.out=<text>    before the lines, <text> and CR LF
+//                                      on the standard output, beside any
+//                                      hook (as a debugger agent writes
+//                                      "Listening for transport ...")
 //   What the VM writes goes, as in HotSpot, through the vfprintf hook when
 //   one was given by an option before, else to the error output. HotSpot's
 //   own words for an option it does not know: "Unrecognized option: <text>"
@@ -227,6 +231,7 @@ struct Creation {
   bool exits = false;
   int exitStatus = 0;
   std::vector<std::string> lines;
+  std::vector<std::string> printed;
   std::string initError;
   bool hasInitError = false;
 };
@@ -302,6 +307,8 @@ bool applyControl(const std::string& property, Creation* creation) {
     creation->fail = true;
   } else if (name == "create=hang") {
     creation->hang = true;
+  } else if (startsWith(name.c_str(), "out=")) {
+    creation->printed.push_back(name.substr(4));
   } else if (startsWith(name.c_str(), "say=")) {
     creation->lines.push_back(name.substr(4));
   } else if (startsWith(name.c_str(), "status=") && name.size() > 7) {
@@ -377,6 +384,8 @@ bool applyControl(const std::string& property, Creation* creation) {
     else if (startsWith(text, "-Dpellworth.double.") && !applyControl(text + 2, &creation))
       logFault("unknown control " + escape(text));
   }
+  for (const std::string& text : creation.printed)
+    writeStandardOutput(text + "\r\n");
   for (const std::string& line : creation.lines)
     vmPrint("%s\n", line.c_str());
   if (creation.hasInitError) {
