@@ -20,22 +20,6 @@ void line(std::string* out, const std::string& text) {
   *out += '\n';
 }
 
-// A message box's text, each of its lines indented; a final line feed shows.
-void messageLines(std::string* out, const std::string& message) {
-  size_t at = 0;
-  while (at <= message.size()) {
-    size_t end = message.find('\n', at);
-    if (end == std::string::npos) {
-      line(out, "    | " + message.substr(at));
-      break;
-    }
-    line(out, "    | " + message.substr(at, end - at) + "\\n");
-    at = end + 1;
-    if (at == message.size())
-      break;
-  }
-}
-
 void findings(std::string* out, const char* title, const std::vector<Finding>& list) {
   if (list.empty())
     return;
@@ -78,6 +62,21 @@ std::string installedLine(const InstalledRuntimeFact& f) {
 }
 
 }  // namespace
+
+void messageLines(std::string* out, const std::string& message) {
+  size_t at = 0;
+  while (at <= message.size()) {
+    size_t end = message.find('\n', at);
+    if (end == std::string::npos) {
+      line(out, "    | " + message.substr(at));
+      break;
+    }
+    line(out, "    | " + message.substr(at, end - at) + "\\n");
+    at = end + 1;
+    if (at == message.size())
+      break;
+  }
+}
 
 std::string textReport(const CheckReport& r) {
   std::string out;

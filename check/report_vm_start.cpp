@@ -1,6 +1,7 @@
 #include "check/report_vm_start.h"
 
 #include "check/pe_image.h"
+#include "check/report_writer.h"
 #include "check/text_encoding.h"
 #include "common/pe_header.h"
 
@@ -9,20 +10,6 @@ namespace {
 void line(std::string* out, const std::string& text) {
   *out += text;
   *out += '\n';
-}
-
-// The VM's text, each line indented and its line feed shown, as the
-// message's lines are; a last line without one shows as it is.
-void wordLines(std::string* out, const std::string& words) {
-  for (size_t at = 0; at < words.size();) {
-    size_t end = words.find('\n', at);
-    if (end == std::string::npos) {
-      line(out, "    | " + words.substr(at));
-      return;
-    }
-    line(out, "    | " + words.substr(at, end - at) + "\\n");
-    at = end + 1;
-  }
 }
 
 const char* jniStatusName(int status) {
@@ -138,7 +125,7 @@ void vmStartSection(const CheckReport& r, std::string* out) {
     line(out, "  VM output   (none)");
   } else {
     line(out, "  VM output");
-    wordLines(out, f.output);
+    messageLines(out, f.output);
   }
 }
 
@@ -157,7 +144,7 @@ void vmWordsBesideVerdict(const CheckReport& r, std::string* out) {
       f.outcome == VmStartOutcome::kStarted || f.outcome == VmStartOutcome::kTimedOut)
     return;
   line(out, "  The VM's own words, on its output, which a windowed launcher does not have:");
-  wordLines(out, f.output);
+  messageLines(out, f.output);
 }
 
 void vmStartJson(const VmStartFact& f, JsonWriter* json) {
