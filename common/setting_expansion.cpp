@@ -1,5 +1,6 @@
 #include "common/setting_expansion.h"
 
+#include "base/ascii.h"
 #include "base/platform.h"
 
 namespace {
@@ -17,10 +18,7 @@ bool isExeDir(const char* name, int length) {
   if (length != sizeof(kName) - 1)
     return false;
   for (int i = 0; i < length; ++i) {
-    char c = name[i];
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-    if (c != kName[i])
+    if (toUpperAscii(name[i]) != kName[i])
       return false;
   }
   return true;
@@ -28,15 +26,15 @@ bool isExeDir(const char* name, int length) {
 
 }  // namespace
 
-bool expandSettingValue(const SettingTokens& tokens, AnsiString* value) {
+LaunchFailure expandSettingValue(const SettingTokens& tokens, AnsiString* value) {
   const char* text = value->c_str();
   if (!findPercent(text))
-    return true;
+    return LaunchFailure();
   AnsiString result;
   AnsiString name;
   AnsiString variable;
   if (!result.reserve(value->length()))
-    return false;
+    return LaunchFailure::noMemory();
   const char* at = text;
   while (*at) {
     const char* open = findPercent(at);
@@ -44,27 +42,29 @@ bool expandSettingValue(const SettingTokens& tokens, AnsiString* value) {
     if (!close) {
       // No token from here on: the rest as written.
       if (!result.append(at, textLength(at)))
-        return false;
+        return LaunchFailure::noMemory();
       break;
     }
     if (!result.append(at, static_cast<int>(open - at)))
-      return false;
+      return LaunchFailure::noMemory();
     int nameLength = static_cast<int>(close - open - 1);
     bool replaced = false;
     if (nameLength > 0 && isExeDir(open + 1, nameLength)) {
       if (!result.append(tokens.launcherFolder, tokens.launcherFolderLength))
-        return false;
+        return LaunchFailure::noMemory();
       replaced = true;
     } else if (nameLength > 0 && tokens.readVariable) {
       if (!name.assign(open + 1, nameLength))
-        return false;
-      VariableRead read = tokens.readVariable(tokens.readerContext, name.c_str(), &variable);
-      if (read == VariableRead::kNoMemory)
-        return false;
+        return LaunchFailure::noMemory();
+      bool set = false;
+      LaunchFailure failure =
+          tokens.readVariable(tokens.readerContext, name.c_str(), &variable, &set);
+      if (failure.failed())
+        return failure;
       // Appended as text: a % inside it is not read again.
-      if (read == VariableRead::kSet) {
+      if (set) {
         if (!result.append(variable.c_str(), variable.length()))
-          return false;
+          return LaunchFailure::noMemory();
         replaced = true;
       }
     }
@@ -73,10 +73,10 @@ bool expandSettingValue(const SettingTokens& tokens, AnsiString* value) {
     } else {
       // Kept as written; its closing % may open the next token.
       if (!result.append(open, static_cast<int>(close - open)))
-        return false;
+        return LaunchFailure::noMemory();
       at = close;
     }
   }
   *value = static_cast<AnsiString&&>(result);
-  return true;
+  return LaunchFailure();
 }

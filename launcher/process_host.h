@@ -18,12 +18,14 @@ class ProcessHost final : public LaunchHost {
   enum Splash { kWithSplash, kWithoutSplash };
   explicit ProcessHost(Splash splash) : splash_(splash) {}
 
-  bool readArguments(StringList* arguments) override {
-    return splitCommandLine(GetCommandLineA(), arguments);
+  LaunchFailure readArguments(StringList* arguments) override {
+    return splitCommandLine(GetCommandLineA(), arguments) ? LaunchFailure()
+                                                          : LaunchFailure::noMemory();
   }
   LaunchFailure readModulePath(AnsiString* path) override { return getModulePath(path); }
-  VariableRead readEnvironmentVariable(const char* name, AnsiString* value) override {
-    return ::readEnvironmentVariable(name, value);
+  LaunchFailure readEnvironmentVariable(const char* name, AnsiString* value,
+                                        bool* set) override {
+    return ::readEnvironmentVariable(name, value, set);
   }
   REGSAM registryView() override { return kOwnRegistryView; }
   unsigned short launcherMachine() override { return kOwnMachine; }

@@ -25,16 +25,10 @@ RegistryKey openSubkeyForReading(const RegistryKey& parent, const char* name, RE
   return RegistryKey(key);
 }
 
-StringList listSubkeyNames(const RegistryKey& key) {
-  StringList names;
-  readSubkeyNames(key, &names);
-  return names;
-}
-
-bool readSubkeyNames(const RegistryKey& key, StringList* names) {
+LaunchFailure readSubkeyNames(const RegistryKey& key, StringList* names) {
   names->clear();
   if (!key.valid())
-    return true;
+    return LaunchFailure();
   char name[kSubkeyNameBufferSize];
   for (DWORD index = 0;; ++index) {
     DWORD length = kSubkeyNameBufferSize;
@@ -43,40 +37,34 @@ bool readSubkeyNames(const RegistryKey& key, StringList* names) {
       break;
     if (!names->append(name, static_cast<int>(length))) {
       names->clear();
-      return false;
+      return LaunchFailure::noMemory();
     }
   }
-  return true;
+  return LaunchFailure();
 }
 
-bool readStringValue(const RegistryKey& key, const char* valueName, AnsiString* text) {
-  bool memoryShort = false;
-  return readStringValue(key, valueName, text, &memoryShort);
-}
-
-bool readStringValue(const RegistryKey& key, const char* valueName, AnsiString* text,
-                     bool* memoryShort) {
-  *memoryShort = false;
+LaunchFailure readStringValue(const RegistryKey& key, const char* valueName, AnsiString* text,
+                              bool* found) {
+  *found = false;
   if (!key.valid())
-    return false;
+    return LaunchFailure();
   DWORD size = 0;
   if (RegQueryValueExA(key.get(), valueName, nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS ||
       size == 0 || size > 0x7FFFFFFE)
-    return false;
+    return LaunchFailure();
   // The data need not end in a zero byte (REG_BINARY, a REG_SZ stored without
   // one): the buffer holds one more byte, which is set here, not by the API.
   AnsiString value;
   char* buffer = value.writableBuffer(static_cast<int>(size));
-  if (!buffer) {
-    *memoryShort = true;
-    return false;
-  }
+  if (!buffer)
+    return LaunchFailure::noMemory();
   DWORD read = size;
   if (RegQueryValueExA(key.get(), valueName, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer),
                        &read) != ERROR_SUCCESS)
-    return false;
+    return LaunchFailure();
   buffer[read] = '\0';
   value.adoptLength();
   *text = static_cast<AnsiString&&>(value);
-  return true;
+  *found = true;
+  return LaunchFailure();
 }

@@ -19,15 +19,14 @@ struct Environment {
   std::vector<std::string> lookups;
 };
 
-VariableRead readFrom(void* context, const char* name, AnsiString* value) {
+LaunchFailure readFrom(void* context, const char* name, AnsiString* value, bool* set) {
   Environment* environment = static_cast<Environment*>(context);
   environment->lookups.push_back(name);
   auto found = environment->variables.find(name);
-  if (found == environment->variables.end())
-    return VariableRead::kNotSet;
-  if (!value->assign(found->second.c_str(), static_cast<int>(found->second.size())))
-    return VariableRead::kNoMemory;
-  return VariableRead::kSet;
+  *set = found != environment->variables.end();
+  if (*set && !value->assign(found->second.c_str(), static_cast<int>(found->second.size())))
+    return LaunchFailure::noMemory();
+  return LaunchFailure();
 }
 
 SettingTokens tokensFor(Environment* environment) {
@@ -91,7 +90,7 @@ TEST(ExpandSettingValue, ReplacesTheTokensAndLeavesEverythingElseAsWritten) {
     Environment environment;
     environment.variables = variables;
     AnsiString value(c.value);
-    ASSERT_TRUE(expandSettingValue(tokensFor(&environment), &value)) << c.value;
+    ASSERT_FALSE(expandSettingValue(tokensFor(&environment), &value).failed()) << c.value;
     EXPECT_EQ(std::string(value.c_str(), static_cast<size_t>(value.length())), c.expanded)
         << c.value;
   }
@@ -102,7 +101,7 @@ TEST(ExpandSettingValue, AValueWithoutAPercentSignIsNotTouched) {
   for (const char* text : {"", "lib\\app.jar;C:\\My App\\x.jar", "-Xmx256m \"-Dt=My Tool\""}) {
     AnsiString value(text);
     const char* before = value.c_str();
-    ASSERT_TRUE(expandSettingValue(tokensFor(&environment), &value));
+    ASSERT_FALSE(expandSettingValue(tokensFor(&environment), &value).failed());
     // The same bytes in the same memory: nothing was made anew.
     EXPECT_EQ(value.c_str(), before) << text;
     EXPECT_STREQ(value.c_str(), text);
@@ -114,7 +113,7 @@ TEST(ExpandSettingValue, LooksUpOnlyNamesOtherThanTheFolder) {
   Environment environment;
   environment.variables = {{"A", "1"}};
   AnsiString value("%EXEDIR%%A%%B%%%");
-  ASSERT_TRUE(expandSettingValue(tokensFor(&environment), &value));
+  ASSERT_FALSE(expandSettingValue(tokensFor(&environment), &value).failed());
   EXPECT_STREQ(value.c_str(), "C:\\Apps\\Tool1%B%%%");
   EXPECT_EQ(environment.lookups, (std::vector<std::string>{"A", "B"}));
 
@@ -122,19 +121,19 @@ TEST(ExpandSettingValue, LooksUpOnlyNamesOtherThanTheFolder) {
   SettingTokens folderOnly = tokensFor(&environment);
   folderOnly.readVariable = nullptr;
   AnsiString other("%EXEDIR%\\%A%");
-  ASSERT_TRUE(expandSettingValue(folderOnly, &other));
+  ASSERT_FALSE(expandSettingValue(folderOnly, &other).failed());
   EXPECT_STREQ(other.c_str(), "C:\\Apps\\Tool\\%A%");
 }
 
-VariableRead noMemory(void*, const char*, AnsiString*) {
-  return VariableRead::kNoMemory;
+LaunchFailure noMemory(void*, const char*, AnsiString*, bool*) {
+  return LaunchFailure::noMemory();
 }
 
 TEST(ExpandSettingValue, AReaderWithoutMemoryFailsTheExpansion) {
   SettingTokens tokens;
   tokens.readVariable = noMemory;
   AnsiString value("-Dx=%A%");
-  EXPECT_FALSE(expandSettingValue(tokens, &value));
+  EXPECT_TRUE(expandSettingValue(tokens, &value).isNoMemory());
   EXPECT_STREQ(value.c_str(), "-Dx=%A%");
 }
 
@@ -148,19 +147,21 @@ TEST(ReadEnvironmentVariable, ReadsSetEmptyAndLongVariablesAndTellsAMissingOne) 
   SetEnvironmentVariableA("PELLWORTH_TEST_MISSING", nullptr);
   const struct {
     const char* name;
-    VariableRead read;
+    bool set;
     std::string value;
   } cases[] = {
-      {"PELLWORTH_TEST_SHORT", VariableRead::kSet, "C:\\Data Folder"},
-      {"pellworth_test_short", VariableRead::kSet, "C:\\Data Folder"},
-      {"PELLWORTH_TEST_EMPTY", VariableRead::kSet, ""},
-      {"PELLWORTH_TEST_LONG", VariableRead::kSet, longValue},
-      {"PELLWORTH_TEST_EDGE", VariableRead::kSet, std::string(256, 'e')},
-      {"PELLWORTH_TEST_MISSING", VariableRead::kNotSet, "unchanged"},
+      {"PELLWORTH_TEST_SHORT", true, "C:\\Data Folder"},
+      {"pellworth_test_short", true, "C:\\Data Folder"},
+      {"PELLWORTH_TEST_EMPTY", true, ""},
+      {"PELLWORTH_TEST_LONG", true, longValue},
+      {"PELLWORTH_TEST_EDGE", true, std::string(256, 'e')},
+      {"PELLWORTH_TEST_MISSING", false, "unchanged"},
   };
   for (const auto& c : cases) {
     AnsiString value("unchanged");
-    EXPECT_EQ(readEnvironmentVariable(c.name, &value), c.read) << c.name;
+    bool set = !c.set;
+    EXPECT_FALSE(readEnvironmentVariable(c.name, &value, &set).failed()) << c.name;
+    EXPECT_EQ(set, c.set) << c.name;
     EXPECT_EQ(std::string(value.c_str()), c.value) << c.name;
   }
   SetEnvironmentVariableA("PELLWORTH_TEST_SHORT", nullptr);
