@@ -9,12 +9,12 @@
 #include "splash/splash_image.h"
 #include "vm/vm_library.h"
 
-LaunchFailure CheckHost::readArguments(StringList* arguments) {
+bool CheckHost::readArguments(StringList* arguments) {
   for (const std::string& argument : arguments_) {
     if (!arguments->append(argument.c_str(), static_cast<int>(argument.size())))
-      return LaunchFailure::noMemory();
+      return false;
   }
-  return LaunchFailure();
+  return true;
 }
 
 // As the launcher's own module path would be, failure included.
@@ -23,7 +23,7 @@ LaunchFailure CheckHost::readModulePath(AnsiString* path) {
 }
 
 // The launch would run in this process's environment: the check's own.
-LaunchFailure CheckHost::readEnvironmentVariable(const char* name, AnsiString* value, bool* set) {
+bool CheckHost::readEnvironmentVariable(const char* name, AnsiString* value, bool* set) {
   return ::readEnvironmentVariable(name, value, set);
 }
 

@@ -20,9 +20,9 @@ class CheckHost final : public LaunchHost {
       : launcher_(launcher), arguments_(arguments), splash_(splash), vm_(vm),
         findings_(findings) {}
 
-  LaunchFailure readArguments(StringList* arguments) override;
+  bool readArguments(StringList* arguments) override;
   LaunchFailure readModulePath(AnsiString* path) override;
-  LaunchFailure readEnvironmentVariable(const char* name, AnsiString* value, bool* set) override;
+  bool readEnvironmentVariable(const char* name, AnsiString* value, bool* set) override;
   REGSAM registryView() override;
   unsigned short launcherMachine() override { return launcher_.machine; }
   bool wantsSplash() override { return launcher_.kind != LauncherKind::kConsole; }

@@ -6,8 +6,8 @@
 
 // The environment variable `name` of this process in the ANSI code page
 // (GetEnvironmentVariableA), of any length, and in `set` whether it is set
-// (also when empty: `value` is then ""). A failure when memory ran short,
-// with `value` unchanged.
-LaunchFailure readEnvironmentVariable(const char* name, AnsiString* value, bool* set);
+// (also when empty: `value` is then ""). False when memory ran short, with
+// `value` unchanged.
+bool readEnvironmentVariable(const char* name, AnsiString* value, bool* set);
 
 #endif  // PELLWORTH_COMMON_ENVIRONMENT_VARIABLE_H_

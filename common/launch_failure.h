@@ -44,17 +44,27 @@ class [[nodiscard]] LaunchFailure {
   int code() const { return code_; }
 
  private:
-  enum Kind { kNone, kSilent, kNoMemory, kMessage };
+  enum Kind : unsigned char { kNone, kSilent, kNoMemory, kMessage };
   void take(LaunchFailure& other);
   void releaseText();
 
+  // Small, as a failure is made and moved at every step of a launch.
   Kind kind_ = kNone;
   Message message_ = Message::kComInitialize;
-  const char* text_ = nullptr;
   int code_ = 0;
+  const char* text_ = nullptr;
   TextRelease release_ = nullptr;
   void* releaseOwner_ = nullptr;
   void* releaseObject_ = nullptr;
 };
+
+// Returns the failure that `expression` gives from the calling function, if
+// it gives one.
+#define RETURN_IF_FAILED(expression)        \
+  do {                                      \
+    LaunchFailure failure_ = (expression);  \
+    if (failure_.failed())                  \
+      return failure_;                      \
+  } while (false)
 
 #endif  // PELLWORTH_COMMON_LAUNCH_FAILURE_H_

@@ -55,7 +55,7 @@ constexpr char kMainMethodMissing[] = "No main method found in specified class.\
 
 // The messages by number, as a failure names them. What each one takes
 // besides its format is fixed by the catalogue (messageFormatOf).
-enum class Message {
+enum class Message : unsigned char {
   kComInitialize = 1,     // code: the HRESULT
   kModuleInitialize,      // code: the HRESULT
   kModulePath,            // code: the error

@@ -26,15 +26,15 @@ bool isExeDir(const char* name, int length) {
 
 }  // namespace
 
-LaunchFailure expandSettingValue(const SettingTokens& tokens, AnsiString* value) {
+bool expandSettingValue(const SettingTokens& tokens, AnsiString* value) {
   const char* text = value->c_str();
   if (!findPercent(text))
-    return LaunchFailure();
+    return true;
   AnsiString result;
   AnsiString name;
   AnsiString variable;
   if (!result.reserve(value->length()))
-    return LaunchFailure::noMemory();
+    return false;
   const char* at = text;
   while (*at) {
     const char* open = findPercent(at);
@@ -42,29 +42,27 @@ LaunchFailure expandSettingValue(const SettingTokens& tokens, AnsiString* value)
     if (!close) {
       // No token from here on: the rest as written.
       if (!result.append(at, textLength(at)))
-        return LaunchFailure::noMemory();
+        return false;
       break;
     }
     if (!result.append(at, static_cast<int>(open - at)))
-      return LaunchFailure::noMemory();
+      return false;
     int nameLength = static_cast<int>(close - open - 1);
     bool replaced = false;
     if (nameLength > 0 && isExeDir(open + 1, nameLength)) {
       if (!result.append(tokens.launcherFolder, tokens.launcherFolderLength))
-        return LaunchFailure::noMemory();
+        return false;
       replaced = true;
     } else if (nameLength > 0 && tokens.readVariable) {
       if (!name.assign(open + 1, nameLength))
-        return LaunchFailure::noMemory();
+        return false;
       bool set = false;
-      LaunchFailure failure =
-          tokens.readVariable(tokens.readerContext, name.c_str(), &variable, &set);
-      if (failure.failed())
-        return failure;
+      if (!tokens.readVariable(tokens.readerContext, name.c_str(), &variable, &set))
+        return false;
       // Appended as text: a % inside it is not read again.
       if (set) {
         if (!result.append(variable.c_str(), variable.length()))
-          return LaunchFailure::noMemory();
+          return false;
         replaced = true;
       }
     }
@@ -73,10 +71,10 @@ LaunchFailure expandSettingValue(const SettingTokens& tokens, AnsiString* value)
     } else {
       // Kept as written; its closing % may open the next token.
       if (!result.append(open, static_cast<int>(close - open)))
-        return LaunchFailure::noMemory();
+        return false;
       at = close;
     }
   }
   *value = static_cast<AnsiString&&>(result);
-  return LaunchFailure();
+  return true;
 }

@@ -2,13 +2,11 @@
 #define PELLWORTH_COMMON_SETTING_EXPANSION_H_
 
 #include "base/ansi_string.h"
-#include "common/launch_failure.h"
 
 // Reads the environment variable `name` into `value`, and in `set` whether
-// it is set (also when empty); `context` is the reader's own. Fails only when
+// it is set (also when empty); `context` is the reader's own. False only when
 // memory ran short.
-typedef LaunchFailure (*EnvironmentReader)(void* context, const char* name, AnsiString* value,
-                                           bool* set);
+typedef bool (*EnvironmentReader)(void* context, const char* name, AnsiString* value, bool* set);
 
 // What the tokens of a settings value stand for: %EXEDIR% for the launcher's
 // folder without its final backslash (`launcherFolderLength` bytes of
@@ -26,7 +24,7 @@ struct SettingTokens {
 // its text. Anything else stays as written: a %...% that names neither, a
 // lone %, %% (a % that closes an unknown name may open the next token). An
 // inserted text is never expanded again. A value without % is not touched.
-// A failure when memory ran short: `value` is then unchanged, not to be used.
-LaunchFailure expandSettingValue(const SettingTokens& tokens, AnsiString* value);
+// False when memory ran short: `value` is then unchanged, not to be used.
+bool expandSettingValue(const SettingTokens& tokens, AnsiString* value);
 
 #endif  // PELLWORTH_COMMON_SETTING_EXPANSION_H_

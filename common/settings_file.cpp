@@ -4,31 +4,28 @@ bool readSetting(const char* file, const char* section, const char* key, AnsiStr
   return readSettingThroughForTesting(GetPrivateProfileStringA, file, section, key, value);
 }
 
-LaunchFailure readObservedSetting(const char* file, const SettingName& name,
-                                  LaunchObserver* observer, AnsiString* value) {
+bool readObservedSetting(const char* file, const SettingName& name, LaunchObserver* observer,
+                         AnsiString* value) {
   if (!readSetting(file, name.section, name.key, value))
-    return LaunchFailure::noMemory();
+    return false;
   observe(observer, &LaunchObserver::setting, SettingRead{name, value->c_str(), nullptr});
-  return LaunchFailure();
+  return true;
 }
 
-LaunchFailure readExpandedSetting(const char* file, const SettingName& name,
-                                  const SettingTokens& tokens, LaunchObserver* observer,
-                                  AnsiString* value) {
+bool readExpandedSetting(const char* file, const SettingName& name, const SettingTokens& tokens,
+                         LaunchObserver* observer, AnsiString* value) {
   if (!readSetting(file, name.section, name.key, value))
-    return LaunchFailure::noMemory();
+    return false;
   // The value as written is told only beside its expansion.
   AnsiString written;
-  if (observer && !written.assign(value->c_str(), value->length()))
-    return LaunchFailure::noMemory();
-  LaunchFailure failure = expandSettingValue(tokens, value);
-  if (failure.failed()) {
+  if ((observer && !written.assign(value->c_str(), value->length())) ||
+      !expandSettingValue(tokens, value)) {
     value->clear();
-    return failure;
+    return false;
   }
   observe(observer, &LaunchObserver::setting,
           SettingRead{name, written.c_str(), value->c_str()});
-  return LaunchFailure();
+  return true;
 }
 
 bool readSettingThroughForTesting(ProfileStringReader reader, const char* file, const char* section,

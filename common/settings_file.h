@@ -12,17 +12,16 @@
 // which must not be taken for a value that is missing.
 bool readSetting(const char* file, const char* section, const char* key, AnsiString* value);
 
-// readSetting of a value that takes no tokens, told to `observer`; a failure
-// when memory ran short.
-LaunchFailure readObservedSetting(const char* file, const SettingName& name,
-                                  LaunchObserver* observer, AnsiString* value);
+// readSetting of a value that takes no tokens, told to `observer`. False
+// when memory ran short, as readSetting.
+bool readObservedSetting(const char* file, const SettingName& name, LaunchObserver* observer,
+                         AnsiString* value);
 
 // readSetting, then its tokens expanded (expandSettingValue), both told to
-// `observer`. A failure when memory ran short for either, with `value` empty,
-// as readSetting leaves it.
-LaunchFailure readExpandedSetting(const char* file, const SettingName& name,
-                                  const SettingTokens& tokens, LaunchObserver* observer,
-                                  AnsiString* value);
+// `observer`. False when memory ran short for either, with `value` empty, as
+// readSetting leaves it.
+bool readExpandedSetting(const char* file, const SettingName& name, const SettingTokens& tokens,
+                         LaunchObserver* observer, AnsiString* value);
 
 // GetPrivateProfileStringA's signature.
 typedef DWORD(WINAPI* ProfileStringReader)(LPCSTR section, LPCSTR key, LPCSTR fallback,

@@ -7,11 +7,7 @@ void readSplashSettings(const char* settingsFile, const SettingTokens& tokens,
                         LaunchObserver* observer, AnsiString* bitmapPath, bool* shadow) {
   AnsiString shadowSetting;
   // Either failure leaves its value empty: no splash, or no shadow.
-  if (readExpandedSetting(settingsFile, settings::kSplashScreen, tokens, observer, bitmapPath)
-          .failed())
-    bitmapPath->clear();
-  if (readObservedSetting(settingsFile, settings::kSplashScreenShadow, observer, &shadowSetting)
-          .failed())
-    shadowSetting.clear();
+  readExpandedSetting(settingsFile, settings::kSplashScreen, tokens, observer, bitmapPath);
+  readObservedSetting(settingsFile, settings::kSplashScreenShadow, observer, &shadowSetting);
   *shadow = shadowSetting == settings::kTrue;
 }

@@ -51,10 +51,8 @@ LaunchFailure readLaunchSettings(const char* settingsFile, const SettingTokens& 
                                  StringList* vmOptions, AnsiString* mainClass,
                                  JavaVersion* minimumVersion, JavaVersion* maximumVersion) {
   AnsiString classPath;
-  LaunchFailure failure =
-      readExpandedSetting(settingsFile, settings::kClassPath, tokens, observer, &classPath);
-  if (failure.failed())
-    return failure;
+  if (!readExpandedSetting(settingsFile, settings::kClassPath, tokens, observer, &classPath))
+    return LaunchFailure::noMemory();
   if (classPath.empty())
     return LaunchFailure::message(Message::kClassPathMissing);
   // The class path option must come first; without it there is nothing to run.
@@ -64,30 +62,25 @@ LaunchFailure readLaunchSettings(const char* settingsFile, const SettingTokens& 
     return LaunchFailure::noMemory();
 
   AnsiString text;
-  failure = readExpandedSetting(settingsFile, settings::kVmParameters, tokens, observer, &text);
-  if (failure.failed())
-    return failure;
-  if (!splitArguments(text.c_str(), vmOptions))
+  if (!readExpandedSetting(settingsFile, settings::kVmParameters, tokens, observer, &text) ||
+      !splitArguments(text.c_str(), vmOptions))
     return LaunchFailure::noMemory();
 
-  failure = readObservedSetting(settingsFile, settings::kMainClass, observer, mainClass);
-  if (failure.failed())
-    return failure;
+  if (!readObservedSetting(settingsFile, settings::kMainClass, observer, mainClass))
+    return LaunchFailure::noMemory();
   if (mainClass->empty())
     return LaunchFailure::message(Message::kMainClassMissing);
   replaceFullStopsWithSlashes(mainClass);
 
-  failure = readObservedSetting(settingsFile, settings::kMinimumVersion, observer, &text);
-  if (failure.failed())
-    return failure;
+  if (!readObservedSetting(settingsFile, settings::kMinimumVersion, observer, &text))
+    return LaunchFailure::noMemory();
   if (text == settings::kAnyVersion)
     setAllComponents(minimumVersion, 0);
   else
     parseJavaVersion(text.c_str(), 0, minimumVersion);
 
-  failure = readObservedSetting(settingsFile, settings::kMaximumVersion, observer, &text);
-  if (failure.failed())
-    return failure;
+  if (!readObservedSetting(settingsFile, settings::kMaximumVersion, observer, &text))
+    return LaunchFailure::noMemory();
   if (text == settings::kAnyVersion) {
     setAllComponents(maximumVersion, kOpenVersionComponent);
   } else {

@@ -14,18 +14,17 @@
 // without starting anything.
 class LaunchHost {
  public:
-  // Appends the launch's arguments, without the program's own path. A
-  // failure when memory ran short: some are then missing.
-  virtual LaunchFailure readArguments(StringList* arguments) = 0;
+  // Appends the launch's arguments, without the program's own path. False
+  // when memory ran short: some are then missing.
+  virtual bool readArguments(StringList* arguments) = 0;
 
   // The launcher's own path in the ANSI code page (getModulePath's rule).
   virtual LaunchFailure readModulePath(AnsiString* path) = 0;
 
   // The environment variable `name` of the launch, for the %NAME% tokens of
   // the settings and the search for an installed runtime
-  // (readEnvironmentVariable's rule).
-  virtual LaunchFailure readEnvironmentVariable(const char* name, AnsiString* value,
-                                                bool* set) = 0;
+  // (readEnvironmentVariable's rule: false only when memory ran short).
+  virtual bool readEnvironmentVariable(const char* name, AnsiString* value, bool* set) = 0;
 
   // The registry view in which the launcher looks for registered runtimes.
   virtual REGSAM registryView() = 0;

@@ -12,7 +12,7 @@
 
 namespace {
 
-LaunchFailure readHostVariable(void* host, const char* name, AnsiString* value, bool* set) {
+bool readHostVariable(void* host, const char* name, AnsiString* value, bool* set) {
   return static_cast<LaunchHost*>(host)->readEnvironmentVariable(name, value, set);
 }
 
@@ -53,6 +53,7 @@ LaunchFailure findRuntime(LaunchHost& host, LaunchObserver* observer, const char
       return failure;
     }
   }
+  // One chosen whose home cannot be read ends the lookup too.
   bool chosen = false;
   LaunchFailure failure =
       findRegisteredRuntime(host.registryView(), context.minimumVersion, context.maximumVersion,
@@ -65,12 +66,9 @@ LaunchFailure findRuntime(LaunchHost& host, LaunchObserver* observer, const char
   AnsiString path;
   bool set = false;
   // One not set reads as empty.
-  failure = host.readEnvironmentVariable(kJavaHomeVariable, &javaHome, &set);
-  if (failure.failed())
-    return failure;
-  failure = host.readEnvironmentVariable(kPathVariable, &path, &set);
-  if (failure.failed())
-    return failure;
+  if (!host.readEnvironmentVariable(kJavaHomeVariable, &javaHome, &set) ||
+      !host.readEnvironmentVariable(kPathVariable, &path, &set))
+    return LaunchFailure::noMemory();
   const InstalledRuntimeSearch search = {host.registryView(), host.launcherMachine(),
                                          context.minimumVersion, context.maximumVersion,
                                          javaHome.c_str(), path.c_str()};
@@ -82,14 +80,11 @@ LaunchFailure findRuntime(LaunchHost& host, LaunchObserver* observer, const char
 
 LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchContext& context) {
   // Nothing to tell the user, but main must never get only some arguments.
-  LaunchFailure failure = host.readArguments(&context.arguments);
-  if (failure.failed())
-    return failure;
+  if (!host.readArguments(&context.arguments))
+    return LaunchFailure::noMemory();
 
   AnsiString modulePath;
-  failure = host.readModulePath(&modulePath);
-  if (failure.failed())
-    return failure;
+  RETURN_IF_FAILED(host.readModulePath(&modulePath));
   observe(observer, &LaunchObserver::modulePath, modulePath.c_str());
   AnsiString settingsFile;
   if (!settingsFilePathForModule(modulePath.c_str(), &settingsFile))
@@ -107,17 +102,14 @@ LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchConte
 
   showSplash(host, settingsFile.c_str(), tokens, observer, context);
 
-  failure = readLaunchSettings(settingsFile.c_str(), tokens, observer, &context.vmOptions,
-                               &context.mainClass, &context.minimumVersion,
-                               &context.maximumVersion);
-  if (failure.failed())
-    return failure;
+  RETURN_IF_FAILED(readLaunchSettings(settingsFile.c_str(), tokens, observer, &context.vmOptions,
+                                      &context.mainClass, &context.minimumVersion,
+                                      &context.maximumVersion));
 
   AnsiString runtimeHome;
   RuntimeSource source = RuntimeSource::kNone;
-  failure = findRuntime(host, observer, launcherFolder.c_str(), context, &runtimeHome, &source);
-  if (failure.failed())
-    return failure;
+  RETURN_IF_FAILED(
+      findRuntime(host, observer, launcherFolder.c_str(), context, &runtimeHome, &source));
   if (runtimeHome.empty())
     source = RuntimeSource::kNone;
 
@@ -129,10 +121,9 @@ LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchConte
     return LaunchFailure::messageOwning(Message::kJreNotFound,
                                         static_cast<AnsiString&&>(requirement));
 
-  failure = chooseVmLibrary(runtimeHome.c_str(), LaunchStep::kVmLibrary, observer,
-                            &context.vmLibraryPath);
-  if (failure.failed())
-    return failure;
+  if (!chooseVmLibrary(runtimeHome.c_str(), LaunchStep::kVmLibrary, observer,
+                       &context.vmLibraryPath))
+    return LaunchFailure::noMemory();
   observe(observer, &LaunchObserver::vmLibrary, context.vmLibraryPath.c_str());
   if (context.vmLibraryPath.empty())
     return LaunchFailure::messageOwning(Message::kJvmNotFound,

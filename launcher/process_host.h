@@ -18,13 +18,11 @@ class ProcessHost final : public LaunchHost {
   enum Splash { kWithSplash, kWithoutSplash };
   explicit ProcessHost(Splash splash) : splash_(splash) {}
 
-  LaunchFailure readArguments(StringList* arguments) override {
-    return splitCommandLine(GetCommandLineA(), arguments) ? LaunchFailure()
-                                                          : LaunchFailure::noMemory();
+  bool readArguments(StringList* arguments) override {
+    return splitCommandLine(GetCommandLineA(), arguments);
   }
   LaunchFailure readModulePath(AnsiString* path) override { return getModulePath(path); }
-  LaunchFailure readEnvironmentVariable(const char* name, AnsiString* value,
-                                        bool* set) override {
+  bool readEnvironmentVariable(const char* name, AnsiString* value, bool* set) override {
     return ::readEnvironmentVariable(name, value, set);
   }
   REGSAM registryView() override { return kOwnRegistryView; }

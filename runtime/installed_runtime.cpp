@@ -150,7 +150,7 @@ bool checkRuntime(const Search& s, LaunchObserver* observer, const char* folder,
           InstalledHome{home.c_str(), w->releaseRead ? w->release.c_str() : nullptr});
   w->home = static_cast<AnsiString&&>(home);
   AnsiString library;
-  if (chooseVmLibrary(w->home.c_str(), kStep, observer, &library).failed())
+  if (!chooseVmLibrary(w->home.c_str(), kStep, observer, &library))
     return false;
   w->hasVmLibrary = !library.empty();
   if (w->hasVmLibrary)
@@ -198,7 +198,7 @@ bool versionKeys(Search& s, LaunchObserver* observer, const char* key) {
   observe(observer, &LaunchObserver::installedSource, source.c_str());
   RegistryKey versions = openKeyForReading(key, s.input.view);
   StringList names;
-  if (readSubkeyNames(versions, &names).failed())
+  if (!readSubkeyNames(versions, &names))
     return false;
   for (int i = 0; i < names.count(); ++i) {
     const char* name = names.at(i).c_str();
@@ -206,9 +206,8 @@ bool versionKeys(Search& s, LaunchObserver* observer, const char* key) {
     parseJavaVersion(name, 0, &version);
     AnsiString home;
     bool found = false;
-    if (readStringValue(openSubkeyForReading(versions, name, s.input.view), kJavaHomeValue,
-                        &home, &found)
-            .failed())
+    if (!readStringValue(openSubkeyForReading(versions, name, s.input.view), kJavaHomeValue,
+                         &home, &found))
       return false;
     AnsiString where;
     if (!origin(observer, &where, source.c_str(), "\\", name) ||
@@ -225,7 +224,7 @@ bool installerKind(Search& s, LaunchObserver* observer, const RegistryKey& vmKey
     return true;
   AnsiString home;
   bool found = false;
-  if (readStringValue(kindKey, kInstallPathValue, &home, &found).failed())
+  if (!readStringValue(kindKey, kInstallPathValue, &home, &found))
     return false;
   AnsiString where;
   return origin(observer, &where, vmOrigin, "\\", kind) &&
@@ -240,12 +239,12 @@ bool installerKeys(Search& s, LaunchObserver* observer, HKEY hive, const char* h
   observe(observer, &LaunchObserver::installedSource, source.c_str());
   RegistryKey root = openKeyForReading(hive, key, s.input.view);
   StringList versions;
-  if (readSubkeyNames(root, &versions).failed())
+  if (!readSubkeyNames(root, &versions))
     return false;
   for (int v = 0; v < versions.count(); ++v) {
     RegistryKey versionKey = openSubkeyForReading(root, versions.at(v).c_str(), s.input.view);
     StringList vms;
-    if (readSubkeyNames(versionKey, &vms).failed())
+    if (!readSubkeyNames(versionKey, &vms))
       return false;
     for (int m = 0; m < vms.count(); ++m) {
       RegistryKey vmKey = openSubkeyForReading(versionKey, vms.at(m).c_str(), s.input.view);

@@ -15,9 +15,10 @@ LaunchFailure readRuntimeHome(const RegistryKey& runtimes, const char* name, REG
   RegistryKey runtime = openSubkeyForReading(runtimes, name, view);
   AnsiString home;
   bool found = false;
-  LaunchFailure failure = readStringValue(runtime, kJavaHomeValue, &home, &found);
-  if (failure.failed() || !found)
-    return failure;
+  if (!readStringValue(runtime, kJavaHomeValue, &home, &found))
+    return LaunchFailure::noMemory();
+  if (!found)
+    return LaunchFailure();
   if (!endsInBackslash(home.c_str()) && !home.append('\\'))
     return LaunchFailure::noMemory();
   *runtimeHome = static_cast<AnsiString&&>(home);
@@ -33,9 +34,8 @@ LaunchFailure findRegisteredRuntime(REGSAM view, const JavaVersion& minimum,
   RegistryKey runtimes = openKeyForReading(kRegisteredRuntimesKey, view);
   StringList names;
   // A list cut short would let another lookup find a runtime in its place.
-  LaunchFailure failure = readSubkeyNames(runtimes, &names);
-  if (failure.failed())
-    return failure;
+  if (!readSubkeyNames(runtimes, &names))
+    return LaunchFailure::noMemory();
   const JavaVersion zero;
   JavaVersion best;
   int choice = -1;
@@ -59,7 +59,7 @@ LaunchFailure findRegisteredRuntime(REGSAM view, const JavaVersion& minimum,
   }
   *chosen = true;
   AnsiString home;
-  failure = readRuntimeHome(runtimes, names.at(choice).c_str(), view, &home);
+  LaunchFailure failure = readRuntimeHome(runtimes, names.at(choice).c_str(), view, &home);
   if (failure.failed())
     return failure;
   observe(observer, &LaunchObserver::registeredChoice,

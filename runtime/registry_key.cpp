@@ -25,10 +25,10 @@ RegistryKey openSubkeyForReading(const RegistryKey& parent, const char* name, RE
   return RegistryKey(key);
 }
 
-LaunchFailure readSubkeyNames(const RegistryKey& key, StringList* names) {
+bool readSubkeyNames(const RegistryKey& key, StringList* names) {
   names->clear();
   if (!key.valid())
-    return LaunchFailure();
+    return true;
   char name[kSubkeyNameBufferSize];
   for (DWORD index = 0;; ++index) {
     DWORD length = kSubkeyNameBufferSize;
@@ -37,34 +37,34 @@ LaunchFailure readSubkeyNames(const RegistryKey& key, StringList* names) {
       break;
     if (!names->append(name, static_cast<int>(length))) {
       names->clear();
-      return LaunchFailure::noMemory();
+      return false;
     }
   }
-  return LaunchFailure();
+  return true;
 }
 
-LaunchFailure readStringValue(const RegistryKey& key, const char* valueName, AnsiString* text,
-                              bool* found) {
+bool readStringValue(const RegistryKey& key, const char* valueName, AnsiString* text,
+                     bool* found) {
   *found = false;
   if (!key.valid())
-    return LaunchFailure();
+    return true;
   DWORD size = 0;
   if (RegQueryValueExA(key.get(), valueName, nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS ||
       size == 0 || size > 0x7FFFFFFE)
-    return LaunchFailure();
+    return true;
   // The data need not end in a zero byte (REG_BINARY, a REG_SZ stored without
   // one): the buffer holds one more byte, which is set here, not by the API.
   AnsiString value;
   char* buffer = value.writableBuffer(static_cast<int>(size));
   if (!buffer)
-    return LaunchFailure::noMemory();
+    return false;
   DWORD read = size;
   if (RegQueryValueExA(key.get(), valueName, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer),
                        &read) != ERROR_SUCCESS)
-    return LaunchFailure();
+    return true;
   buffer[read] = '\0';
   value.adoptLength();
   *text = static_cast<AnsiString&&>(value);
   *found = true;
-  return LaunchFailure();
+  return true;
 }

@@ -6,7 +6,6 @@
 #include "base/ansi_string.h"
 #include "base/string_list.h"
 #include "base/win32_handles.h"
-#include "common/launch_failure.h"
 
 // HKEY_LOCAL_MACHINE\path with KEY_READ and `view`; none on any error. The
 // launcher passes kOwnRegistryView (nothing added to KEY_READ), so that each
@@ -26,14 +25,14 @@ RegistryKey openSubkeyForReading(const RegistryKey& parent, const char* name, RE
 
 // The key's direct subkey names into `names` (emptied first), in the
 // registry's order of enumeration; empty for none. The first failing
-// enumeration ends the list. A failure, the list empty, when memory for a name
+// enumeration ends the list. False, the list empty, when memory for a name
 // ran short: a list without it could crown a lower version.
-LaunchFailure readSubkeyNames(const RegistryKey& key, StringList* names);
+bool readSubkeyNames(const RegistryKey& key, StringList* names);
 
 // The value's data as text up to its first zero byte, whatever its type (never
 // expanded), and `found`; not found for none, a missing or empty value or a
-// failed read, `text` then unchanged. A failure only when memory ran short.
-LaunchFailure readStringValue(const RegistryKey& key, const char* valueName, AnsiString* text,
-                              bool* found);
+// failed read, `text` then unchanged. False only when memory ran short.
+bool readStringValue(const RegistryKey& key, const char* valueName, AnsiString* text,
+                     bool* found);
 
 #endif  // PELLWORTH_RUNTIME_REGISTRY_KEY_H_

@@ -3,19 +3,19 @@
 #include "common/path_exists.h"
 #include "common/runtime_layout.h"
 
-LaunchFailure chooseVmLibrary(const char* runtimeHome, LaunchStep step, LaunchObserver* observer,
-                              AnsiString* library) {
+bool chooseVmLibrary(const char* runtimeHome, LaunchStep step, LaunchObserver* observer,
+                     AnsiString* library) {
   library->clear();
   for (const char* candidate : kVmLibraries) {
     AnsiString path;
     if (!path.assign(runtimeHome) || !path.append(candidate))
-      return LaunchFailure::noMemory();
+      return false;
     bool present = pathExists(path.c_str());
     observe(observer, &LaunchObserver::probe, PathProbe{step, path.c_str(), present});
     if (present) {
       *library = static_cast<AnsiString&&>(path);
-      break;
+      return true;
     }
   }
-  return LaunchFailure();
+  return true;
 }

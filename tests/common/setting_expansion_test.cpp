@@ -19,14 +19,12 @@ struct Environment {
   std::vector<std::string> lookups;
 };
 
-LaunchFailure readFrom(void* context, const char* name, AnsiString* value, bool* set) {
+bool readFrom(void* context, const char* name, AnsiString* value, bool* set) {
   Environment* environment = static_cast<Environment*>(context);
   environment->lookups.push_back(name);
   auto found = environment->variables.find(name);
   *set = found != environment->variables.end();
-  if (*set && !value->assign(found->second.c_str(), static_cast<int>(found->second.size())))
-    return LaunchFailure::noMemory();
-  return LaunchFailure();
+  return !*set || value->assign(found->second.c_str(), static_cast<int>(found->second.size()));
 }
 
 SettingTokens tokensFor(Environment* environment) {
@@ -90,7 +88,7 @@ TEST(ExpandSettingValue, ReplacesTheTokensAndLeavesEverythingElseAsWritten) {
     Environment environment;
     environment.variables = variables;
     AnsiString value(c.value);
-    ASSERT_FALSE(expandSettingValue(tokensFor(&environment), &value).failed()) << c.value;
+    ASSERT_TRUE(expandSettingValue(tokensFor(&environment), &value)) << c.value;
     EXPECT_EQ(std::string(value.c_str(), static_cast<size_t>(value.length())), c.expanded)
         << c.value;
   }
@@ -101,7 +99,7 @@ TEST(ExpandSettingValue, AValueWithoutAPercentSignIsNotTouched) {
   for (const char* text : {"", "lib\\app.jar;C:\\My App\\x.jar", "-Xmx256m \"-Dt=My Tool\""}) {
     AnsiString value(text);
     const char* before = value.c_str();
-    ASSERT_FALSE(expandSettingValue(tokensFor(&environment), &value).failed());
+    ASSERT_TRUE(expandSettingValue(tokensFor(&environment), &value));
     // The same bytes in the same memory: nothing was made anew.
     EXPECT_EQ(value.c_str(), before) << text;
     EXPECT_STREQ(value.c_str(), text);
@@ -113,7 +111,7 @@ TEST(ExpandSettingValue, LooksUpOnlyNamesOtherThanTheFolder) {
   Environment environment;
   environment.variables = {{"A", "1"}};
   AnsiString value("%EXEDIR%%A%%B%%%");
-  ASSERT_FALSE(expandSettingValue(tokensFor(&environment), &value).failed());
+  ASSERT_TRUE(expandSettingValue(tokensFor(&environment), &value));
   EXPECT_STREQ(value.c_str(), "C:\\Apps\\Tool1%B%%%");
   EXPECT_EQ(environment.lookups, (std::vector<std::string>{"A", "B"}));
 
@@ -121,19 +119,19 @@ TEST(ExpandSettingValue, LooksUpOnlyNamesOtherThanTheFolder) {
   SettingTokens folderOnly = tokensFor(&environment);
   folderOnly.readVariable = nullptr;
   AnsiString other("%EXEDIR%\\%A%");
-  ASSERT_FALSE(expandSettingValue(folderOnly, &other).failed());
+  ASSERT_TRUE(expandSettingValue(folderOnly, &other));
   EXPECT_STREQ(other.c_str(), "C:\\Apps\\Tool\\%A%");
 }
 
-LaunchFailure noMemory(void*, const char*, AnsiString*, bool*) {
-  return LaunchFailure::noMemory();
+bool noMemory(void*, const char*, AnsiString*, bool*) {
+  return false;
 }
 
 TEST(ExpandSettingValue, AReaderWithoutMemoryFailsTheExpansion) {
   SettingTokens tokens;
   tokens.readVariable = noMemory;
   AnsiString value("-Dx=%A%");
-  EXPECT_TRUE(expandSettingValue(tokens, &value).isNoMemory());
+  EXPECT_FALSE(expandSettingValue(tokens, &value));
   EXPECT_STREQ(value.c_str(), "-Dx=%A%");
 }
 
@@ -160,7 +158,7 @@ TEST(ReadEnvironmentVariable, ReadsSetEmptyAndLongVariablesAndTellsAMissingOne) 
   for (const auto& c : cases) {
     AnsiString value("unchanged");
     bool set = !c.set;
-    EXPECT_FALSE(readEnvironmentVariable(c.name, &value, &set).failed()) << c.name;
+    EXPECT_TRUE(readEnvironmentVariable(c.name, &value, &set)) << c.name;
     EXPECT_EQ(set, c.set) << c.name;
     EXPECT_EQ(std::string(value.c_str()), c.value) << c.name;
   }

@@ -107,11 +107,9 @@ TEST(ReadLaunchSettings, TheClassPathComesFirstAndTheParametersFollowInOrder) {
 }
 
 // One variable, LOGS, holding a space.
-LaunchFailure readLogs(void*, const char* name, AnsiString* value, bool* set) {
+bool readLogs(void*, const char* name, AnsiString* value, bool* set) {
   *set = std::string(name) == "LOGS";
-  if (*set && !value->assign("C:\\Users\\Ann Lee\\logs"))
-    return LaunchFailure::noMemory();
-  return LaunchFailure();
+  return !*set || value->assign("C:\\Users\\Ann Lee\\logs");
 }
 
 // The parameters are split after expansion: a space from a variable splits

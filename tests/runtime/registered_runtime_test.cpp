@@ -116,9 +116,8 @@ TEST(FindRegisteredRuntime, OfEqualVersionsTheFirstEnumeratedWins) {
     registry.addRuntime(underscoreFirst ? "1.8.0_291" : "1.8.0.291", "C:\\first");
     registry.addRuntime(underscoreFirst ? "1.8.0.291" : "1.8.0_291", "C:\\second");
     StringList names;
-    ASSERT_FALSE(
-        readSubkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView), &names)
-            .failed());
+    ASSERT_TRUE(
+        readSubkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView), &names));
     ASSERT_EQ(names.count(), 3);
     ASSERT_STREQ(names.at(1).c_str(), "1.8.0.291");
     AnsiString home;

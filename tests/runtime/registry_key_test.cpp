@@ -10,14 +10,14 @@ namespace {
 // The names, expecting no memory shortage.
 StringList subkeyNames(const RegistryKey& key) {
   StringList names;
-  EXPECT_FALSE(readSubkeyNames(key, &names).failed());
+  EXPECT_TRUE(readSubkeyNames(key, &names));
   return names;
 }
 
 // Whether the value was found, expecting no memory shortage.
 bool valueText(const RegistryKey& key, const char* name, AnsiString* text) {
   bool found = false;
-  EXPECT_FALSE(readStringValue(key, name, text, &found).failed());
+  EXPECT_TRUE(readStringValue(key, name, text, &found));
   return found;
 }
 

@@ -38,7 +38,7 @@ TEST(ChooseVmLibrary, TakesTheFirstVariantPresent) {
         folder.write("jre\\" + entry, "x");
     }
     AnsiString chosen;
-    EXPECT_FALSE(chooseVmLibrary(home.c_str(), LaunchStep::kVmLibrary, nullptr, &chosen).failed());
+    EXPECT_TRUE(chooseVmLibrary(home.c_str(), LaunchStep::kVmLibrary, nullptr, &chosen));
     EXPECT_STREQ(chosen.c_str(), c.chosen ? (home + c.chosen).c_str() : "")
         << "with " << c.entries.size() << " entries, first "
         << (c.entries.empty() ? "none" : c.entries[0]);

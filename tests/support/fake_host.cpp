@@ -5,14 +5,14 @@
 #include "runtime/registry_key.h"
 #include "vm/vm_library.h"
 
-LaunchFailure FakeHost::readArguments(StringList* list) {
+bool FakeHost::readArguments(StringList* list) {
   if (argumentsRunShort)
-    return LaunchFailure::noMemory();
+    return false;
   for (const std::string& argument : arguments) {
     if (!list->append(argument.c_str(), static_cast<int>(argument.size())))
-      return LaunchFailure::noMemory();
+      return false;
   }
-  return LaunchFailure();
+  return true;
 }
 
 LaunchFailure FakeHost::readModulePath(AnsiString* path) {
@@ -23,12 +23,10 @@ LaunchFailure FakeHost::readModulePath(AnsiString* path) {
   return path->assign(modulePath.c_str()) ? LaunchFailure() : LaunchFailure::noMemory();
 }
 
-LaunchFailure FakeHost::readEnvironmentVariable(const char* name, AnsiString* value, bool* set) {
+bool FakeHost::readEnvironmentVariable(const char* name, AnsiString* value, bool* set) {
   auto found = environment.find(name);
   *set = found != environment.end();
-  if (*set && !value->assign(found->second.c_str()))
-    return LaunchFailure::noMemory();
-  return LaunchFailure();
+  return !*set || value->assign(found->second.c_str());
 }
 
 REGSAM FakeHost::registryView() {

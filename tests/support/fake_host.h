@@ -27,9 +27,9 @@ class FakeHost final : public LaunchHost {
   bool splashShadow = false;
   std::string libraryLoaded;  // "" when none was loaded
 
-  LaunchFailure readArguments(StringList* list) override;
+  bool readArguments(StringList* list) override;
   LaunchFailure readModulePath(AnsiString* path) override;
-  LaunchFailure readEnvironmentVariable(const char* name, AnsiString* value, bool* set) override;
+  bool readEnvironmentVariable(const char* name, AnsiString* value, bool* set) override;
   REGSAM registryView() override;
   unsigned short launcherMachine() override;
   bool wantsSplash() override { return wantsSplashScreen; }

@@ -36,6 +36,9 @@ class RecordingObserver final : public LaunchObserver {
   void privateRuntime(const char* home) override { add("privateRuntime", home); }
   void registeredCandidate(const RegisteredCandidate& candidate) override;
   void registeredChoice(const RegisteredChoice& choice) override;
+  void installedSource(const char* source) override { add("installedSource", source); }
+  void installedFolder(const char* folder) override { add("installedFolder", folder); }
+  void installedHome(const InstalledHome& home) override { add("installedHome", home.home); }
   void installedCandidate(const InstalledCandidate& candidate) override;
   void installedChoice(int, const char* origin) override { add("installedChoice", origin); }
   void versionRequirement(const char* phrase) override { add("versionRequirement", phrase); }
