@@ -42,10 +42,10 @@ SplashScreenWindow* CheckHost::showSplash(const char* bitmapPath, bool shadow, H
   SplashImage image;
   bool loads = loadSplashImage(bitmapPath, &image);
   s.fullPath = image.fullPath.empty() ? fullPathOf(bitmapPath) : image.fullPath.c_str();
-  if (isRelativePath(s.file))
-    findings_->note(FindingKind::kRelativePath, "splash screen " + s.file +
+  if (isRelativePath(bitmapPath))
+    findings_->note(FindingKind::kRelativePath, "splash screen " + std::string(bitmapPath) +
                                                     " is taken from the current folder: " +
-                                                    s.fullPath + launcherFolderHint(s.file));
+                                                    s.fullPath + launcherFolderHint(bitmapPath));
   if (!loads) {
     findings_->problem(FindingKind::kSplash,
                        s.fullPath + " does not load as a bitmap: no splash is shown");
