@@ -1,6 +1,7 @@
 #include "check/report_vm_start.h"
 
 #include "check/pe_image.h"
+#include "check/report_names.h"
 #include "check/report_writer.h"
 #include "check/text_encoding.h"
 #include "common/pe_header.h"
@@ -30,40 +31,6 @@ const char* jniStatusName(int status) {
       return "JNI_EINVAL";
   }
   return "an unknown status";
-}
-
-const char* outcomeName(VmStartOutcome outcome) {
-  switch (outcome) {
-    case VmStartOutcome::kNotRun:
-      return "notRun";
-    case VmStartOutcome::kStarted:
-      return "started";
-    case VmStartOutcome::kRefused:
-      return "refused";
-    case VmStartOutcome::kExited:
-      return "exited";
-    case VmStartOutcome::kAborted:
-      return "aborted";
-    case VmStartOutcome::kTimedOut:
-      return "timedOut";
-  }
-  return "notRun";
-}
-
-const char* stepName(VmStartStep step) {
-  switch (step) {
-    case VmStartStep::kNotAsked:
-      return "notAsked";
-    case VmStartStep::kNotReached:
-      return "notReached";
-    case VmStartStep::kOtherMachine:
-      return "otherMachine";
-    case VmStartStep::kNotLoaded:
-      return "notLoaded";
-    case VmStartStep::kAttempted:
-      return "attempted";
-  }
-  return "notAsked";
 }
 
 std::string ownToolName() {
@@ -105,7 +72,7 @@ void vmStartSection(const CheckReport& r, std::string* out) {
       line(out, "VM start        not attempted: the launch ends before it loads a VM library");
       return;
     case VmStartStep::kOtherMachine:
-      line(out, "VM start        not attempted: " + f.vmLibrary + " is built for " + r.vmMachine +
+      line(out, "VM start        not attempted: " + f.vmLibrary + " is built for " + r.vm.machine +
                     ", and " + ownToolName() + " cannot load it: run " + f.otherTool +
                     " with --start-vm");
       return;
@@ -154,7 +121,7 @@ void vmStartJson(const VmStartFact& f, JsonWriter* json) {
   json->key("attempted");
   json->boolean(attempted);
   json->key("step");
-  json->string(stepName(f.step));
+  json->string(vmStartStepName(f.step));
   json->key("vmLibrary");
   json->stringOrNull(ansiToUtf8(f.vmLibrary), f.step != VmStartStep::kNotAsked &&
                                                   f.step != VmStartStep::kNotReached);
@@ -166,7 +133,7 @@ void vmStartJson(const VmStartFact& f, JsonWriter* json) {
   else
     json->null();
   json->key("outcome");
-  json->stringOrNull(outcomeName(f.outcome), attempted);
+  json->stringOrNull(vmStartOutcomeName(f.outcome), attempted);
   json->key("started");
   json->boolean(attempted && f.outcome == VmStartOutcome::kStarted);
   // The JNI status of a refusal (0 for a start), the exit status of a VM

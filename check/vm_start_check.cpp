@@ -14,13 +14,13 @@ std::string text(const AnsiString& s) {
 
 }  // namespace
 
-LaunchFailure checkVmStart(const LaunchContext& context, unsigned long timeoutSeconds,
-                           CheckReport* report) {
-  VmStartFact& fact = report->vmStart;
+LaunchFailure checkVmStart(const LaunchContext& context, const VmLibraryReport& vm,
+                           unsigned long timeoutSeconds, VmStartFact* found, Findings* findings) {
+  VmStartFact& fact = *found;
   fact.vmLibrary = text(context.vmLibraryPath);
   fact.timeoutSeconds = timeoutSeconds;
   // A process loads a library of its own machine only: the other tool can.
-  if (report->vmMachine != machineName(kOwnMachine)) {
+  if (vm.machine != machineName(kOwnMachine)) {
     fact.step = VmStartStep::kOtherMachine;
     fact.otherTool = kOwnMachine == kMachineAmd64
                          ? "the 32-bit pellworth-check.exe (win32\\pellworth-check.exe)"
@@ -46,12 +46,12 @@ LaunchFailure checkVmStart(const LaunchContext& context, unsigned long timeoutSe
   fact.version = text(probe.version);
   fact.vmName = text(probe.vmName);
   if (probe.outcome == VmStartOutcome::kTimedOut)
-    report->problems.push_back(
-        {"vmStartTimeout",
-         std::string(probe.created ? "the VM started but did not end" : "the VM did not start") +
-             " within " + std::to_string(timeoutSeconds) +
-             " s: the launch waits as long (a debugger agent with suspend=y waits for its "
-             "debugger)"});
+    findings->problem(
+        FindingKind::kVmStartTimeout,
+        std::string(probe.created ? "the VM started but did not end" : "the VM did not start") +
+            " within " + std::to_string(timeoutSeconds) +
+            " s: the launch waits as long (a debugger agent with suspend=y waits for its "
+            "debugger)");
   if (probe.outcome == VmStartOutcome::kRefused)
     return vmNotCreated();
   return LaunchFailure();

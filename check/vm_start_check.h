@@ -9,10 +9,11 @@
 // left it), loads that library as the launcher does (the same path, the same
 // DLL folder) and starts the VM with the launch's options, in their order,
 // and the tool's own hooks, waiting at most `timeoutSeconds`. Only a library
-// of the tool's own machine is loaded. What it finds goes into
-// report->vmStart; returns the failure that the launch then ends with (the
+// of the tool's own machine (`vm` as the check read it) is loaded. What it
+// finds goes into `fact`, a start that does not end in time into
+// `findings`; returns the failure that the launch then ends with (the
 // load's, or message 11 for a VM that refused to start), or none.
-LaunchFailure checkVmStart(const LaunchContext& context, unsigned long timeoutSeconds,
-                           CheckReport* report);
+LaunchFailure checkVmStart(const LaunchContext& context, const VmLibraryReport& vm,
+                           unsigned long timeoutSeconds, VmStartFact* fact, Findings* findings);
 
 #endif  // PELLWORTH_CHECK_VM_START_CHECK_H_

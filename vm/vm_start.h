@@ -26,11 +26,11 @@ class VmInitArgs {
   JavaVMInitArgs arguments_ = {};
 };
 
-// Message 11: the VM was not created.
+// kCreateJavaVmFailed: the VM was not created.
 LaunchFailure vmNotCreated();
 
 // Creates the VM with `vmOptions` through `createJavaVm`, into `javaVm` and
-// `jniEnv`. Message 11 when it is not created.
+// `jniEnv`. kCreateJavaVmFailed when it is not created.
 LaunchFailure startVm(CreateJavaVmFunction createJavaVm, const StringList& vmOptions,
                       JavaVM** javaVm, JNIEnv** jniEnv);
 
