@@ -8,6 +8,7 @@
 #include "check/findings.h"
 #include "check/launcher_facts.h"
 #include "check/plan_record.h"
+#include "check/vm_start_fact.h"
 
 // Everything the check found out about one launch, in the launcher's ANSI
 // code page: what was asked, what the plan told, what the check made of it.
@@ -66,7 +67,8 @@ struct MainClassReport {
   std::string unloadable;       // why the runtime cannot load the class, "" when it can
 };
 
-enum class Verdict : unsigned char { kMain, kMessage, kSilent };
+// kVmExit: the VM ends the process during its start (found by --start-vm).
+enum class Verdict : unsigned char { kMain, kMessage, kSilent, kVmExit };
 
 struct CheckReport {
   // What was asked.
@@ -87,6 +89,7 @@ struct CheckReport {
   std::string runtimeWhy;
   std::string runtimeRelease;  // JAVA_VERSION of its release file, "" without one
   VmLibraryReport vm;
+  VmStartFact vmStart;  // with --start-vm: what the VM said as it started
   MainClassReport main;
 
   // The outcome.

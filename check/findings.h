@@ -20,6 +20,7 @@ enum class FindingKind : unsigned char {
   kBitness,
   kDependency,
   kExport,
+  kVmStartTimeout,
   // Notes.
   kRelativePath,
   kQuotedValue,

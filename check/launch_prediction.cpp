@@ -12,6 +12,7 @@
 #include "check/runtime_story.h"
 #include "check/settings_check.h"
 #include "check/text_encoding.h"
+#include "check/vm_start_check.h"
 #include "common/error_report.h"
 #include "common/launch_context.h"
 #include "launcher/launch_plan.h"
@@ -48,6 +49,12 @@ class Ending {
   void silently() {
     if (!ended_)
       verdict_ = Verdict::kSilent;
+    ended_ = true;
+  }
+  // The VM ends the process during its start, before any message.
+  void byTheVm() {
+    if (!ended_)
+      verdict_ = Verdict::kVmExit;
     ended_ = true;
   }
   void with(const LaunchFailure& failure) {
@@ -100,7 +107,17 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   CheckHost host(launcher, request.arguments, &splash, &vm, &findings);
   ReportObserver observer(&plan);
   Ending ending(launcher);
-  ending.with(planLaunch(host, &observer, context));
+  VmStartFact vmStart;
+  LaunchFailure failure = planLaunch(host, &observer, context);
+  if (request.startVm && !failure.failed())
+    failure = checkVmStart(context, vm, request.startVmTimeoutSeconds, &vmStart, &findings);
+  else if (request.startVm)
+    vmStart.step = VmStartStep::kNotReached;
+  ending.with(failure);
+  // The VM ends the process itself: no message, and main is never reached.
+  if (vmStart.step == VmStartStep::kAttempted && (vmStart.outcome == VmStartOutcome::kExited ||
+                                                  vmStart.outcome == VmStartOutcome::kAborted))
+    ending.byTheVm();
 
   bool settingsFound = checkSettingsFileFound(plan, &findings);
   std::vector<std::string> vmOptions = texts(context.vmOptions);
@@ -138,6 +155,7 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   report->runtimeWhy = runtimeWhy;
   report->runtimeRelease = runtimeRelease;
   report->vm = vm;
+  report->vmStart = vmStart;
   report->main = main;
   report->findings = findings;
   ending.into(report);

@@ -2,6 +2,7 @@
 #include "check/pe_image.h"
 #include "check/report_names.h"
 #include "check/report_observer.h"
+#include "check/report_vm_start.h"
 #include "check/report_writer.h"
 #include "check/text_encoding.h"
 
@@ -191,6 +192,7 @@ std::string jsonReport(const CheckReport& r) {
   json.stringArray(utf8List(vm.imports));
   json.key("missingDependencies");
   json.stringArray(utf8List(vm.missingDependencies));
+  vmStartJson(r.vmStart, &json);
 
   const MainClassReport& main = r.main;
   text(&json, "classPathValue", main.classPath);

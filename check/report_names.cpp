@@ -13,8 +13,8 @@ constexpr const char* kFindingKinds[] = {
     "settingsMissing", "splash",        "wildcard",         "classPathEntryMissing",
     "damagedJar",      "mainClassMissing", "classVersion",  "mainMethodMissing",
     "vmOptionQuote",   "utf8Settings",  "bitness",          "dependency",
-    "export",          "relativePath",  "quotedValue",      "dpiAwareness",
-    "superclass",
+    "export",          "vmStartTimeout", "relativePath",    "quotedValue",
+    "dpiAwareness",    "superclass",
 };
 static_assert(sizeof(kFindingKinds) / sizeof(kFindingKinds[0]) == kFindingKindCount,
               "one name for each kind of finding");
@@ -24,10 +24,22 @@ static_assert(sizeof(kEntryKinds) / sizeof(kEntryKinds[0]) ==
                   static_cast<size_t>(EntryKind::kMissing) + 1,
               "one name for each kind of entry");
 
-constexpr const char* kVerdicts[] = {"main", "message", "silent"};
+constexpr const char* kVerdicts[] = {"main", "message", "silent", "vmExit"};
 static_assert(sizeof(kVerdicts) / sizeof(kVerdicts[0]) ==
-                  static_cast<size_t>(Verdict::kSilent) + 1,
+                  static_cast<size_t>(Verdict::kVmExit) + 1,
               "one name for each verdict");
+
+constexpr const char* kVmStartSteps[] = {"notAsked", "notReached", "otherMachine", "notLoaded",
+                                         "attempted"};
+static_assert(sizeof(kVmStartSteps) / sizeof(kVmStartSteps[0]) ==
+                  static_cast<size_t>(VmStartStep::kAttempted) + 1,
+              "one name for each step of the VM start");
+
+constexpr const char* kVmStartOutcomes[] = {"notRun", "started", "refused",
+                                            "exited", "aborted", "timedOut"};
+static_assert(sizeof(kVmStartOutcomes) / sizeof(kVmStartOutcomes[0]) ==
+                  static_cast<size_t>(VmStartOutcome::kTimedOut) + 1,
+              "one name for each end of the VM start");
 
 constexpr const char* kLauncherKinds[] = {"gui", "console"};
 constexpr const char* kDpiModes[] = {"unaware", "system", "perMonitor", "perMonitorV2"};
@@ -48,6 +60,10 @@ const char* verdictName(Verdict verdict) { return nameOf(kVerdicts, verdict); }
 const char* launcherKindName(LauncherKind kind) { return nameOf(kLauncherKinds, kind); }
 const char* dpiModeName(DpiMode mode) { return nameOf(kDpiModes, mode); }
 const char* stepEventName(StepEvent event) { return nameOf(kStepEvents, event); }
+const char* vmStartStepName(VmStartStep step) { return nameOf(kVmStartSteps, step); }
+const char* vmStartOutcomeName(VmStartOutcome outcome) {
+  return nameOf(kVmStartOutcomes, outcome);
+}
 
 const char* installedVerdictName(RuntimeVerdict verdict, bool chosen) {
   return chosen ? "taken" : runtimeVerdictName(verdict);

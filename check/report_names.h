@@ -10,6 +10,8 @@ const char* verdictName(Verdict verdict);
 const char* launcherKindName(LauncherKind kind);
 const char* dpiModeName(DpiMode mode);
 const char* stepEventName(StepEvent event);
+const char* vmStartStepName(VmStartStep step);
+const char* vmStartOutcomeName(VmStartOutcome outcome);
 // An installed candidate's verdict as the report shows it: "taken" for the
 // one chosen.
 const char* installedVerdictName(RuntimeVerdict verdict, bool chosen);

@@ -3,6 +3,7 @@
 #include "check/pe_image.h"
 #include "check/report_names.h"
 #include "check/report_observer.h"
+#include "check/report_vm_start.h"
 
 namespace {
 
@@ -20,22 +21,6 @@ std::string presence(bool present) {
 void line(std::string* out, const std::string& text) {
   *out += text;
   *out += '\n';
-}
-
-// A message box's text, each of its lines indented; a final line feed shows.
-void messageLines(std::string* out, const std::string& message) {
-  size_t at = 0;
-  while (at <= message.size()) {
-    size_t end = message.find('\n', at);
-    if (end == std::string::npos) {
-      line(out, "    | " + message.substr(at));
-      break;
-    }
-    line(out, "    | " + message.substr(at, end - at) + "\\n");
-    at = end + 1;
-    if (at == message.size())
-      break;
-  }
 }
 
 void findings(std::string* out, const char* title, const std::vector<Finding>& list) {
@@ -82,6 +67,21 @@ std::string installedLine(const InstalledRuntimeFact& f, bool chosen) {
 }
 
 }  // namespace
+
+void messageLines(std::string* out, const std::string& message) {
+  size_t at = 0;
+  while (at <= message.size()) {
+    size_t end = message.find('\n', at);
+    if (end == std::string::npos) {
+      line(out, "    | " + message.substr(at));
+      break;
+    }
+    line(out, "    | " + message.substr(at, end - at) + "\\n");
+    at = end + 1;
+    if (at == message.size())
+      break;
+  }
+}
 
 std::string textReport(const CheckReport& r) {
   std::string out;
@@ -196,6 +196,8 @@ std::string textReport(const CheckReport& r) {
     }
   }
 
+  vmStartSection(r, &out);
+
   if (plan.settingsRead) {
     const MainClassReport& m = r.main;
     line(&out, "");
@@ -228,6 +230,10 @@ std::string textReport(const CheckReport& r) {
                          "with -1:"
                        : "Verdict: the launcher shows this message and exits with -1:");
     messageLines(&out, r.message);
+    vmWordsBesideVerdict(r, &out);
+  } else if (r.verdict == Verdict::kVmExit) {
+    vmExitVerdict(r, &out);
+    vmWordsBesideVerdict(r, &out);
   } else {
     line(&out, "Verdict: the launcher exits with -1 without a message");
   }
@@ -235,6 +241,9 @@ std::string textReport(const CheckReport& r) {
 }
 
 int exitStatusOf(const CheckReport& report) {
+  // --start-vm could not be done here: the other tool can.
+  if (report.vmStart.step == VmStartStep::kOtherMachine)
+    return 2;
   if (report.verdict != Verdict::kMain)
     return 1;
   return report.findings.problems.empty() ? 0 : 3;

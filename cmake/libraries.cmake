@@ -64,12 +64,13 @@ endif()
 pellworth_floor(pellworth_base 0
   HEADERS base/ansi_string.h base/string_list.h base/platform.h base/window_handle.h
     base/scoped_handle.h base/heap_block.h base/win32_handles.h base/app_module.h
-    base/window_base.h base/text_conversion.h base/ascii.h
+    base/window_base.h base/text_conversion.h base/ascii.h base/thread.h
   PORTABLE base/ansi_string.cpp base/string_list.cpp base/platform${PELLWORTH_PLATFORM_HALF}.cpp
-    base/text_conversion${PELLWORTH_PLATFORM_HALF}.cpp
+    base/text_conversion${PELLWORTH_PLATFORM_HALF}.cpp base/thread${PELLWORTH_PLATFORM_HALF}.cpp
   WINDOWS base/app_module.cpp base/window_base.cpp base/process_heap_win32.cpp
   EXTRA base/heap_win32.cpp base/platform_win32.cpp base/platform_posix.cpp
-    base/text_conversion_win32.cpp base/text_conversion_posix.cpp)
+    base/text_conversion_win32.cpp base/text_conversion_posix.cpp
+    base/thread_win32.cpp base/thread_posix.cpp)
 include(${CMAKE_CURRENT_LIST_DIR}/download_page.cmake)
 target_include_directories(pellworth_base PUBLIC ${CMAKE_SOURCE_DIR} ${JDK_HOME}/include
   ${PELLWORTH_GENERATED_INCLUDE})
@@ -84,6 +85,9 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     $<$<NOT:$<BOOL:$<TARGET_PROPERTY:PELLWORTH_WHOLE_PROGRAM>>>:-fno-use-linker-plugin>)
 else()
   target_include_directories(pellworth_base PUBLIC ${JDK_HOME}/include/linux)
+  # The VM start probe waits on a thread of its own.
+  find_package(Threads REQUIRED)
+  target_link_libraries(pellworth_base PUBLIC Threads::Threads)
 endif()
 
 pellworth_floor(pellworth_shared 1 BELOW pellworth_base
@@ -104,10 +108,10 @@ pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
     runtime/private_runtime.h runtime/registered_runtime.h runtime/installed_runtime.h
     runtime/registry_key.h
     runtime/version_requirement.h runtime/vm_library_choice.h
-    vm/vm_library.h vm/vm_start.h vm/java_main.h
+    vm/vm_library.h vm/vm_start.h vm/vm_start_probe.h vm/java_main.h
     splash/splash_screen.h splash/splash_screen_window.h splash/bitmap_file.h
     splash/gdi_objects.h splash/splash_image.h splash/splash_scale.h
-  PORTABLE vm/vm_start.cpp vm/java_main.cpp config/settings_schema.cpp
+  PORTABLE vm/vm_start.cpp vm/vm_start_probe.cpp vm/java_main.cpp config/settings_schema.cpp
   WINDOWS config/launch_settings.cpp config/display_settings.cpp
     runtime/private_runtime.cpp runtime/registered_runtime.cpp runtime/installed_runtime.cpp
     runtime/registry_key.cpp

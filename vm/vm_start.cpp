@@ -1,35 +1,36 @@
 #include "vm/vm_start.h"
 
-#include "base/heap_block.h"
-
-namespace {
-
-jint createVm(CreateJavaVmFunction createJavaVm, const StringList& vmOptions, JavaVM** javaVm,
-             JNIEnv** jniEnv) {
-  // JNI_CreateJavaVM copies what it keeps: the array can go when it returns.
-  int count = vmOptions.count();
-  ScopedHeapBlock<JavaVMOption> options = allocateBlock<JavaVMOption>(static_cast<size_t>(count));
-  if (!options.valid())
-    return JNI_ENOMEM;
-  for (int i = 0; i < count; ++i) {
+bool VmInitArgs::build(const StringList& vmOptions, const JavaVMOption* leading,
+                       int leadingCount) {
+  int count = leadingCount + vmOptions.count();
+  options_ = allocateBlock<JavaVMOption>(static_cast<size_t>(count));
+  if (!options_.valid())
+    return false;
+  for (int i = 0; i < leadingCount; ++i)
+    options_.get()[i] = leading[i];
+  for (int i = 0; i < vmOptions.count(); ++i) {
     // The VM only reads the text; it stays in vmOptions until after the VM
     // is destroyed.
-    options.get()[i].optionString = const_cast<char*>(vmOptions.at(i).c_str());
-    options.get()[i].extraInfo = nullptr;
+    options_.get()[leadingCount + i].optionString = const_cast<char*>(vmOptions.at(i).c_str());
+    options_.get()[leadingCount + i].extraInfo = nullptr;
   }
-  JavaVMInitArgs arguments;
-  arguments.version = JNI_VERSION_1_2;
-  arguments.nOptions = count;
-  arguments.options = options.get();
-  arguments.ignoreUnrecognized = JNI_FALSE;
-  return createJavaVm(javaVm, reinterpret_cast<void**>(jniEnv), &arguments);
+  arguments_.version = JNI_VERSION_1_2;
+  arguments_.nOptions = count;
+  arguments_.options = options_.get();
+  arguments_.ignoreUnrecognized = JNI_FALSE;
+  return true;
 }
 
-}  // namespace
+LaunchFailure vmNotCreated() {
+  return LaunchFailure::message(Message::kCreateJavaVmFailed);
+}
 
 LaunchFailure startVm(CreateJavaVmFunction createJavaVm, const StringList& vmOptions,
                       JavaVM** javaVm, JNIEnv** jniEnv) {
-  if (createVm(createJavaVm, vmOptions, javaVm, jniEnv) != JNI_OK)
-    return LaunchFailure::message(Message::kCreateJavaVmFailed);
+  // JNI_CreateJavaVM copies what it keeps: the array can go when it returns.
+  VmInitArgs arguments;
+  if (!arguments.build(vmOptions) ||
+      createJavaVm(javaVm, reinterpret_cast<void**>(jniEnv), arguments.get()) != JNI_OK)
+    return vmNotCreated();
   return LaunchFailure();
 }

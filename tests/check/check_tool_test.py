@@ -12,6 +12,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import time
 import unittest
 import zipfile
 
@@ -77,6 +78,7 @@ def build_fixtures(work):
                                                         "mainCRTStartup"),
              "-o", exe, os.path.join(c_source, "console_exe.c")])
         FIXTURES["exe" + bits] = exe
+    FIXTURES["jvm-double"] = ARGS.jvm_double
 
 
 class App:
@@ -128,9 +130,10 @@ class App:
 class Check:
     """One question put to the tool, asked as text and as JSON."""
 
-    def __init__(self, test, app_or_exe, arguments=(), cwd=None, tool=None, env=None):
+    def __init__(self, test, app_or_exe, arguments=(), cwd=None, tool=None, env=None,
+                 tool_options=()):
         exe = app_or_exe.exe if isinstance(app_or_exe, App) else app_or_exe
-        options = ["--cwd", windows_path(cwd)] if cwd else []
+        options = (["--cwd", windows_path(cwd)] if cwd else []) + list(tool_options)
         tail = [windows_path(exe)] + list(arguments)
         self.status, out = self._run(options + tail, tool, env)
         self.text = out.decode("cp1252")
@@ -204,14 +207,39 @@ def check_against_text(test, data, text):
     elif data["verdict"] == "message":
         told = "writes this message to standard error" if console else "shows this message"
         shown = text.split("Verdict: the launcher %s and exits with -1:\n" % told)[1]
-        shown_lines = [l[len("    | "):] for l in shown.splitlines()]
+        shown_lines = []
+        for l in shown.splitlines():
+            if not l.startswith("    | "):
+                break
+            shown_lines.append(l[len("    | "):])
         test.assertEqual("\n".join(l[:-2] if l.endswith("\\n") else l for l in shown_lines),
                          data["message"].rstrip("\n"))
         test.assertEqual(shown_lines[-1].endswith("\\n"), data["message"].endswith("\n"))
+    elif data["verdict"] == "vmExit":
+        test.assertTrue(any(l.startswith("Verdict: the VM ") for l in lines))
     else:
         test.assertEqual(data["verdict"], "silent")
         test.assertIn("Verdict: the launcher exits with -1 without a message", lines)
-    expected_status = 1 if data["verdict"] != "main" else (3 if data["problems"] else 0)
+    start = data["vmStart"]
+    if start["attempted"]:
+        test.assertTrue(any(l.startswith("VM start        %s: JNI_CreateJavaVM with the %d options"
+                                         % (start["vmLibrary"], len(data["vmOptions"])))
+                            for l in lines))
+        test.assertTrue(any(l.startswith("  result      ") for l in lines))
+        if start["output"]:
+            # The VM's words in the VM start section, and beside the verdict when
+            # it did not start.
+            shown = sum(l == "    | " + start["output"].split("\n")[0] + "\\n" or
+                        l == "    | " + start["output"].split("\n")[0] for l in lines)
+            test.assertEqual(shown, 2 if data["verdict"] in ("message", "vmExit") else 1, text)
+    elif start["step"] == "notAsked":
+        test.assertFalse(any(l.startswith("VM start ") for l in lines))
+    else:
+        test.assertTrue(any(l.startswith("VM start        not attempted: ") for l in lines))
+    if start["step"] == "otherMachine":
+        expected_status = 2
+    else:
+        expected_status = 1 if data["verdict"] != "main" else (3 if data["problems"] else 0)
     test.assertEqual(data["exitStatus"], expected_status)
 
 
@@ -815,6 +843,153 @@ class StepsTest(unittest.TestCase):
         self.assertFalse(any(s["step"] == "registeredRuntime" for s in steps))
 
 
+def double_log_runs(path):
+    """The stand-in VM's log, one list of events per process that loaded it."""
+    runs = []
+    if not os.path.exists(path):
+        return runs
+    with open(path, encoding="latin-1") as f:
+        for line in f.read().splitlines():
+            if line.startswith("loaded "):
+                runs.append([])
+            if runs:
+                runs[-1].append(line)
+    return runs
+
+
+class StartVmTest(unittest.TestCase):
+    """--start-vm against the stand-in jvm.dll, which calls the hooks as a VM does."""
+
+    def app(self, parameters, double=None, launcher=None):
+        app = App(launcher=launcher)
+        app.runtime(library="jvm-double")
+        if double:
+            app.copy(double, "jre\\bin\\client\\jvm.dll")
+        app.copy(FIXTURES["jar-deflated"], "app.jar")
+        app.settings("app.jar", "app.Main",
+                     "Virtual Machine Parameters=%s\r\n" % parameters if parameters else "")
+        return app
+
+    def test_how_the_vms_start_ends_decides_the_verdict(self):
+        reserve = "Could not reserve enough space for 104857600000KB object heap"
+        cases = [
+            # VM parameters, verdict, outcome, status, the VM's words, exit status
+            ("-Xmx64m -Dpellworth.double.say=ready", "main", "started", 0, "ready\n", 0),
+            ("-Xmx64m -XX:MaxPermSize=256m", "message", "refused", -6,
+             "Unrecognized VM option 'MaxPermSize=256m'\n", 1),
+            ("-XX:+UseConcMarkSweepGC", "message", "refused", -6,
+             "Unrecognized VM option 'UseConcMarkSweepGC'\n", 1),
+            ("-Xfoo", "message", "refused", -1, "Unrecognized option: -Xfoo\n", 1),
+            ("-Dpellworth.double.say=leaving -Dpellworth.double.exit=3", "vmExit", "exited", 3,
+             "leaving\n", 1),
+            ('-Xmx64m "-Dpellworth.double.initerror=%s"' % reserve, "vmExit", "aborted", None,
+             "Error occurred during initialization of VM\n%s\n" % reserve, 1),
+        ]
+        for parameters, verdict, outcome, status, words, exit_status in cases:
+            with self.subTest(parameters):
+                app = self.app(parameters)
+                log = app.path("double.log")
+                check = Check(self, app, tool_options=["--start-vm"],
+                              env={"PELLWORTH_DOUBLE_LOG": windows_path(log)})
+                start = check.data["vmStart"]
+                self.assertEqual((start["attempted"], start["outcome"], start["status"]),
+                                 (True, outcome, status))
+                self.assertEqual(start["output"], words)
+                self.assertEqual(start["started"], outcome == "started")
+                self.assertEqual(check.data["verdict"], verdict)
+                self.assertEqual(check.status, exit_status)
+                if verdict == "message":
+                    self.assertEqual(check.data["message"],
+                                     "JNI exception: failed to create the Java VM.\n")
+                if outcome == "started":
+                    self.assertEqual((start["version"], start["vmName"]),
+                                     ("17.0.9", "Pellworth Double VM"))
+                else:
+                    self.assertIsNone(start["version"])
+                # Both runs (text and JSON) gave the VM the launch's own options,
+                # in order, after the three hooks; main was never looked for.
+                runs = double_log_runs(log)
+                self.assertEqual(len(runs), 2)
+                for run in runs:
+                    options = [l.split(" ", 2)[2].rsplit(" extraInfo=", 1)
+                               for l in run if l.startswith("option ")]
+                    self.assertEqual([o[0] for o in options[:3]], ["vfprintf", "exit", "abort"])
+                    self.assertNotIn("null", [o[1] for o in options[:3]])
+                    self.assertEqual([o[0].replace("\\x5C", "\\").replace("\\x20", " ")
+                                      for o in options[3:]], check.data["vmOptions"])
+                    self.assertEqual([o[1] for o in options[3:]],
+                                     ["null"] * len(check.data["vmOptions"]))
+                    self.assertIn("create version=0x00010002 ignoreUnrecognized=0 options=%d"
+                                  % (len(check.data["vmOptions"]) + 3), run)
+                    self.assertFalse(any(l.startswith("findclass app") for l in run))
+                    self.assertFalse(any(l.startswith(("exit status", "wrote err", "fault"))
+                                         for l in run), run)
+
+    def test_without_start_vm_no_vm_library_is_loaded(self):
+        app = self.app("-XX:MaxPermSize=256m")
+        log = app.path("double.log")
+        check = Check(self, app, env={"PELLWORTH_DOUBLE_LOG": windows_path(log)})
+        self.assertEqual(check.data["vmStart"]["step"], "notAsked")
+        self.assertFalse(check.data["vmStart"]["attempted"])
+        self.assertEqual(check.data["verdict"], "main")
+        self.assertFalse(os.path.exists(log))
+
+    def test_a_start_that_does_not_end_is_given_up(self):
+        app = self.app("-Dpellworth.double.create=hang")
+        started = time.monotonic()
+        check = Check(self, app, tool_options=["--start-vm", "--start-vm-timeout", "2"])
+        self.assertLess(time.monotonic() - started, 40)
+        start = check.data["vmStart"]
+        self.assertEqual((start["outcome"], start["timeoutSeconds"], start["started"]),
+                         ("timedOut", 2, False))
+        self.assertEqual(check.kinds(), ["vmStartTimeout"])
+        self.assertEqual(check.data["verdict"], "main")
+        self.assertEqual(check.status, 3)
+        self.assertIn("  result      not started within 2 s: given up", check.text)
+
+    def test_what_the_vm_writes_itself_stays_out_of_the_report(self):
+        app = self.app("-Dpellworth.double.out=Listening -Dpellworth.double.say=ready")
+        result = subprocess.run(
+            ["timeout", "-k", "5", "60",
+             "/usr/lib/wine/wine64" if ARGS.arch == "win64" else "wine", ARGS.tool,
+             "--json", "--start-vm", windows_path(app.exe)],
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+            env=dict(os.environ, WINEDEBUG="-all"))
+        data = json.loads(result.stdout.decode("utf-8"))
+        self.assertEqual(data["vmStart"]["output"], "ready\n")
+        self.assertEqual(result.stderr, b"Listening\r\n")
+
+    def test_a_launch_that_ends_first_starts_no_vm(self):
+        app = App()
+        app.settings("app.jar", "app.Main")
+        check = Check(self, app, tool_options=["--start-vm"])
+        self.assertEqual(check.data["vmStart"]["step"], "notReached")
+        self.assertTrue(check.data["message"].startswith("Java Runtime Environment (JRE) not found"))
+        self.assertEqual(check.status, 1)
+
+    def test_a_vm_library_of_the_other_machine_names_the_other_tool(self):
+        if not ARGS.other_tool:
+            self.skipTest("only the 64-bit tree has both tools")
+        cases = [
+            # tool, launcher, its stand-in VM, the tool it names
+            (ARGS.other_tool, ARGS.launcher, ARGS.jvm_double, "64-bit"),
+            (ARGS.tool, ARGS.other_launcher, ARGS.other_jvm_double, "32-bit"),
+        ]
+        for tool, launcher, double, named in cases:
+            with self.subTest(named):
+                app = self.app("-Xmx64m", double=double, launcher=launcher)
+                log = app.path("double.log")
+                check = Check(self, app, tool=tool, tool_options=["--start-vm"],
+                              env={"PELLWORTH_DOUBLE_LOG": windows_path(log)})
+                start = check.data["vmStart"]
+                self.assertEqual((start["step"], start["attempted"]), ("otherMachine", False),
+                                 check.text)
+                self.assertIn("the %s pellworth-check.exe" % named, start["otherTool"])
+                self.assertEqual(check.status, 2)
+                self.assertIn("run the %s pellworth-check.exe" % named, check.text)
+                self.assertFalse(os.path.exists(log))
+
+
 class UsageTest(unittest.TestCase):
     def test_usage_errors(self):
         app = App()
@@ -822,7 +997,10 @@ class UsageTest(unittest.TestCase):
         for arguments in ([windows_path(app.path("missing.exe"))],
                           [windows_path(app.path("notes.txt"))],
                           [], ["--bogus", windows_path(app.exe)],
-                          ["--cwd", windows_path(app.path("nowhere")), windows_path(app.exe)]):
+                          ["--cwd", windows_path(app.path("nowhere")), windows_path(app.exe)],
+                          ["--start-vm", "--start-vm-timeout", "0", windows_path(app.exe)],
+                          ["--start-vm", "--start-vm-timeout", "soon", windows_path(app.exe)],
+                          ["--start-vm", "--start-vm-timeout"]):
             with self.subTest(arguments):
                 status, out = Check._run(arguments)
                 self.assertEqual(status, 2)
@@ -838,6 +1016,8 @@ def main():
     # The 64-bit tree also has the 32-bit tree's launcher and tool.
     parser.add_argument("--other-tool")
     parser.add_argument("--other-launcher")
+    parser.add_argument("--other-jvm-double")
+    parser.add_argument("--jvm-double", required=True)
     ARGS, rest = parser.parse_known_args()
     global OWN, OTHER
     if ARGS.arch == "win64":

@@ -110,6 +110,20 @@ void expectCheckToolAgrees(const std::string& exePath, const std::string& comman
     // the VM library, and what the VM would meet after creation.
     EXPECT_FALSE(report["vmLibrary"].isNull());
     EXPECT_EQ(ansiOf(report["vmOptions"].strings()), outcome.log.options());
+    // Asked to start the VM, it hears the refusal itself: the launch's message.
+    ChildOptions starting = options;
+    starting.commandLine = "\"" + options.application + "\" --json --start-vm --cwd \"" +
+                           currentDirectory + "\" \"" + exePath + "\"" +
+                           launcherCommandTail(commandLine);
+    ChildResult started = runChild(starting);
+    JsonValue startReport;
+    ASSERT_TRUE(parseJson(started.output, &startReport, &error)) << error << started.output;
+    EXPECT_EQ(startReport["vmStart"]["outcome"].string, "refused");
+    EXPECT_EQ(startReport["verdict"].string, "message");
+    EXPECT_EQ(started.exitCode, 1u);
+    const std::vector<std::string> told = outcome.told();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(ansiOf(startReport["message"].string), told.front());
     return;
   }
   if (steeredByTheDouble(outcome)) {

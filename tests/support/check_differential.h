@@ -18,7 +18,8 @@ std::string launcherCommandTail(const std::string& commandLine);
 // class and arguments that the double received, or a silent -1. Where the
 // VM itself decides (an option it refuses, the double's controls), the check
 // sees the launch up to the VM: the same options, and main where the double
-// was steered; for a missing main without the exception that a real VM
+// was steered; for a refusal, the check with --start-vm hears it and
+// predicts the message; for a missing main without the exception that a real VM
 // raises, the real VM's silent end.
 void expectCheckToolAgrees(const std::string& exePath, const std::string& commandLine,
                            const std::string& currentDirectory,

@@ -111,6 +111,7 @@ int liveLocalRefCount();
 Object* findClass(const char* name);
 Object* stringClass();
 extern Method stringFromBytes;
+extern Method systemGetProperty;
 
 Object* newString(const std::wstring& chars);
 Object* newByteArray(int length);

@@ -202,6 +202,8 @@ Object* loadFromClassPath(const std::string& name, bool* malformed) {
 }  // namespace
 
 Method stringFromBytes = {nullptr, "<init>", "([B)V", false};
+Method systemGetProperty = {nullptr, "getProperty", "(Ljava/lang/String;)Ljava/lang/String;",
+                            true};
 
 jobject newLocalRef(Object* object) {
   if (!object)

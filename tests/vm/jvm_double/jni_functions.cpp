@@ -136,6 +136,9 @@ jmethodID JNICALL getStaticMethodId(JNIEnv*, jclass classRef, const char* name,
     logFault("GetStaticMethodID needs a name and a signature");
     return nullptr;
   }
+  if (owner == findClass("java/lang/System") && std::strcmp(name, systemGetProperty.name.c_str()) == 0 &&
+      std::strcmp(signature, systemGetProperty.signature.c_str()) == 0)
+    return reinterpret_cast<jmethodID>(&systemGetProperty);
   bool isMain = std::strcmp(name, "main") == 0;
   if (owner->hasMain && isMain && owner->mainMethod.signature == signature)
     return reinterpret_cast<jmethodID>(&owner->mainMethod);
@@ -294,6 +297,48 @@ void JNICALL releaseStringUtfChars(JNIEnv*, jstring stringRef, const char* chars
   logFault("ReleaseStringUTFChars got characters that GetStringUTFChars did not give");
 }
 
+// System.getProperty(String): the version and the VM's name, as a Java 17
+// VM (or, with the UTF-8 default charset, an 18) tells them; null otherwise.
+jobject callStaticObject(const char* function, jclass classRef, jmethodID method,
+                         jobject argument) {
+  enterEnv(function);
+  Object* owner = expect(classRef, Kind::kClass, function, "a class");
+  if (!owner || reinterpret_cast<Method*>(method) != &systemGetProperty) {
+    logFault(std::string(function) + " supports only System.getProperty");
+    return nullptr;
+  }
+  Object* key = expect(argument, Kind::kString, function, "a string");
+  if (!key)
+    return nullptr;
+  std::string name = encodeAnsi(key->chars);
+  logEvent("property " + escape(name));
+  if (name == "java.version")
+    return newLocalRef(newString(vm.utf8DefaultCharset ? L"18.0.2" : L"17.0.9"));
+  if (name == "java.vm.name")
+    return newLocalRef(newString(L"Pellworth Double VM"));
+  return nullptr;
+}
+
+jobject JNICALL callStaticObjectMethod(JNIEnv*, jclass classRef, jmethodID method, ...) {
+  va_list arguments;
+  va_start(arguments, method);
+  jobject argument = va_arg(arguments, jobject);
+  va_end(arguments);
+  return callStaticObject("CallStaticObjectMethod", classRef, method, argument);
+}
+
+jobject JNICALL callStaticObjectMethodV(JNIEnv*, jclass classRef, jmethodID method,
+                                        va_list arguments) {
+  return callStaticObject("CallStaticObjectMethodV", classRef, method,
+                          va_arg(arguments, jobject));
+}
+
+jobject JNICALL callStaticObjectMethodA(JNIEnv*, jclass classRef, jmethodID method,
+                                        const jvalue* arguments) {
+  return callStaticObject("CallStaticObjectMethodA", classRef, method,
+                          arguments ? arguments[0].l : nullptr);
+}
+
 void callStaticVoid(const char* function, jclass classRef, jmethodID method, jobject argument) {
   enterEnv(function);
   Object* owner = expect(classRef, Kind::kClass, function, "a class");
@@ -355,6 +400,9 @@ JNINativeInterface_ makeTable() {
   table.SetObjectArrayElement = setObjectArrayElement;
   table.GetStringUTFChars = getStringUtfChars;
   table.ReleaseStringUTFChars = releaseStringUtfChars;
+  table.CallStaticObjectMethod = callStaticObjectMethod;
+  table.CallStaticObjectMethodV = callStaticObjectMethodV;
+  table.CallStaticObjectMethodA = callStaticObjectMethodA;
   table.CallStaticVoidMethod = callStaticVoidMethod;
   table.CallStaticVoidMethodV = callStaticVoidMethodV;
   table.CallStaticVoidMethodA = callStaticVoidMethodA;

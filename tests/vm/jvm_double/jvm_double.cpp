@@ -81,6 +81,36 @@
 //                                      to Java 17 (the default)
 //     -Dpellworth.double.utfchars=fail GetStringUTFChars gives null with a
 //                                      pending java.lang.OutOfMemoryError
+//     -Dpellworth.double.say=<text>    once the options are taken, the VM
+//                                      writes <text> and LF (one line each,
+//                                      in the options' order)
+//     -Dpellworth.double.status=N      after those lines, JNI_CreateJavaVM
+//                                      returns N
+//     -Dpellworth.double.exit=S        after them, the VM ends the process
+//                                      with S as HotSpot does: it calls the
+//                                      exit hook, and ExitProcess(S) when
+//                                      that returns or there is none
+//     -Dpellworth.double.initerror=<text>  HotSpot's end of a failed
+//                                      initialization (a heap it cannot
+//                                      reserve): "Error occurred during
+//                                      initialization of VM", LF, <text>, LF;
+//                                      the abort hook; ExitProcess(1)
+//     -Dpellworth.double.create=hang   JNI_CreateJavaVM never returns (a
+//                                      debugger agent waiting for its
+//                                      debugger)
+//     -Dpellworth.double.out=<text>    before the lines, <text> and CR LF
+//                                      on the standard output, beside any
+//                                      hook (as a debugger agent writes
+//                                      "Listening for transport ...")
+//   What the VM writes goes, as in HotSpot, through the vfprintf hook when
+//   one was given by an option before, else to the error output. HotSpot's
+//   own words for an option it does not know: "Unrecognized option: <text>"
+//   and JNI_ERR; for an -XX option that Java 17 no longer has (PermSize,
+//   MaxPermSize, UseConcMarkSweepGC) "Unrecognized VM option '<name>'" and
+//   JNI_EINVAL.
+//   A VM that was created answers System.getProperty for java.version
+//   ("17.0.9", or "18.0.2" with charset=utf8) and java.vm.name ("Pellworth
+//   Double VM"), and null for any other name.
 //   An unknown pellworth.double property is recorded as a fault.
 //
 // ENVIRONMENT
@@ -97,6 +127,11 @@
 //   create version=0x........ ignoreUnrecognized=0|1 options=N
 //   option <i> <text> extraInfo=null|0x........   one per option, in order
 //   created                           JNI_CreateJavaVM returns JNI_OK
+//   vfprintf <text>                   what the VM wrote through the vfprintf
+//                                     hook (once for each call)
+//   exithook status=S / aborthook     the VM calls that hook
+//   hang                              JNI_CreateJavaVM will not return
+//   property <name>                   System.getProperty
 //   refused <reason>                  it returns an error
 //   findclass <name>                  every FindClass, in modified UTF-8
 //   throw <class> <message>           the double raised an exception
@@ -140,6 +175,8 @@
 //   echoes) and the error output.
 #include "double_state.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -185,12 +222,104 @@ std::vector<std::wstring> splitClassPath(const std::string& value) {
   }
 }
 
+// What the controls ask of the creation once its options are taken.
+struct Creation {
+  bool fail = false;
+  bool hang = false;
+  bool hasStatus = false;
+  jint status = JNI_OK;
+  bool exits = false;
+  int exitStatus = 0;
+  std::vector<std::string> lines;
+  std::vector<std::string> printed;
+  std::string initError;
+  bool hasInitError = false;
+};
+
+// The hooks that the options gave, as HotSpot keeps them.
+typedef jint(JNICALL* VfprintfHook)(FILE* stream, const char* format, va_list arguments);
+typedef void(JNICALL* ExitHook)(jint status);
+typedef void(JNICALL* AbortHook)();
+VfprintfHook vfprintfHook = nullptr;
+ExitHook exitHook = nullptr;
+AbortHook abortHook = nullptr;
+
+// jio_fprintf: through the vfprintf hook when there is one, else to the
+// error output.
+void vmPrint(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  if (vfprintfHook) {
+    va_list copy;
+    va_copy(copy, arguments);
+    char text[2048];
+    std::vsnprintf(text, sizeof(text), format, copy);
+    va_end(copy);
+    logEvent(std::string("vfprintf ") + escape(text));
+    vfprintfHook(stderr, format, arguments);
+  } else {
+    char text[2048];
+    std::vsnprintf(text, sizeof(text), format, arguments);
+    writeErrorOutput(text);
+  }
+  va_end(arguments);
+}
+
+// An -XX option that this VM, as Java 17, no longer has; its name.
+bool isRemovedAdvancedOption(const char* option, std::string* name) {
+  static const char* const kRemoved[] = {"PermSize", "MaxPermSize", "UseConcMarkSweepGC",
+                                         nullptr};
+  if (!startsWith(option, "-XX:"))
+    return false;
+  const char* rest = option + 4;
+  if (*rest == '+' || *rest == '-')
+    ++rest;
+  const char* equals = std::strchr(rest, '=');
+  std::string flag(rest, equals ? static_cast<size_t>(equals - rest) : std::strlen(rest));
+  for (const char* const* removed = kRemoved; *removed; ++removed) {
+    if (flag == *removed) {
+      *name = option + 4 + (option[4] == '+' || option[4] == '-' ? 1 : 0);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The hook options: the name, the function in extraInfo.
+bool takeHook(const JavaVMOption& option) {
+  const char* text = option.optionString;
+  if (std::strcmp(text, "vfprintf") == 0)
+    vfprintfHook = reinterpret_cast<VfprintfHook>(option.extraInfo);
+  else if (std::strcmp(text, "exit") == 0)
+    exitHook = reinterpret_cast<ExitHook>(option.extraInfo);
+  else if (std::strcmp(text, "abort") == 0)
+    abortHook = reinterpret_cast<AbortHook>(option.extraInfo);
+  else
+    return false;
+  return true;
+}
+
 // The pellworth.double.* controls; false for one that does not exist.
-bool applyControl(const std::string& property, bool* failCreate) {
+bool applyControl(const std::string& property, Creation* creation) {
   const std::string prefix = "pellworth.double.";
   std::string name = property.substr(prefix.size());
   if (name == "create=fail") {
-    *failCreate = true;
+    creation->fail = true;
+  } else if (name == "create=hang") {
+    creation->hang = true;
+  } else if (startsWith(name.c_str(), "out=")) {
+    creation->printed.push_back(name.substr(4));
+  } else if (startsWith(name.c_str(), "say=")) {
+    creation->lines.push_back(name.substr(4));
+  } else if (startsWith(name.c_str(), "status=") && name.size() > 7) {
+    creation->hasStatus = true;
+    creation->status = std::strtol(name.c_str() + 7, nullptr, 10);
+  } else if (startsWith(name.c_str(), "exit=") && name.size() > 5) {
+    creation->exits = true;
+    creation->exitStatus = static_cast<int>(std::strtol(name.c_str() + 5, nullptr, 10));
+  } else if (startsWith(name.c_str(), "initerror=")) {
+    creation->hasInitError = true;
+    creation->initError = name.substr(10);
   } else if (name == "detach=fail") {
     vm.failDetach = true;
   } else if (name == "charset=utf8" || name == "charset=ansi") {
@@ -231,23 +360,62 @@ bool applyControl(const std::string& property, bool* failCreate) {
     return failCreation(JNI_EINVAL, "no option array");
 
   std::string classPath = ".";
-  bool failCreate = false;
+  Creation creation;
+  // In order, as HotSpot takes them: a hook counts from its option on.
   for (jint i = 0; i < arguments->nOptions; ++i) {
     const char* text = arguments->options[i].optionString;
     if (!text)
       return failCreation(JNI_EINVAL, "option " + std::to_string(i) + " is null");
+    if (takeHook(arguments->options[i]))
+      continue;
+    std::string removed;
+    if (isRemovedAdvancedOption(text, &removed)) {
+      vmPrint("Unrecognized VM option '%s'\n", removed.c_str());
+      return failCreation(JNI_EINVAL, "unrecognized option " + escape(text));
+    }
     if (!isRecognizedOption(text)) {
       if (arguments->ignoreUnrecognized && (startsWith(text, "-X") || startsWith(text, "_")))
         continue;
+      vmPrint("Unrecognized option: %s\n", text);
       return failCreation(JNI_ERR, "unrecognized option " + escape(text));
     }
     if (startsWith(text, "-Djava.class.path="))
       classPath = text + std::strlen("-Djava.class.path=");
-    else if (startsWith(text, "-Dpellworth.double.") && !applyControl(text + 2, &failCreate))
+    else if (startsWith(text, "-Dpellworth.double.") && !applyControl(text + 2, &creation))
       logFault("unknown control " + escape(text));
   }
-  if (failCreate)
+  for (const std::string& text : creation.printed)
+    writeStandardOutput(text + "\r\n");
+  for (const std::string& line : creation.lines)
+    vmPrint("%s\n", line.c_str());
+  if (creation.hasInitError) {
+    // vm_exit_during_initialization: the words, the abort hook, the end.
+    vmPrint("Error occurred during initialization of VM\n");
+    vmPrint("%s", creation.initError.c_str());
+    vmPrint("\n");
+    logEvent("aborthook");
+    if (abortHook)
+      abortHook();
+    logEvent("exit status=1");
+    ExitProcess(1);
+  }
+  if (creation.exits) {
+    logEvent("exithook status=" + std::to_string(creation.exitStatus));
+    if (exitHook)
+      exitHook(creation.exitStatus);
+    logEvent("exit status=" + std::to_string(creation.exitStatus));
+    ExitProcess(static_cast<UINT>(creation.exitStatus));
+  }
+  if (creation.hang) {
+    logEvent("hang");
+    for (;;)
+      Sleep(INFINITE);
+  }
+  if (creation.fail)
     return failCreation(JNI_ERR, "pellworth.double.create=fail");
+  if (creation.hasStatus)
+    return failCreation(creation.status, "pellworth.double.status=" +
+                                             std::to_string(creation.status));
 
   vm.classPath = splitClassPath(classPath);
   vm.created = true;
