@@ -69,10 +69,12 @@ xvfb_pids=()
 prefixes=()
 session_dir=""
 cleanup() {
+  local stopping=()
   for prefix in "${prefixes[@]}"; do
     WINEPREFIX=$prefix timeout 20 wineserver -k >/dev/null 2>&1 &
+    stopping+=($!)
   done
-  wait
+  for pid in "${stopping[@]}"; do wait "$pid"; done
   for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
   if [ -n "$session_dir" ]; then rm -rf "$session_dir"; fi
 }
@@ -166,10 +168,12 @@ if [ "$sessions" -gt 1 ]; then
   printf '{"version": {"major": 1, "minor": 0}, "local": [{"session": [%s]}]}\n' "$resources" \
     >"$session_dir/resources.json"
   # The servers start side by side: each warms its prefix for some seconds.
+  starting=()
   for k in $(seq 2 "$sessions"); do
     (. "$session_dir/$k.env" && start_server) &
+    starting+=($!)
   done
-  wait
+  for pid in "${starting[@]}"; do wait "$pid"; done
   for k in $(seq 2 "$sessions"); do prefixes+=("$base_prefix-session$k"); done
   export PELLWORTH_SESSIONS=$session_dir
 else
