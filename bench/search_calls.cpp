@@ -5,12 +5,12 @@
 // registry view and machine of its own bitness, the range 1.4 to any.
 //   search_calls.exe EXPECTED_HOME
 // Prints each function's count and the total; exit code 0 when the search
-// found EXPECTED_HOME (ending in a backslash), 1 when it found another or
-// none.
+// found EXPECTED_HOME (given without its final backslash), 1 when it found
+// another or none.
 #include <windows.h>
 
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "common/environment_variable.h"
 #include "common/pe_header.h"
@@ -150,7 +150,8 @@ int main(int argc, char** argv) {
               folders, registry, files);
   for (const Count& count : counts)
     std::printf("     %-17s %3d\n", count.name, count.calls);
-  bool expected = std::strcmp(home.c_str(), argv[1]) == 0;
+  std::string expectedHome = std::string(argv[1]) + "\\";
+  bool expected = expectedHome == home.c_str();
   std::printf("   found %s%s\n", home.empty() ? "none" : home.c_str(),
               expected ? "" : " (NOT THE EXPECTED RUNTIME)");
   return expected ? 0 : 1;
