@@ -4,7 +4,8 @@
 // launch makes it: the PATH and JAVA_HOME of this process's environment, the
 // registry view and machine of its own bitness, the range 1.4 to any.
 //   search_calls.exe EXPECTED_HOME
-// Prints each function's count and the total; exit code 0 when the search
+// Prints each function's count and the total, and the share of the search's
+// time that each function takes (over 20 searches more); exit code 0 when the search
 // found EXPECTED_HOME (given without its final backslash), 1 when it found
 // another or none.
 #include <windows.h>
@@ -45,7 +46,14 @@ struct Count {
   const char* name;
   bool registry;
   int calls;
+  LONGLONG ticks;
 };
+
+LONGLONG now() {
+  LARGE_INTEGER counter;
+  QueryPerformanceCounter(&counter);
+  return counter.QuadPart;
+}
 
 // One counting stand-in per slot: the slot's own type, a count, the real
 // function.
@@ -57,7 +65,10 @@ struct Counter<Result(WINAPI*)(Arguments...), slot> {
   static Count* count;
   static Result WINAPI call(Arguments... arguments) {
     ++count->calls;
-    return real(arguments...);
+    LONGLONG start = now();
+    Result result = real(arguments...);
+    count->ticks += now() - start;
+    return result;
   }
   static bool install(Count* counted) {
     DWORD oldProtection = 0;
@@ -78,10 +89,12 @@ Count* Counter<Result(WINAPI*)(Arguments...), slot>::count = nullptr;
 #define PELLWORTH_COUNTER(name) Counter<decltype(slot##name), &slot##name>
 
 Count counts[] = {
-    {"RegOpenKeyExA", true, 0},   {"RegEnumKeyExA", true, 0}, {"RegQueryValueExA", true, 0},
-    {"RegCloseKey", true, 0},     {"FindFirstFileA", false, 0}, {"FindClose", false, 0},
-    {"CreateFileA", false, 0},    {"GetFileSizeEx", false, 0}, {"SetFilePointerEx", false, 0},
-    {"ReadFile", false, 0},       {"CloseHandle", false, 0},
+    {"RegOpenKeyExA", true, 0, 0},   {"RegEnumKeyExA", true, 0, 0},
+    {"RegQueryValueExA", true, 0, 0}, {"RegCloseKey", true, 0, 0},
+    {"FindFirstFileA", false, 0, 0}, {"FindClose", false, 0, 0},
+    {"CreateFileA", false, 0, 0},    {"GetFileSizeEx", false, 0, 0},
+    {"SetFilePointerEx", false, 0, 0}, {"ReadFile", false, 0, 0},
+    {"CloseHandle", false, 0, 0},
 };
 
 bool installCounters() {
@@ -138,18 +151,37 @@ int main(int argc, char** argv) {
   if (!installCounters())
     return 4;
   bool searched = findInstalledRuntime(search, nullptr, &home);
+  int calls[sizeof(counts) / sizeof(counts[0])];
+  for (size_t i = 0; i < sizeof(counts) / sizeof(counts[0]); ++i) {
+    calls[i] = counts[i].calls;
+    counts[i].ticks = 0;
+  }
+  // The time shares, over more searches: one is too short to time well.
+  const int kTimedSearches = 20;
+  LONGLONG searchTicks = 0;
+  for (int i = 0; i < kTimedSearches && searched; ++i) {
+    AnsiString again;
+    LONGLONG start = now();
+    searched = findInstalledRuntime(search, nullptr, &again);
+    searchTicks += now() - start;
+  }
   removeCounters();
   if (!searched)
     return 3;
 
   int registry = 0;
   int files = 0;
-  for (const Count& count : counts)
-    (count.registry ? registry : files) += count.calls;
+  LONGLONG countedTicks = 0;
+  for (size_t i = 0; i < sizeof(counts) / sizeof(counts[0]); ++i) {
+    (counts[i].registry ? registry : files) += calls[i];
+    countedTicks += counts[i].ticks;
+  }
   std::printf("   a search with %d folders on PATH: %d registry calls and %d file system calls\n",
               folders, registry, files);
-  for (const Count& count : counts)
-    std::printf("     %-17s %3d\n", count.name, count.calls);
+  for (size_t i = 0; i < sizeof(counts) / sizeof(counts[0]); ++i)
+    std::printf("     %-17s %3d  %4.1f %% of the search's time\n", counts[i].name, calls[i],
+                100.0 * counts[i].ticks / searchTicks);
+  std::printf("     all of them: %.1f %% of the search's time\n", 100.0 * countedTicks / searchTicks);
   std::string expectedHome = std::string(argv[1]) + "\\";
   bool expected = expectedHome == home.c_str();
   std::printf("   found %s%s\n", home.empty() ? "none" : home.c_str(),

@@ -111,7 +111,8 @@ search_figure() {
   printf 'REGEDIT4\r\n\r\n[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Eclipse Adoptium]\r\n' >"$search/remove.reg"
   wine_run regedit /S "$(windows_path "$keys")" || fail "the installer keys could not be written"
   # The keys go again whatever happens: the prefix is the tests' too.
-  trap 'wine_run regedit /S "$(windows_path "$search/remove.reg")" >/dev/null 2>&1; rm -rf "$search"' EXIT
+  trap "wine_run regedit /S $(printf %q "$(windows_path "$search/remove.reg")") >/dev/null 2>&1;
+    rm -rf $(printf %q "$search")" EXIT
 
   # The launch must take the Java 21 runtime through the search. No
   # JAVA_HOME, the 40 folders before the system's on PATH.
@@ -345,8 +346,8 @@ say ""
 native_figure "$2"
 
 figure() { sed -n "s/^$1 //p" "$summary_dir/$2"; }
-say "Summary (goal in brackets)                       32-bit                    64-bit"
-printf '  %-47s%-26s%s\n' \
+say "Summary (goal in brackets)                       32-bit                        64-bit"
+printf '  %-47s%-30s%s\n' \
   "start-up -nosplash / minimal loader [1.05]" "$(figure startup win32)" "$(figure startup win64)" \
   "start-up with splash / minimal loader" "$(figure splash win32)" "$(figure splash win64)" \
   "platform start-up / minimal loader" "$(figure platform win32)" "$(figure platform win64)" \
