@@ -1,29 +1,20 @@
-// The least a program must do to show the launcher's splash: the platform
-// start-up that the launcher is required to do first (as startup_floor.exe,
-// with the launcher's manifest, so the same DPI awareness), the module object
-// that its windows need, the one setting read, and the bitmap loaded and
-// shown by the launcher's own splash code. It ends as soon as the first
-// WM_PAINT has drawn it, as first_paint_main.cpp does.
+// The least a program must do to show the launcher's splash: the start-up
+// that the launcher is required to do first (its own initializeApplication:
+// thread locale, COM, common controls, the module object; with the launcher's
+// manifest, so the same DPI awareness), the one setting read, and the bitmap
+// loaded and shown by the launcher's own splash code. It ends as soon as the
+// first WM_PAINT has drawn it, as first_paint_main.cpp does.
 //   first_paint_floor.exe SETTINGS_FILE
-// Exit codes as there: 0 shown and painted, 3 not shown, 4 not painted; 2, 5
-// and 6 for a bad command line, COM and the module object.
+// Exit codes as there: 0 shown and painted, 3 not shown, 4 not painted; 2
+// for a bad command line, 5 for a failed start-up.
 #include <windows.h>
 
-#include <commctrl.h>
-#include <objbase.h>
-
-#include "base/app_module.h"
+#include "launcher/launch_sequence.h"
 #include "splash/splash_screen.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  SetThreadLocale(GetSystemDefaultLCID());
-  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+  if (initializeApplication(instance).failed())
     return 5;
-  DefWindowProcA(nullptr, 0, 0, 0);
-  INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_BAR_CLASSES | ICC_COOL_CLASSES};
-  InitCommonControlsEx(&controls);
-  if (FAILED(appModule.init(instance)))
-    return 6;
 
   // The settings file is the command line, whole.
   const char* settingsFile = GetCommandLineA();

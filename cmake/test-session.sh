@@ -23,31 +23,22 @@ arch=win32
 case ${1:-} in
   win32|win64) arch=$1; shift ;;
 esac
+# The number N of an option NAME=N, from MIN to MAX: number_option NAME N MIN MAX.
+number_option() {
+  case $2 in
+    ''|*[!0-9]*|0*) ;;
+    *) if [ "$2" -ge "$3" ] && [ "$2" -le "$4" ]; then return 0; fi ;;
+  esac
+  echo "test-session: $1=N needs a number from $3 to $4, not '$2'" >&2
+  exit 2
+}
 dpi=96
 case ${1:-} in
-  dpi=*)
-    dpi=${1#dpi=}
-    shift
-    case $dpi in
-      ''|*[!0-9]*|0*) echo "test-session: dpi=N needs a number from 48 to 480, not '$dpi'" >&2; exit 2 ;;
-    esac
-    if [ "$dpi" -lt 48 ] || [ "$dpi" -gt 480 ]; then
-      echo "test-session: dpi=N needs a number from 48 to 480, not '$dpi'" >&2
-      exit 2
-    fi
-    ;;
+  dpi=*) dpi=${1#dpi=}; shift; number_option dpi "$dpi" 48 480 ;;
 esac
-
 sessions=1
 case ${1:-} in
-  sessions=*)
-    sessions=${1#sessions=}
-    shift
-    case $sessions in
-      [1-9]|1[0-6]) ;;
-      *) echo "test-session: sessions=N needs a number from 1 to 16, not '$sessions'" >&2; exit 2 ;;
-    esac
-    ;;
+  sessions=*) sessions=${1#sessions=}; shift; number_option sessions "$sessions" 1 16 ;;
 esac
 
 export WINEARCH=$arch
