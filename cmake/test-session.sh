@@ -140,14 +140,17 @@ if [ "$sessions" -gt 1 ]; then
   for k in $(seq 2 "$sessions"); do
     copy="$base_prefix-session$k"
     # A copy of the configured prefix, made once (again when the prefix is
-    # made anew). Wine's files are shared by hard links; the registry and
-    # the INI files, which Wine writes in place, are copies of their own.
+    # made anew). Wine's files are shared by hard links; the registry, the
+    # INI files and the stamps, which Wine and this script write in place,
+    # are copies of their own.
     if [ ! -f "$copy/.pellworth-configured" ] || [ "$copy/.pellworth-configured" -ot "$base_prefix/.pellworth-configured" ]; then
+      # The stamp comes last: a copy cut short is made again.
       rm -rf "$copy"
-      cp -al "$base_prefix" "$copy" &&
-        (cd "$base_prefix" && find . -name '*.reg' -o -name '*.ini' -o -name '.pellworth-*') |
-        while read -r file; do cp --remove-destination -p "$base_prefix/$file" "$copy/$file"; done
-      touch "$copy/.pellworth-configured"
+      cp -al "$base_prefix" "$copy" && rm -f "$copy/.pellworth-configured" &&
+        (cd "$base_prefix" && find . -name '*.reg' -o -name '*.ini' -o -name .pellworth-dpi -o -name .update-timestamp) |
+        while read -r file; do cp --remove-destination -p "$base_prefix/$file" "$copy/$file" || exit 1; done &&
+        touch "$copy/.pellworth-configured" ||
+        { echo "test-session: cannot copy $base_prefix to $copy" >&2; exit 1; }
     fi
     start_display
     printf 'export WINEPREFIX=%q DISPLAY=%q\n' "$copy" "$new_display" >"$session_dir/$k.env"
