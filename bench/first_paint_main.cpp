@@ -15,8 +15,8 @@ class FirstPaintHost final : public LaunchHost {
  public:
   bool readArguments(StringList* arguments) override { return host_.readArguments(arguments); }
   LaunchFailure readModulePath(AnsiString* path) override { return host_.readModulePath(path); }
-  VariableRead readEnvironmentVariable(const char* name, AnsiString* value) override {
-    return host_.readEnvironmentVariable(name, value);
+  bool readEnvironmentVariable(const char* name, AnsiString* value, bool* set) override {
+    return host_.readEnvironmentVariable(name, value, set);
   }
   REGSAM registryView() override { return host_.registryView(); }
   unsigned short launcherMachine() override { return host_.launcherMachine(); }

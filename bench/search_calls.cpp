@@ -132,8 +132,9 @@ int main(int argc, char** argv) {
     return 2;
   AnsiString javaHome;
   AnsiString path;
-  if (readEnvironmentVariable(kJavaHomeVariable, &javaHome) == VariableRead::kNoMemory ||
-      readEnvironmentVariable(kPathVariable, &path) == VariableRead::kNoMemory)
+  bool set = false;
+  if (!readEnvironmentVariable(kJavaHomeVariable, &javaHome, &set) ||
+      !readEnvironmentVariable(kPathVariable, &path, &set))
     return 3;
   InstalledRuntimeSearch search;
   search.view = kOwnRegistryView;
@@ -150,7 +151,7 @@ int main(int argc, char** argv) {
   AnsiString home;
   if (!installCounters())
     return 4;
-  bool searched = findInstalledRuntime(search, nullptr, &home);
+  bool searched = !findInstalledRuntime(search, nullptr, &home).failed();
   int calls[sizeof(counts) / sizeof(counts[0])];
   for (size_t i = 0; i < sizeof(counts) / sizeof(counts[0]); ++i) {
     calls[i] = counts[i].calls;
@@ -162,7 +163,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < kTimedSearches && searched; ++i) {
     AnsiString again;
     LONGLONG start = now();
-    searched = findInstalledRuntime(search, nullptr, &again);
+    searched = !findInstalledRuntime(search, nullptr, &again).failed();
     searchTicks += now() - start;
   }
   removeCounters();
