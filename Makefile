@@ -112,7 +112,7 @@ native: setup
 check:
 	@$(MAKE) --no-print-directory -j 3 BUILD=$(BUILD) JOBS=$(JOBS) DPI_AWARE=$(DPI_AWARE_SETTING) \
 	  $(ARCHES) native
-	@bash cmake/check.sh $(BUILD) $(NATIVE_BUILD) $(ARCHES)
+	@JOBS=$(JOBS) bash cmake/check.sh $(BUILD) $(NATIVE_BUILD) $(ARCHES)
 
 demo: $(BUILD_ARCHES)
 	@bash cmake/demo.sh $(BUILD) "$(JRE)" "$(ARCH)" $(DEMO_DPI)

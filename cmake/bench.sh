@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Measures both launchers against their goals and prints each figure as a
 # ratio next to what it compares: for each architecture under Wine, in a test
-# session of that architecture (start-up, size and imports, settings reads),
-# then the JNI hosting code against the real JVM, natively; a summary of both
-# launchers ends it.
+# session of that architecture (start-up, the splash's first paint, the
+# search for installed runtimes, size and imports, settings reads) and in one
+# at 144 DPI (the first paint on a scaled screen), then the JNI hosting code
+# against the real JVM, natively; a summary of both launchers ends it.
 #   cmake/bench.sh BUILD_DIR NATIVE_BUILD_DIR
 # with BUILD_DIR/win32 and BUILD_DIR/win64 built. BENCH_PAIRS (default 40, at
 # least 20) sets the pairs of each timed comparison.
@@ -18,6 +19,140 @@ fail() { printf 'bench: %s\n' "$*" >&2; exit 1; }
 windows_path() { local p=$1; printf 'Z:%s' "${p//\//\\}"; }
 wine_run() { "$source_dir/cmake/wine-run.sh" "$@"; }
 verdict() { awk -v v="$1" -v goal="$2" 'BEGIN { print (v <= goal ? "goal met" : "GOAL MISSED") }'; }
+median_of() { sed -n 's/^median A\/B ratio \([0-9.]*\).*/\1/p' <<<"$1"; }
+# A timed comparison and its summary line: timed KEY GOAL LABEL DIR "A" "B".
+timed() {
+  local key=$1 goal=$2 label=$3 result ratio
+  result=$(PELLWORTH_DOUBLE_BENCHMARK=1 wine_run "$timer" "$pairs" "$4" "$5" "$6")
+  ratio=$(median_of "$result")
+  say "   $label $result"
+  if [ -n "$goal" ]; then
+    say "     goal: at most $goal: $(verdict "$ratio" "$goal")"
+    echo "$key $ratio ($(verdict "$ratio" "$goal"))" >>"$summary"
+  else
+    echo "$key $ratio" >>"$summary"
+  fi
+}
+
+# The splash's first paint: the launcher's bench build (first_paint_main.cpp),
+# which ends when the first WM_PAINT has drawn the bitmap (A), against the
+# floor that only starts up, reads the one setting and shows the same bitmap
+# with the same code (B), in an application folder of its own.
+#   first_paint_figure WIN_BUILD SUMMARY_FILE DPI [2x]
+first_paint_figure() {
+  local win_build=$1 dpi=$3 doubled=${4:-} folder paint_w label key
+  summary=$2
+  timer="$win_build/bench/startup_bench.exe"
+  folder="$win_build/bench-paint-dpi$dpi$doubled"
+  for f in "$win_build/bench/first_paint_launcher.exe" "$win_build/bench/first_paint_floor.exe" "$timer"; do
+    [ -f "$f" ] || fail "missing $f; build first (make bench builds everything)"
+  done
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  cp "$win_build/bench/first_paint_launcher.exe" "$folder/paint.exe"
+  python3 "$source_dir/tests/end_to_end/sample/make_splash.py" "$folder/splash.bmp" "Tool" "Starting..."
+  if [ -n "$doubled" ]; then
+    python3 "$source_dir/bench/doubled_bitmap.py" "$folder/splash.bmp" "$folder/splash@2x.bmp"
+  fi
+  typical_settings >"$folder/paint.ini"
+  paint_w=$(windows_path "$folder")
+  label="at $dpi DPI:"
+  key=paint$dpi$doubled
+  [ -z "$doubled" ] || label="at $dpi DPI, with splash@2x.bmp:"
+  [ "$dpi" = 96 ] || [ -n "$doubled" ] || label="at $dpi DPI, without @2x:"
+  timed "$key" 1.05 "$(printf '%-32s' "$label")" "$paint_w" "\"$paint_w\\paint.exe\"" \
+    "\"$(windows_path "$win_build/bench/first_paint_floor.exe")\" $paint_w\\paint.ini"
+  rm -rf "$folder"
+}
+
+# The search figure, inside windows_figures (its stage, launcher and double):
+# the application without jre\, its runtimes elsewhere, found through the
+# installer keys and PATH; then the search's calls counted (search_calls.exe).
+search_figure() {
+  local search="$win_build/bench-search" search_w keys arch_line home17 home21 folders k calls log
+  rm -rf "$search"
+  mkdir -p "$search/app/lib"
+  cp "$launcher" "$search/app/tool.exe"
+  typical_settings >"$search/app/tool.ini"
+  case $(python3 "$source_dir/cmake/pe_machine.py" "$launcher") in
+    win64) arch_line='OS_ARCH="x86_64"' ;;
+    *) arch_line='OS_ARCH="x86"' ;;
+  esac
+  # Two JDKs as the Temurin installer lays them out, and a folder that holds
+  # only java.exe (as Oracle's javapath does).
+  for version in 17.0.13 21.0.5; do
+    home="$search/Eclipse Adoptium/jdk-$version-hotspot"
+    mkdir -p "$home/bin/server"
+    cp "$double" "$home/bin/server/jvm.dll"
+    : >"$home/bin/java.dll"
+    : >"$home/bin/java.exe"
+    printf 'IMPLEMENTOR="Eclipse Adoptium"\nJAVA_VERSION="%s"\n%s\n' "$version" "$arch_line" >"$home/release"
+  done
+  mkdir -p "$search/javapath/bin"
+  : >"$search/javapath/bin/java.exe"
+  search_w=$(windows_path "$search")
+  home17="$search_w\\Eclipse Adoptium\\jdk-17.0.13-hotspot"
+  home21="$search_w\\Eclipse Adoptium\\jdk-21.0.5-hotspot"
+  # PATH: 37 folders of other tools, then the three with java.exe.
+  folders=""
+  for k in $(seq -w 1 37); do
+    mkdir -p "$search/tools/tool$k/bin"
+    folders="$folders$search_w\\tools\\tool$k\\bin;"
+  done
+  folders="$folders$search_w\\javapath\\bin;$home17\\bin;$home21\\bin"
+  keys="$search/keys.reg"
+  {
+    printf 'REGEDIT4\r\n\r\n'
+    for entry in "17.0.13.11:$home17" "21.0.5.11:$home21"; do
+      printf '[HKEY_LOCAL_MACHINE\\SOFTWARE\\Eclipse Adoptium\\JDK\\%s\\hotspot\\MSI]\r\n' "${entry%%:*}"
+      printf '"Path"="%s"\r\n\r\n' "$(sed 's/\\/\\\\/g' <<<"${entry#*:}")"
+    done
+  } >"$keys"
+  printf 'REGEDIT4\r\n\r\n[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Eclipse Adoptium]\r\n' >"$search/remove.reg"
+  wine_run regedit /S "$(windows_path "$keys")" || fail "the installer keys could not be written"
+  # The keys go again whatever happens: the prefix is the tests' too.
+  trap "wine_run regedit /S $(printf %q "$(windows_path "$search/remove.reg")") >/dev/null 2>&1;
+    rm -rf $(printf %q "$search")" EXIT
+
+  # The launch must take the Java 21 runtime through the search. No
+  # JAVA_HOME, the 40 folders before the system's on PATH.
+  (
+    unset JAVA_HOME
+    export WINEPATH=$folders
+    log="$search/loaded.log"
+    (cd "$search/app" && PELLWORTH_DOUBLE_BENCHMARK=1 PELLWORTH_DOUBLE_LOG="$(windows_path "$log")" \
+      wine_run "$search/app/tool.exe" -nosplash) || fail "the launch through the search failed"
+    grep -q '^loaded .*jdk-21\.0\.5-hotspot' "$log" ||
+      fail "the launch through the search did not take the Java 21 runtime: $(cat "$log")"
+    timed search 1.05 "through the search:" "$search_w\\app" "\"$search_w\\app\\tool.exe\" -nosplash" \
+      "$tool -nosplash"
+    wine_run "$win_build/bench/search_calls.exe" "$home21" >"$search/calls.txt" ||
+      fail "search_calls did not find the Java 21 runtime: $(cat "$search/calls.txt")"
+  ) || exit 1
+  cat "$search/calls.txt"
+  calls=$(sed -n 's/.*: \([0-9]*\) registry calls and \([0-9]*\) file system calls/\1 registry, \2 file system/p' \
+    "$search/calls.txt")
+  echo "search-calls $calls" >>"$summary"
+}
+
+# The settings file of a typical application, with CR LF line ends.
+typical_settings() {
+  printf '%s\r\n' \
+    '[Class Path]' \
+    "Class Path=$class_path" \
+    '' \
+    '[Java Runtime Environment]' \
+    "Virtual Machine Parameters=$vm_parameters" \
+    'Main Class=app.tools.Main' \
+    'Minimum Version=1.4' \
+    'Maximum Version=any' \
+    '' \
+    '[Display]' \
+    'Splash Screen=splash.bmp' \
+    'Splash Screen Shadow=true'
+}
+class_path='lib\app.jar;lib\util.jar'
+vm_parameters='-Xmx256m -Dapp.mode=full'
 
 # The figures of one launcher under Wine, inside its test session; the
 # figures that the summary shows go to SUMMARY_FILE as "key value" lines.
@@ -47,21 +182,7 @@ windows_figures() {
   cp "$double" "$stage/jre/bin/client/jvm.dll"
   : >"$stage/jre/bin/java.dll"
   python3 "$source_dir/tests/end_to_end/sample/make_splash.py" "$stage/splash.bmp" "Tool" "Starting..."
-  class_path='lib\app.jar;lib\util.jar'
-  vm_parameters='-Xmx256m -Dapp.mode=full'
-  printf '%s\r\n' \
-    '[Class Path]' \
-    "Class Path=$class_path" \
-    '' \
-    '[Java Runtime Environment]' \
-    "Virtual Machine Parameters=$vm_parameters" \
-    'Main Class=app.tools.Main' \
-    'Minimum Version=1.4' \
-    'Maximum Version=any' \
-    '' \
-    '[Display]' \
-    'Splash Screen=splash.bmp' \
-    'Splash Screen Shadow=true' >"$stage/tool.ini"
+  typical_settings >"$stage/tool.ini"
 
   stage_w=$(windows_path "$stage")
   tool="\"$stage_w\\tool.exe\""
@@ -95,25 +216,31 @@ $minimal_options"
   say "1. Start-up cost: from process start until JNI_CreateJavaVM is entered (the"
   say "   jvm.dll double ends the process there), under Wine, pellworth.exe (A) against"
   say "   the minimal loader that only calls LoadLibraryA and JNI_CreateJavaVM (B):"
-  result=$(PELLWORTH_DOUBLE_BENCHMARK=1 wine_run "$timer" "$pairs" "$stage_w" "$tool -nosplash" "$minimal")
-  startup_ratio=$(sed -n 's/^median A\/B ratio \([0-9.]*\).*/\1/p' <<<"$result")
-  say "   without splash (-nosplash): $result"
-  say "     goal: at most 1.05: $(verdict "$startup_ratio" 1.05)"
-  echo "startup $startup_ratio" >>"$summary"
-  result=$(PELLWORTH_DOUBLE_BENCHMARK=1 wine_run "$timer" "$pairs" "$stage_w" "$tool" "$minimal")
-  say "   with the splash shown:      $result"
-  echo "splash $(sed -n 's/^median A\/B ratio \([0-9.]*\).*/\1/p' <<<"$result")" >>"$summary"
+  timed startup 1.05 "without splash (-nosplash):" "$stage_w" "$tool -nosplash" "$minimal"
+  timed splash "" "with the splash shown:     " "$stage_w" "$tool" "$minimal"
   say "   (both pass the VM the same $option_count options, checked in the double's log)"
   say "   Where the difference lies: the minimal loader plus the platform start-up that"
   say "   the launcher must do first (COM apartment-threaded, common controls 6) (A)"
   say "   against the minimal loader (B), and pellworth.exe -nosplash (A) against it (B):"
-  result=$(PELLWORTH_DOUBLE_BENCHMARK=1 wine_run "$timer" "$pairs" "$stage_w" "$with_start_up" "$minimal")
-  say "   platform start-up alone:    $result"
-  result=$(PELLWORTH_DOUBLE_BENCHMARK=1 wine_run "$timer" "$pairs" "$stage_w" "$tool -nosplash" "$with_start_up")
-  say "   the launcher's own work:    $result"
+  timed platform "" "platform start-up alone:   " "$stage_w" "$with_start_up" "$minimal"
+  timed own "" "the launcher's own work:   " "$stage_w" "$tool -nosplash" "$with_start_up"
   say ""
 
-  say "2. Size of the stripped pellworth.exe and of its console twin pellworthc.exe,"
+  say "2. The splash's first paint: from process start until the first WM_PAINT has"
+  say "   drawn the bitmap, the launcher (A) against the floor that starts up as the"
+  say "   launcher must, reads the one setting and shows the same bitmap the same way (B)"
+  say "   (the figures at 144 DPI follow the other figures):"
+  first_paint_figure "$win_build" "$summary" 96
+  say ""
+
+  say "3. The search for installed runtimes: a launch that finds its runtime through"
+  say "   the search (A), with the installer keys of two Temurin JDKs and a PATH of 40"
+  say "   folders (three holding java.exe, one of them the runtime taken), against the"
+  say "   same launch with a private runtime (B), both -nosplash:"
+  search_figure
+  say ""
+
+  say "4. Size of the stripped pellworth.exe and of its console twin pellworthc.exe,"
   say "   each against the budget of 64 KiB (65536 bytes):"
   case $(python3 "$source_dir/cmake/pe_machine.py" "$launcher") in
     win64) objdump=x86_64-w64-mingw32-objdump ;;
@@ -146,7 +273,7 @@ $minimal_options"
   done
   say ""
 
-  say "3. Settings reads: GetPrivateProfileStringA calls, against the bound of a buffer"
+  say "5. Settings reads: GetPrivateProfileStringA calls, against the bound of a buffer"
   say "   that doubles from 256 bytes:"
   reads_dir=$(mktemp -d "$win_build/bench-reads.XXXXXX")
   wine_run "$reads" "$(windows_path "$reads_dir")" || say "   (a count differs from its bound)"
@@ -157,7 +284,7 @@ $minimal_options"
 #   native_figure NATIVE_BUILD_DIR
 native_figure() {
   native_build=$(cd "$1" && pwd)
-  say "4. The real JVM (OpenJDK 17, native): a hello-world main run by our JNI hosting"
+  say "6. The real JVM (OpenJDK 17, native): a hello-world main run by our JNI hosting"
   say "   code (A) against java -cp DIR Hello (B) on the same JVM:"
   jdk_home=$(sed -n 's/^JDK_HOME:PATH=//p' "$native_build/CMakeCache.txt")
   libjvm="$jdk_home/lib/server/libjvm.so"
@@ -176,11 +303,22 @@ native_figure() {
   native_ratio=$(sed -n 's/^median A\/B ratio \([0-9.]*\).*/\1/p' <<<"$result")
   say "   $result"
   say "     goal: at most 1.00: $(verdict "$native_ratio" 1.00)"
+  native_summary="$native_ratio ($(verdict "$native_ratio" 1.00))"
   say ""
 }
 
 if [ "${1:-}" = --windows ]; then
   windows_figures "$2" "$3"
+  exit 0
+fi
+# The first paint at 144 DPI, inside a session of that DPI.
+#   cmake/bench.sh --first-paint WIN_BUILD_DIR SUMMARY_FILE
+if [ "${1:-}" = --first-paint ]; then
+  say "2. (continued) The splash's first paint at 144 DPI (150 %), the launcher (A)"
+  say "   against the floor (B): the bitmap stretched to 1.5 times its size, and a"
+  say "   splash@2x.bmp of twice the size shown at three quarters of its own:"
+  first_paint_figure "$(cd "$2" && pwd)" "$3" 144
+  first_paint_figure "$(cd "$2" && pwd)" "$3" 144 2x
   exit 0
 fi
 
@@ -197,6 +335,10 @@ for arch in win32 win64; do
   bash "$source_dir/cmake/test-session.sh" "$build" "$arch" \
     bash "$source_dir/cmake/bench.sh" --windows "$build/$arch" "$summary_dir/$arch" ||
     fail "the $bits figures failed"
+  say ""
+  bash "$source_dir/cmake/test-session.sh" "$build" "$arch" dpi=144 \
+    bash "$source_dir/cmake/bench.sh" --first-paint "$build/$arch" "$summary_dir/$arch" ||
+    fail "the $bits figures at 144 DPI failed"
 done
 say ""
 say "== The JNI hosting code, natively"
@@ -204,11 +346,20 @@ say ""
 native_figure "$2"
 
 figure() { sed -n "s/^$1 //p" "$summary_dir/$2"; }
-say "Summary                                   32-bit                    64-bit"
-printf '  %-40s%-26s%s\n' \
-  "start-up -nosplash / minimal loader" "$(figure startup win32)" "$(figure startup win64)" \
+say "Summary (goal in brackets)                       32-bit                        64-bit"
+printf '  %-47s%-30s%s\n' \
+  "start-up -nosplash / minimal loader [1.05]" "$(figure startup win32)" "$(figure startup win64)" \
   "start-up with splash / minimal loader" "$(figure splash win32)" "$(figure splash win64)" \
-  "size of the stripped exe, bytes" "$(figure size win32)" "$(figure size win64)" \
+  "platform start-up / minimal loader" "$(figure platform win32)" "$(figure platform win64)" \
+  "start-up -nosplash / that floor" "$(figure own win32)" "$(figure own win64)" \
+  "first paint / its floor, 96 DPI [1.05]" "$(figure paint96 win32)" "$(figure paint96 win64)" \
+  "first paint / its floor, 144 DPI [1.05]" "$(figure paint144 win32)" "$(figure paint144 win64)" \
+  "first paint / its floor, 144 DPI, @2x [1.05]" "$(figure paint1442x win32)" "$(figure paint1442x win64)" \
+  "search / private runtime [1.05]" "$(figure search win32)" "$(figure search win64)" \
+  "the search's calls" "$(figure search-calls win32)" "$(figure search-calls win64)" \
+  "size of the stripped exe, bytes [64 KiB]" "$(figure size win32)" "$(figure size win64)" \
   "imports" "$(figure size-imports win32)" "$(figure size-imports win64)" \
-  "size of the console twin, bytes" "$(figure twin win32)" "$(figure twin win64)" \
+  "size of the console twin, bytes [64 KiB]" "$(figure twin win32)" "$(figure twin win64)" \
   "its imports" "$(figure twin-imports win32)" "$(figure twin-imports win64)"
+say "  real JVM, our hosting code / java [1.00]: $native_summary"
+say "make bench took $SECONDS s"

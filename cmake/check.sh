@@ -4,6 +4,10 @@
 # own display). Each tree's output goes to a file of its own,
 # BUILD_DIR/check-TREE.log, and is shown whole when that tree is done; the
 # end gives each tree's result and CTest's own summary lines.
+# Within a tree the tests run side by side too, each Windows test in one of
+# the tree's sessions (test-session.sh sessions=N, one test to a session at a
+# time; tests labelled "native" need none): JOBS/2 sessions a tree, at
+# least 2 and at most 6 (PELLWORTH_SESSIONS_PER_TREE sets another number).
 #   cmake/check.sh BUILD_DIR NATIVE_BUILD_DIR [WINDOWS_TREE...]
 # Exits with 1 when any tree failed; every tree runs to its end regardless.
 set -u
@@ -34,12 +38,25 @@ stop() {
 }
 trap stop INT TERM
 
+jobs=${JOBS:-$(nproc)}
+sessions=${PELLWORTH_SESSIONS_PER_TREE:-}
+if [ -z "$sessions" ]; then
+  sessions=$((jobs / 2))
+  [ "$sessions" -ge 2 ] || sessions=2
+  [ "$sessions" -le 6 ] || sessions=6
+fi
+
 mkdir -p "$build"
-run native ctest --test-dir "$native" --output-on-failure
+run native ctest --test-dir "$native" --output-on-failure -j 3
 for arch in "$@"; do
-  run "$arch" bash "$here/test-session.sh" "$build" "$arch" \
-    ctest --test-dir "$build/$arch" --output-on-failure
+  # Two more jobs than sessions, for the tests that need none.
+  # shellcheck disable=SC2016
+  run "$arch" bash "$here/test-session.sh" "$build" "$arch" "sessions=$sessions" \
+    bash -c 'exec ctest --test-dir "$1" --output-on-failure -j "$2" \
+      --resource-spec-file "$PELLWORTH_SESSIONS/resources.json"' \
+    ctest "$build/$arch" $((sessions + 2))
 done
+printf 'check: %d sessions for each Windows tree\n' "$sessions"
 
 # Each tree's output as it ends, the first to end first.
 while [ ${#pid_tree[@]} -gt 0 ]; do

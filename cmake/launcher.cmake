@@ -97,16 +97,18 @@ foreach(text VERSION PRODUCT COMPANY DESCRIPTION COPYRIGHT ICON)
 endforeach()
 pellworth_rc_text(PELLWORTH_RC_MANIFEST "${PELLWORTH_MANIFEST}")
 
-# pellworth_add_launcher(TARGET [TEST_BUILD] [CONSOLE] [NAME name] [SOURCES file...]):
+# pellworth_add_launcher(TARGET [TEST_BUILD] [CONSOLE] [NAME name] [MAIN file]
+#                        [SOURCES file...]):
 # a launcher exe of the floors, the resources and the entry point: the
-# windowed one, or with CONSOLE the console twin (console subsystem). NAME is
+# windowed one (MAIN, for a benchmark's, in place of launcher/main.cpp), or
+# with CONSOLE the console twin (console subsystem). NAME is
 # its file name without .exe, which its version information gives too
 # (without NAME: the target's name, and LAUNCHER_NAME in the version
 # information). SOURCES are linked in before the libraries, so they take the
 # place of a library's file of the same symbols. A TEST_BUILD keeps its
 # symbols, so that a fault can be traced.
 function(pellworth_add_launcher target)
-  cmake_parse_arguments(L "TEST_BUILD;CONSOLE" "NAME" "SOURCES" ${ARGN})
+  cmake_parse_arguments(L "TEST_BUILD;CONSOLE" "NAME;MAIN" "SOURCES" ${ARGN})
   # The resources are the same for every launcher but for its file name.
   if(L_NAME)
     pellworth_rc_text(PELLWORTH_RC_NAME "${L_NAME}")
@@ -120,7 +122,10 @@ function(pellworth_add_launcher target)
     add_executable(${target} ${CMAKE_SOURCE_DIR}/launcher/console_main.cpp)
     set(subsystem -mconsole)
   else()
-    add_executable(${target} WIN32 ${CMAKE_SOURCE_DIR}/launcher/main.cpp)
+    if(NOT L_MAIN)
+      set(L_MAIN ${CMAKE_SOURCE_DIR}/launcher/main.cpp)
+    endif()
+    add_executable(${target} WIN32 ${L_MAIN})
     set(subsystem -mwindows)
   endif()
   target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/base/heap_win32.cpp ${L_SOURCES} ${rc})

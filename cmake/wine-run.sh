@@ -2,6 +2,7 @@
 # Runs one Windows program under Wine with a time limit, inside the session
 # that test-session.sh set up (prefix, display, persistent wineserver).
 set -u
+. "$(dirname "$0")/session-env.sh"
 if [ -z "${WINEPREFIX:-}" ] || [ -z "${DISPLAY:-}" ]; then
   echo "wine-run.sh: run inside cmake/test-session.sh (WINEPREFIX and DISPLAY unset)" >&2
   exit 2
