@@ -61,7 +61,7 @@ ClassPath::ClassPath(const std::string& value) {
       fact.kind = "folder";
     } else if (isFile(fact.resolved)) {
       fact.kind = "jar";
-      if (!jars_.back().open(fact.resolved, &fact.damage))
+      if (!jars_.back().openFile(fact.resolved, &fact.damage))
         fact.kind = "damaged";
     } else {
       fact.kind = "missing";

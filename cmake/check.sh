@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Runs the tests of the three trees at the same time: the native tree, and
-# each Windows tree in a test session of its own (its own Wine prefix, its
+# Runs the tests of the trees at the same time: the native tree, the fuzz
+# tree, and each Windows tree in a test session of its own (its own Wine prefix, its
 # own display). Each tree's output goes to a file of its own,
 # BUILD_DIR/check-TREE.log, and is shown whole when that tree is done; the
 # end gives each tree's result and CTest's own summary lines.
-#   cmake/check.sh BUILD_DIR NATIVE_BUILD_DIR [WINDOWS_TREE...]
+#   cmake/check.sh BUILD_DIR NATIVE_BUILD_DIR FUZZ_BUILD_DIR [WINDOWS_TREE...]
 # Exits with 1 when any tree failed; every tree runs to its end regardless.
 set -u
 build=$1
 native=$2
-shift 2
+fuzz=$3
+shift 3
 here=$(cd "$(dirname "$0")" && pwd)
 
 declare -A pid_tree=() started=() status=()
@@ -36,6 +37,7 @@ trap stop INT TERM
 
 mkdir -p "$build"
 run native ctest --test-dir "$native" --output-on-failure
+run fuzz ctest --test-dir "$fuzz" --output-on-failure
 for arch in "$@"; do
   run "$arch" bash "$here/test-session.sh" "$build" "$arch" \
     ctest --test-dir "$build/$arch" --output-on-failure
