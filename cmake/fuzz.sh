@@ -28,6 +28,9 @@ max_len() {
   case $1 in
     pe_image|zip_directory) echo 262144 ;;
     class_file|bitmap_layout|dpi_awareness) echo 65536 ;;
+    # Each level of nesting indents every line below it: the text grows with
+    # the square of the depth.
+    json_writer) echo 2048 ;;
     *) echo 8192 ;;
   esac
 }

@@ -21,7 +21,7 @@ class JsonReader {
   bool document(std::vector<std::string>* strings) {
     strings_ = strings;
     space();
-    if (!value(0))
+    if (!value())
       return false;
     space();
     return at_ == text_.size();
@@ -40,8 +40,8 @@ class JsonReader {
     at_ += w.size();
     return true;
   }
-  bool value(int depth) {
-    if (depth > 200 || at_ >= text_.size())
+  bool value() {
+    if (at_ >= text_.size())
       return false;
     char c = text_[at_];
     if (c == '{' || c == '[') {
@@ -60,7 +60,7 @@ class JsonReader {
             return false;
           space();
         }
-        if (!value(depth + 1))
+        if (!value())
           return false;
         space();
         if (at_ >= text_.size())
