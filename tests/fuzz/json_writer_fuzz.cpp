@@ -7,18 +7,20 @@
 #include <vector>
 
 #include "check/json_writer.h"
-#include "check/text_encoding.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
 
 // A strict parser of the JSON text, which gathers its strings (keys among
-// them) in order.
+// them) in order. Not instrumented for coverage: it is the judge, and its
+// comparisons would only steer the fuzzer and slow it down.
+#define NOT_COVERED __attribute__((no_sanitize("coverage")))
+
 class JsonReader {
  public:
   explicit JsonReader(const std::string& text) : text_(text) {}
 
-  bool document(std::vector<std::string>* strings) {
+  NOT_COVERED bool document(std::vector<std::string>* strings) {
     strings_ = strings;
     space();
     if (!value())
@@ -28,19 +30,19 @@ class JsonReader {
   }
 
  private:
-  void space() {
+  NOT_COVERED void space() {
     while (at_ < text_.size() &&
            (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
       ++at_;
   }
-  bool literal(const char* word) {
+  NOT_COVERED bool literal(const char* word) {
     std::string w(word);
     if (text_.compare(at_, w.size(), w) != 0)
       return false;
     at_ += w.size();
     return true;
   }
-  bool value() {
+  NOT_COVERED bool value() {
     if (at_ >= text_.size())
       return false;
     char c = text_[at_];
@@ -82,7 +84,7 @@ class JsonReader {
       return literal("null");
     return number();
   }
-  bool number() {
+  NOT_COVERED bool number() {
     size_t start = at_;
     if (at_ < text_.size() && text_[at_] == '-')
       ++at_;
@@ -95,7 +97,7 @@ class JsonReader {
         ++at_;
     return at_ > start;
   }
-  bool string() {
+  NOT_COVERED bool string() {
     if (at_ >= text_.size() || text_[at_] != '"')
       return false;
     ++at_;
@@ -147,6 +149,27 @@ class JsonReader {
   std::vector<std::string>* strings_ = nullptr;
 };
 
+const size_t kDeepest = 8;
+
+// Strings are given to the writer in UTF-8: the bytes themselves where they
+// are UTF-8 already, otherwise each byte as the character of that number
+// (the text target tests the conversions of the writers' ANSI text).
+std::string utf8Of(const std::string& bytes) {
+  if (isStrictUtf8(bytes))
+    return bytes;
+  std::string utf8;
+  for (char c : bytes) {
+    unsigned char b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+      utf8 += c;
+    } else {
+      utf8 += static_cast<char>(0xC0 | (b >> 6));
+      utf8 += static_cast<char>(0x80 | (b & 0x3F));
+    }
+  }
+  return utf8;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -162,11 +185,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint8_t op = input.byte();
     bool inObject = open.back();
     if (inObject) {
-      // A member: its key, from the input's text as the writers give it.
-      std::string name = ansiToUtf8(input.text('\x01'));
+      std::string name = utf8Of(input.text('\x01'));
       json.key(name);
       written.push_back(name);
     }
+    // A report nests a few levels deep; deeper programs only cost time, as
+    // each level indents every line below it.
+    if (op % 9 <= 1 && open.size() >= kDeepest)
+      op = 6;
     switch (op % 9) {
       case 0:
         json.beginObject();
@@ -178,11 +204,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       case 2:
       case 3: {
-        std::string text = input.text('\x01');
-        // Strings are given in UTF-8: the ANSI text converted, or the bytes
-        // themselves where they are UTF-8 already.
-        std::string utf8 = isStrictUtf8(text) && op % 9 == 3 ? text : ansiToUtf8(text);
-        json.string(utf8);
+        std::string utf8 = utf8Of(input.text('\x01'));
+        if (op % 9 == 3)
+          json.stringOrNull(utf8, true);
+        else
+          json.string(utf8);
         written.push_back(utf8);
         break;
       }
@@ -199,7 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 7: {
         std::vector<std::string> items;
         for (int n = input.byte() % 4; n > 0; --n)
-          items.push_back(ansiToUtf8(input.text('\x01')));
+          items.push_back(utf8Of(input.text('\x01')));
         json.stringArray(items);
         written.insert(written.end(), items.begin(), items.end());
         break;
