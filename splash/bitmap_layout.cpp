@@ -93,7 +93,13 @@ bool layoutFitsFile(const BitmapLayout& layout, unsigned long long fileSize) {
       return false;
     pixelBytes = layout.imageSize;
   }
-  return layout.pixelsOffset <= fileSize && pixelBytes <= fileSize - layout.pixelsOffset;
+  // The loader counts a pixel offset from the end of the file header, so one
+  // inside the file header points before the file (Wine's loader faults on
+  // it); an offset of 0 puts the pixels right after the colour table.
+  if (layout.pixelsOffset != 0 && layout.pixelsOffset < kFileHeaderSize)
+    return false;
+  unsigned long long pixels = layout.pixelsOffset ? layout.pixelsOffset : tableEnd;
+  return pixels <= fileSize && pixelBytes <= fileSize - pixels;
 }
 
 }  // namespace

@@ -11,6 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A file only grows by what follows its pixels: what fits, fits a longer one.
   if (fits)
     FUZZ_CHECK(bitmapFitsFile(data, length, size + 1 + (size & 0xFFFF)));
+  // Nor does one whose pixels would lie before the end of its file header,
+  // where the loader counts their offset from.
+  if (fits && size >= 14) {
+    uint32_t offset = data[10] | (data[11] << 8) | (data[12] << 16) | (uint32_t(data[13]) << 24);
+    FUZZ_CHECK(offset == 0 || offset >= 14);
+  }
   // A file cut short inside its headers never fits.
   if (size >= 2 && size < 14 + 12)
     FUZZ_CHECK(!fits);
