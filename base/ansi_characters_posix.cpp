@@ -1,5 +1,6 @@
 #include "base/ansi_characters.h"
 
+#include <ctype.h>
 #include <stdlib.h>
 #include <string.h>
 #include <wchar.h>
@@ -11,6 +12,9 @@ const char* nextCharacter(const char* text) {
   if (!*text)
     return text;
   useTheUsersEncoding();
+  // A single-byte encoding (the "C" locale's among them) needs no look ahead.
+  if (MB_CUR_MAX == 1)
+    return text + 1;
   mbstate_t state;
   memset(&state, 0, sizeof(state));
   // A zero byte continues no character, so the look ahead stops at the
@@ -23,6 +27,8 @@ const char* nextCharacter(const char* text) {
 
 bool isSpaceCharacter(const char* text) {
   useTheUsersEncoding();
+  if (MB_CUR_MAX == 1)
+    return isspace(static_cast<unsigned char>(*text)) != 0;
   mbstate_t state;
   memset(&state, 0, sizeof(state));
   wchar_t character = 0;

@@ -8,8 +8,16 @@
 #include "tests/support/argument_tokens.h"
 #include "tests/support/string_items.h"
 
+namespace {
+
+const size_t kLongest = 512;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string text(reinterpret_cast<const char*>(data), size);
+  // The rules show on short texts; longer ones only cost time (each token is
+  // an allocation under the sanitizers).
+  std::string text(reinterpret_cast<const char*>(data), size < kLongest ? size : kLongest);
   text = text.substr(0, text.find('\0'));
 
   StringList tokens;
