@@ -13,22 +13,22 @@ std::string manifestWith(const std::string& settings) {
 TEST(DpiAwareness, WhatWindowsMakesOfTheManifest) {
   struct Case {
     const char* settings;
-    const char* effective;
+    DpiMode effective;
   } cases[] = {
-      {"", "unaware"},
-      {"<dpiAware>true</dpiAware>", "system"},
-      {"<dpiAware> True </dpiAware>", "system"},
-      {"<dpiAware>true/pm</dpiAware>", "perMonitor"},
-      {"<dpiAware>Per Monitor</dpiAware>", "perMonitor"},
-      {"<dpiAware>false</dpiAware>", "unaware"},
-      {"<ws:dpiAware xmlns:ws=\"x\">true</ws:dpiAware>", "system"},
+      {"", DpiMode::kUnaware},
+      {"<dpiAware>true</dpiAware>", DpiMode::kSystem},
+      {"<dpiAware> True </dpiAware>", DpiMode::kSystem},
+      {"<dpiAware>true/pm</dpiAware>", DpiMode::kPerMonitor},
+      {"<dpiAware>Per Monitor</dpiAware>", DpiMode::kPerMonitor},
+      {"<dpiAware>false</dpiAware>", DpiMode::kUnaware},
+      {"<ws:dpiAware xmlns:ws=\"x\">true</ws:dpiAware>", DpiMode::kSystem},
       // The 2016 element wins, its first known value counts.
       {"<dpiAware>true</dpiAware><dpiAwareness>PerMonitorV2, PerMonitor</dpiAwareness>",
-       "perMonitorV2"},
-      {"<dpiAwareness>bogus, system</dpiAwareness>", "system"},
-      {"<dpiAware>true</dpiAware><dpiAwareness>bogus</dpiAwareness>", "unaware"},
-      {"<dpiAware>true</dpiAware><dpiAwareness/>", "unaware"},
-      {"<!-- <dpiAware>true</dpiAware> -->", "unaware"},
+       DpiMode::kPerMonitorV2},
+      {"<dpiAwareness>bogus, system</dpiAwareness>", DpiMode::kSystem},
+      {"<dpiAware>true</dpiAware><dpiAwareness>bogus</dpiAwareness>", DpiMode::kUnaware},
+      {"<dpiAware>true</dpiAware><dpiAwareness/>", DpiMode::kUnaware},
+      {"<!-- <dpiAware>true</dpiAware> -->", DpiMode::kUnaware},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.settings);

@@ -5,11 +5,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string manifest(reinterpret_cast<const char*>(data), size);
   DpiAwareness dpi = dpiAwarenessOfManifest(manifest);
-  const std::string& effective = dpi.effective;
-  FUZZ_CHECK(effective == "unaware" || effective == "system" || effective == "perMonitor" ||
-             effective == "perMonitorV2");
   if (!dpi.dpiAwareFound && !dpi.dpiAwarenessFound)
-    FUZZ_CHECK(effective == "unaware");
+    FUZZ_CHECK(dpi.effective == DpiMode::kUnaware);
   // A value that is found is a piece of the text itself.
   if (dpi.dpiAwareFound)
     FUZZ_CHECK(manifest.find(dpi.dpiAware) != std::string::npos);

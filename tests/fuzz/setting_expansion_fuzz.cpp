@@ -28,17 +28,19 @@ struct Environment {
   int reads;
 };
 
-VariableRead readVariable(void* context, const char* name, AnsiString* value) {
+bool readVariable(void* context, const char* name, AnsiString* value, bool* set) {
   Environment& environment = *static_cast<Environment*>(context);
   ++environment.reads;
+  *set = false;
   for (int i = 0; i < static_cast<int>(sizeof(kVariables) / sizeof(kVariables[0])); ++i) {
     if (strcmp(name, kVariables[i].name) != 0)
       continue;
-    if (i == environment.shortOf)
-      return VariableRead::kNoMemory;
-    return value->assign(kVariables[i].value) ? VariableRead::kSet : VariableRead::kNoMemory;
+    if (i == environment.shortOf || !value->assign(kVariables[i].value))
+      return false;
+    *set = true;
+    return true;
   }
-  return VariableRead::kNotSet;
+  return true;
 }
 
 }  // namespace
