@@ -3,6 +3,8 @@
 # make check    builds everything and runs every test, of both architectures
 #               and the native tree at the same time
 # make demo     shows the launcher that matches JRE= with a sample application
+# make fuzz     runs every reader's fuzz target for FUZZ_SECONDS (default 180)
+#               each, FUZZ_JOBS (default 1) at a time (see README)
 # make bench    measures start-up cost and size of both launchers
 # make dist     packs both launchers, their check tools, the packager's guide,
 #               the licence and the sample into one zip, with SHA256SUMS;
@@ -13,6 +15,9 @@
 
 BUILD      := build
 NATIVE_BUILD := $(BUILD)/native
+FUZZ_BUILD := $(BUILD)/fuzz
+FUZZ_SECONDS ?= 180
+FUZZ_JOBS ?= 1
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 ARCHES := win32 win64
@@ -73,7 +78,7 @@ unexport $(SIGN_VARIABLES)
 $(foreach v,$(SIGN_VARIABLES),$(if $(filter command line environment,$(origin $(v))),\
   $(eval export PELLWORTH_$(v) := $$(value $(v))),$(eval unexport PELLWORTH_$(v))))
 
-.PHONY: all setup $(ARCHES) native branded branded-check $(addprefix branded-,$(ARCHES)) check demo bench dist clean
+.PHONY: all setup $(ARCHES) native fuzz-build fuzz branded branded-check $(addprefix branded-,$(ARCHES)) check demo bench dist clean
 
 all: $(if $(BRANDED),branded,$(BUILD_ARCHES) native)
 
@@ -105,14 +110,27 @@ native: setup
 	@cmake -S . -B $(NATIVE_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@env -u MAKEFLAGS cmake --build $(NATIVE_BUILD) -j $(JOBS)
 
-# The three trees are built, then tested, at the same time: the native tree,
-# and each Windows tree in a Wine prefix and on a display of its own. Each
+# The readers' fuzz targets: clang with libFuzzer and the sanitizers, a tree
+# of its own. The Windows trees' exes and DLLs seed the PE targets.
+fuzz-build: setup
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPELLWORTH_FUZZ=ON \
+	  -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 \
+	  -DPELLWORTH_PE_TREES="$(abspath $(BUILD)/win32);$(abspath $(BUILD)/win64)" >/dev/null
+	@env -u MAKEFLAGS cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+fuzz: fuzz-build $(ARCHES)
+	@FUZZ_JOBS=$(FUZZ_JOBS) bash cmake/fuzz.sh all $(FUZZ_BUILD) $(FUZZ_SECONDS) \
+	  $(BUILD)/win32 $(BUILD)/win64
+
+# The four trees are built, then tested, at the same time: the native tree,
+# the fuzz tree (each target a few seconds, then its regression inputs), and
+# each Windows tree in a Wine prefix and on a display of its own. Each
 # tree's output goes to $(BUILD)/check-<tree>.log and is shown whole when the
 # tree is done; a failing tree does not keep the others from running.
 check:
-	@$(MAKE) --no-print-directory -j 3 BUILD=$(BUILD) JOBS=$(JOBS) DPI_AWARE=$(DPI_AWARE_SETTING) \
-	  $(ARCHES) native
-	@JOBS=$(JOBS) bash cmake/check.sh $(BUILD) $(NATIVE_BUILD) $(ARCHES)
+	@$(MAKE) --no-print-directory -j 4 BUILD=$(BUILD) JOBS=$(JOBS) DPI_AWARE=$(DPI_AWARE_SETTING) \
+	  $(ARCHES) native fuzz-build
+	@JOBS=$(JOBS) bash cmake/check.sh $(BUILD) $(NATIVE_BUILD) $(FUZZ_BUILD) $(ARCHES)
 
 demo: $(BUILD_ARCHES)
 	@bash cmake/demo.sh $(BUILD) "$(JRE)" "$(ARCH)" $(DEMO_DPI)

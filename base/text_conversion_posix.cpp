@@ -4,12 +4,8 @@
 #include <string.h>
 #include <wchar.h>
 
-namespace {
+#include "base/users_encoding_posix.h"
 
-const unsigned short kReplacement = 0xFFFD;
-
-// The "ANSI code page" of a Unix process is its locale's multibyte encoding;
-// a program starts in the "C" locale until it asks for the user's.
 void useTheUsersEncoding() {
   static bool done = false;
   if (!done) {
@@ -17,6 +13,10 @@ void useTheUsersEncoding() {
     done = true;
   }
 }
+
+namespace {
+
+const unsigned short kReplacement = 0xFFFD;
 
 // Appends one character (wchar_t holds UCS-4 here) in one or two units.
 void appendUnits(unsigned long character, unsigned short* units, int* count) {

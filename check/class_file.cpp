@@ -123,9 +123,12 @@ bool readClassFile(const Bytes& bytes, ClassFile* classFile, std::string* error)
   parsed.minorVersion = static_cast<int>(reader.u2());
   parsed.majorVersion = static_cast<int>(reader.u2());
   uint32_t poolCount = reader.u2();
-  std::vector<Constant> pool(poolCount);
+  // Grown as the constants are read, not to the count the file claims: a
+  // short file that claims 65535 of them costs no more than it holds.
+  std::vector<Constant> pool(1);
   for (uint32_t i = 1; i < poolCount && !reader.failed(); ++i) {
-    Constant& constant = pool[i];
+    pool.emplace_back();
+    Constant& constant = pool.back();
     constant.tag = reader.u1();
     switch (constant.tag) {
       case kUtf8:
@@ -154,7 +157,9 @@ bool readClassFile(const Bytes& bytes, ClassFile* classFile, std::string* error)
       case kLong:
       case kDouble:
         reader.skip(8);
-        ++i;  // takes two slots
+        // Takes two slots; the second is no constant.
+        if (++i < poolCount)
+          pool.emplace_back();
         break;
       default:
         *error = "unknown constant tag " + std::to_string(constant.tag);

@@ -46,7 +46,7 @@ ClassPath::ClassPath(const std::string& value) {
       fact.kind = EntryKind::kFolder;
     } else if (isFile(fact.resolved)) {
       fact.kind = EntryKind::kJar;
-      if (!jars_.back().open(fact.resolved, &fact.damage))
+      if (!jars_.back().openFile(fact.resolved, &fact.damage))
         fact.kind = EntryKind::kDamaged;
     } else {
       fact.kind = EntryKind::kMissing;

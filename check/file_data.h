@@ -1,6 +1,7 @@
 #ifndef PELLWORTH_CHECK_FILE_DATA_H_
 #define PELLWORTH_CHECK_FILE_DATA_H_
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include <string>
@@ -8,20 +9,46 @@
 
 typedef std::vector<uint8_t> Bytes;
 
+// Bytes read at any offset: a file, or a buffer in memory. A reader that
+// takes one is the same code for both.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  virtual uint64_t size() const = 0;
+  // Exactly `count` bytes from `offset`; false when the source is shorter.
+  virtual bool read(uint64_t offset, size_t count, Bytes* bytes) const = 0;
+};
+
+// Bytes in memory, as a source.
+class ByteBuffer : public ByteSource {
+ public:
+  explicit ByteBuffer(Bytes bytes) : bytes_(static_cast<Bytes&&>(bytes)) {}
+  uint64_t size() const override { return bytes_.size(); }
+  bool read(uint64_t offset, size_t count, Bytes* bytes) const override {
+    if (offset > bytes_.size() || count > bytes_.size() - offset)
+      return false;
+    bytes->assign(bytes_.begin() + static_cast<ptrdiff_t>(offset),
+                  bytes_.begin() + static_cast<ptrdiff_t>(offset + count));
+    return true;
+  }
+
+ private:
+  Bytes bytes_;
+};
+
 // A file opened for reading only, read at any offset. Nothing is ever
 // written through it.
-class ReadOnlyFile {
+class ReadOnlyFile : public ByteSource {
  public:
   explicit ReadOnlyFile(const std::string& path);
   explicit ReadOnlyFile(const std::wstring& path);
-  ~ReadOnlyFile();
+  ~ReadOnlyFile() override;
   ReadOnlyFile(const ReadOnlyFile&) = delete;
   ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
   bool valid() const;
-  uint64_t size() const { return size_; }
-  // Exactly `count` bytes from `offset`; false when the file is shorter.
-  bool read(uint64_t offset, size_t count, Bytes* bytes) const;
+  uint64_t size() const override { return size_; }
+  bool read(uint64_t offset, size_t count, Bytes* bytes) const override;
 
  private:
   void* handle_;

@@ -3,6 +3,8 @@
 #include <string.h>
 #include <zlib.h>
 
+#include <utility>
+
 namespace {
 
 const uint32_t kEndSignature = 0x06054B50;
@@ -23,7 +25,7 @@ struct DirectoryPlace {
   uint64_t count;
 };
 
-bool findEnd(const ReadOnlyFile& file, DirectoryPlace* place, std::string* error) {
+bool findEnd(const ByteSource& file, DirectoryPlace* place, std::string* error) {
   uint64_t tail = file.size() < kEndSize + kMaxComment ? file.size() : kEndSize + kMaxComment;
   Bytes bytes;
   if (tail < kEndSize || !file.read(file.size() - tail, static_cast<size_t>(tail), &bytes)) {
@@ -108,14 +110,10 @@ bool inflateAll(const Bytes& input, uint64_t size, Bytes* output, std::string* e
 
 }  // namespace
 
-bool ZipDirectory::open(const std::string& path, std::string* error) {
-  path_ = path;
+bool ZipDirectory::open(std::unique_ptr<ByteSource> source, std::string* error) {
   entries_.clear();
-  ReadOnlyFile file(path);
-  if (!file.valid()) {
-    *error = "cannot be opened";
-    return false;
-  }
+  source_ = std::move(source);
+  const ByteSource& file = *source_;
   DirectoryPlace place;
   if (!findEnd(file, &place, error))
     return false;
@@ -161,9 +159,8 @@ const ZipEntry* ZipDirectory::find(const std::string& name) const {
 
 bool ZipDirectory::read(const ZipEntry& entry, Bytes* data, std::string* error,
                         uint64_t limit) const {
-  ReadOnlyFile file(path_);
   Bytes local;
-  if (!file.read(entry.localHeaderOffset, kLocalHeaderSize, &local) ||
+  if (!source_ || !source_->read(entry.localHeaderOffset, kLocalHeaderSize, &local) ||
       le32(local.data()) != kLocalSignature) {
     *error = "entry's local header damaged";
     return false;
@@ -174,7 +171,7 @@ bool ZipDirectory::read(const ZipEntry& entry, Bytes* data, std::string* error,
     return false;
   }
   Bytes stored;
-  if (!file.read(start, static_cast<size_t>(entry.compressedSize), &stored)) {
+  if (!source_->read(start, static_cast<size_t>(entry.compressedSize), &stored)) {
     *error = "entry's data outside the file";
     return false;
   }

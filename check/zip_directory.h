@@ -3,13 +3,15 @@
 
 #include <stdint.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "check/file_data.h"
 
 // The central directory of a jar (a ZIP file), read without inflating
-// anything; one entry's data on demand.
+// anything; one entry's data on demand. It reads from a file or from bytes in
+// memory alike.
 struct ZipEntry {
   std::string name;  // as stored: forward slashes
   uint32_t method = 0;  // 0 stored, 8 deflated
@@ -20,9 +22,12 @@ struct ZipEntry {
 
 class ZipDirectory {
  public:
-  // False with `error` when the file is no ZIP file or its directory is
-  // damaged (cut short, pointing outside the file).
-  bool open(const std::string& path, std::string* error);
+  // False with `error` when the source is no ZIP file or its directory is
+  // damaged (cut short, pointing outside the file). The directory keeps the
+  // source, for the entries' data.
+  bool open(std::unique_ptr<ByteSource> source, std::string* error);
+  // The ZIP file at `path`, opened for reading only.
+  bool openFile(const std::string& path, std::string* error);
 
   const std::vector<ZipEntry>& entries() const { return entries_; }
   // The entry of that exact name, or null.
@@ -33,7 +38,7 @@ class ZipDirectory {
             uint64_t limit = 64ull << 20) const;
 
  private:
-  std::string path_;
+  std::unique_ptr<ByteSource> source_;
   std::vector<ZipEntry> entries_;
 };
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the tests of the three trees at the same time: the native tree, and
-# each Windows tree in a test session of its own (its own Wine prefix, its
+# Runs the tests of the trees at the same time: the native tree, the fuzz
+# tree, and each Windows tree in a test session of its own (its own Wine prefix, its
 # own display). Each tree's output goes to a file of its own,
 # BUILD_DIR/check-TREE.log, and is shown whole when that tree is done; the
 # end gives each tree's result and CTest's own summary lines.
@@ -8,12 +8,13 @@
 # the tree's sessions (test-session.sh sessions=N, one test to a session at a
 # time; tests labelled "native" need none): JOBS/2 sessions a tree, at
 # least 2 and at most 6 (PELLWORTH_SESSIONS_PER_TREE sets another number).
-#   cmake/check.sh BUILD_DIR NATIVE_BUILD_DIR [WINDOWS_TREE...]
+#   cmake/check.sh BUILD_DIR NATIVE_BUILD_DIR FUZZ_BUILD_DIR [WINDOWS_TREE...]
 # Exits with 1 when any tree failed; every tree runs to its end regardless.
 set -u
 build=$1
 native=$2
-shift 2
+fuzz=$3
+shift 3
 here=$(cd "$(dirname "$0")" && pwd)
 
 declare -A pid_tree=() started=() status=()
@@ -48,6 +49,7 @@ fi
 
 mkdir -p "$build"
 run native ctest --test-dir "$native" --output-on-failure -j 3
+run fuzz ctest --test-dir "$fuzz" --output-on-failure -j 3
 for arch in "$@"; do
   # Two more jobs than sessions, for the tests that need none.
   # shellcheck disable=SC2016

@@ -12,8 +12,9 @@
 #   3 pellworth_sequence  launcher/: the plan of the launch with its host, the
 #                          sequence, the entry points (windowed and console)
 #   4 pellworth-check     check/: the check tool, above the plan it observes
-# The native build of the VM hosting code links the same libraries, made of
-# their PORTABLE sources only. Every product file is named here: the floor map
+# The native builds (the VM hosting code against the real JVM, the readers'
+# unit tests and fuzz targets) link the same libraries, made of their
+# PORTABLE sources only. Every product file is named here: the floor map
 # written from these lists is what the include check (cmake/check_floors.py)
 # holds each #include against.
 
@@ -64,13 +65,16 @@ endif()
 pellworth_floor(pellworth_base 0
   HEADERS base/ansi_string.h base/string_list.h base/platform.h base/window_handle.h
     base/scoped_handle.h base/heap_block.h base/win32_handles.h base/app_module.h
-    base/window_base.h base/text_conversion.h base/ascii.h base/thread.h
+    base/window_base.h base/text_conversion.h base/ascii.h base/thread.h base/ansi_characters.h
+    base/users_encoding_posix.h
   PORTABLE base/ansi_string.cpp base/string_list.cpp base/platform${PELLWORTH_PLATFORM_HALF}.cpp
     base/text_conversion${PELLWORTH_PLATFORM_HALF}.cpp base/thread${PELLWORTH_PLATFORM_HALF}.cpp
+    base/ansi_characters${PELLWORTH_PLATFORM_HALF}.cpp
   WINDOWS base/app_module.cpp base/window_base.cpp base/process_heap_win32.cpp
   EXTRA base/heap_win32.cpp base/platform_win32.cpp base/platform_posix.cpp
     base/text_conversion_win32.cpp base/text_conversion_posix.cpp
-    base/thread_win32.cpp base/thread_posix.cpp)
+    base/thread_win32.cpp base/thread_posix.cpp
+    base/ansi_characters_win32.cpp base/ansi_characters_posix.cpp)
 include(${CMAKE_CURRENT_LIST_DIR}/download_page.cmake)
 target_include_directories(pellworth_base PUBLIC ${CMAKE_SOURCE_DIR} ${JDK_HOME}/include
   ${PELLWORTH_GENERATED_INCLUDE})
@@ -98,10 +102,11 @@ pellworth_floor(pellworth_shared 1 BELOW pellworth_base
     common/release_file.h
     vm/win32/jni_md.h
   PORTABLE common/launch_failure.cpp common/launch_observer.cpp common/error_report.cpp
-    common/runtime_layout.cpp common/setting_expansion.cpp
-  WINDOWS common/error_report_win32.cpp common/argument_split.cpp common/module_path.cpp
-    common/settings_file.cpp common/java_version.cpp common/path_exists.cpp
-    common/environment_variable.cpp common/pe_header.cpp common/release_file.cpp)
+    common/runtime_layout.cpp common/setting_expansion.cpp common/argument_split.cpp
+    common/java_version.cpp common/pe_header.cpp common/release_file.cpp
+  WINDOWS common/error_report_win32.cpp common/module_path.cpp
+    common/settings_file.cpp common/path_exists.cpp
+    common/environment_variable.cpp common/pe_header_win32.cpp common/release_file_win32.cpp)
 
 pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
   HEADERS config/launch_settings.h config/settings_schema.h config/display_settings.h
@@ -110,15 +115,16 @@ pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
     runtime/version_requirement.h runtime/vm_library_choice.h
     vm/vm_library.h vm/vm_start.h vm/vm_start_probe.h vm/java_main.h
     splash/splash_screen.h splash/splash_screen_window.h splash/bitmap_file.h
-    splash/gdi_objects.h splash/splash_image.h splash/splash_scale.h
+    splash/gdi_objects.h splash/splash_image.h splash/splash_scale.h splash/bitmap_layout.h
+    splash/dpi_lookup.h
   PORTABLE vm/vm_start.cpp vm/vm_start_probe.cpp vm/java_main.cpp config/settings_schema.cpp
+    runtime/version_requirement.cpp splash/bitmap_layout.cpp splash/splash_scale.cpp
   WINDOWS config/launch_settings.cpp config/display_settings.cpp
     runtime/private_runtime.cpp runtime/registered_runtime.cpp runtime/installed_runtime.cpp
-    runtime/registry_key.cpp
-    runtime/version_requirement.cpp runtime/vm_library_choice.cpp
+    runtime/registry_key.cpp runtime/vm_library_choice.cpp
     vm/vm_library.cpp
     splash/splash_screen.cpp splash/splash_screen_window.cpp splash/bitmap_file.cpp
-    splash/splash_image.cpp splash/splash_scale.cpp)
+    splash/splash_image.cpp splash/dpi_lookup.cpp)
 
 pellworth_floor(pellworth_sequence 3 BELOW pellworth_stages
   HEADERS launcher/launch_host.h launcher/launch_plan.h launcher/process_host.h

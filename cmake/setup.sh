@@ -13,6 +13,7 @@ packages=(
   locales
   libz-mingw-w64-dev
   osslsigncode openssl
+  clang-16 libfuzzer-16-dev libclang-rt-16-dev llvm-16
 )
 
 sudo_cmd=()

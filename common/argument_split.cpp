@@ -1,19 +1,12 @@
 #include "common/argument_split.h"
 
-#include <windows.h>
+#include "base/ansi_characters.h"
 
 namespace {
 
-bool isWhiteSpace(const char* character) {
-  WORD type = 0;
-  if (!GetStringTypeExA(GetThreadLocale(), CT_CTYPE1, character, 1, &type))
-    return false;
-  return (type & C1_SPACE) != 0;
-}
-
 // The first character at or after `from` whose first byte is `wanted`, or null.
 const char* findByte(const char* from, char wanted) {
-  for (const char* p = from; *p; p = CharNextA(p)) {
+  for (const char* p = from; *p; p = nextCharacter(p)) {
     if (*p == wanted)
       return p;
   }
@@ -52,13 +45,13 @@ bool splitArguments(const char* text, StringList* list) {
 
 bool splitCommandLine(const char* commandLine, StringList* arguments) {
   const char* start = commandLine;
-  while (*start && isWhiteSpace(start))
-    start = CharNextA(start);
+  while (*start && isSpaceCharacter(start))
+    start = nextCharacter(start);
 
   const char* end = start;
-  for (const char* p = start; *p; p = CharNextA(p)) {
-    if (!isWhiteSpace(p))
-      end = CharNextA(p);
+  for (const char* p = start; *p; p = nextCharacter(p)) {
+    if (!isSpaceCharacter(p))
+      end = nextCharacter(p);
   }
 
   AnsiString trimmed;

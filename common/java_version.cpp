@@ -1,6 +1,6 @@
 #include "common/java_version.h"
 
-#include <windows.h>
+#include "base/ansi_characters.h"
 
 namespace {
 
@@ -10,10 +10,32 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// ".N": a full stop and the component in decimal, as wsprintfA's ".%d"
+// writes it, into `text` (at least 13 bytes); its length.
+int formatComponent(int component, char* text) {
+  char digits[12];
+  int count = 0;
+  // Through the unsigned magnitude: the smallest int has no positive twin.
+  unsigned magnitude = component < 0 ? 0u - static_cast<unsigned>(component)
+                                     : static_cast<unsigned>(component);
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude);
+  int length = 0;
+  text[length++] = '.';
+  if (component < 0)
+    text[length++] = '-';
+  while (count)
+    text[length++] = digits[--count];
+  text[length] = '\0';
+  return length;
+}
+
 // The first character at or after `from` that is a digit, or null. Stepping by
-// CharNextA passes a double-byte character over whole.
+// nextCharacter passes a double-byte character over whole.
 const char* findDigit(const char* from) {
-  for (const char* p = from; *p; p = CharNextA(p)) {
+  for (const char* p = from; *p; p = nextCharacter(p)) {
     if (isDigit(*p))
       return p;
   }
@@ -34,7 +56,7 @@ bool parseJavaVersion(const char* text, int fill, JavaVersion* version) {
     // A run too long for 32 bits saturates at the largest signed value, so an
     // absurd version still ranks above every real one and never turns negative.
     unsigned value = 0;
-    for (; isDigit(*p); p = CharNextA(p)) {
+    for (; isDigit(*p); p = nextCharacter(p)) {
       unsigned digit = static_cast<unsigned>(*p - '0');
       value = value > (kLargestComponent - digit) / 10 ? kLargestComponent : value * 10 + digit;
     }
@@ -68,7 +90,7 @@ AnsiString formatJavaVersion(const JavaVersion& version) {
   }
   for (int i = 0; i <= last; ++i) {
     char number[16];
-    int length = wsprintfA(number, ".%d", version.components[i]);
+    int length = formatComponent(version.components[i], number);
     // The first component goes without the full stop in front.
     bool ok = i == 0 ? text.assign(number + 1, length - 1) : text.append(number, length);
     if (!ok) {

@@ -1,22 +1,9 @@
 #include "common/pe_header.h"
 
-#include <windows.h>
-
-#include "base/win32_handles.h"
-
 namespace {
 
 unsigned long little32(const unsigned char* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<unsigned long>(p[3]) << 24);
-}
-
-// Exactly `count` bytes at `offset`; false when the file ends before.
-bool readAt(HANDLE file, unsigned long offset, unsigned char* bytes, DWORD count) {
-  LARGE_INTEGER position;
-  position.QuadPart = offset;
-  DWORD read = 0;
-  return SetFilePointerEx(file, position, nullptr, FILE_BEGIN) &&
-         ReadFile(file, bytes, count, &read, nullptr) && read == count;
 }
 
 }  // namespace
@@ -41,7 +28,8 @@ void formatPeMachine(unsigned short machine, char* text) {
                      : machine == kMachineAmd64 ? "AMD64"
                                                 : nullptr;
   if (name) {
-    lstrcpyA(text, name);
+    while ((*text++ = *name++) != '\0') {
+    }
     return;
   }
   const char digits[] = "0123456789ABCDEF";
@@ -52,17 +40,12 @@ void formatPeMachine(unsigned short machine, char* text) {
   text[6] = '\0';
 }
 
-unsigned short readPeMachine(const char* path) {
-  // Shared for writing and deleting too: an installer may hold the file.
-  ScopedFile file(CreateFileA(path, GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+unsigned short peMachineOf(ImageReader read, void* context) {
   unsigned char header[kMzHeaderSize];
   unsigned char signature[kPeSignatureSize];
   unsigned long offset = 0;
-  if (!file.valid() || !readAt(file.get(), 0, header, kMzHeaderSize) ||
-      !peSignatureOffset(header, &offset) ||
-      !readAt(file.get(), offset, signature, kPeSignatureSize) || !isPeSignature(signature))
+  if (!read(context, 0, header, kMzHeaderSize) || !peSignatureOffset(header, &offset) ||
+      !read(context, offset, signature, kPeSignatureSize) || !isPeSignature(signature))
     return 0;
   return peMachineAt(signature);
 }

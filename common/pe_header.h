@@ -35,8 +35,16 @@ unsigned short peMachineAt(const unsigned char* signature);
 void formatPeMachine(unsigned short machine, char* text);
 const int kPeMachineTextSize = 8;
 
-// The machine of the image file at `path`, read through two small bounded
-// reads and nothing else; 0 when the file cannot be read or is no PE image.
+// Reads exactly `count` bytes at `offset` of an image into `bytes`; false
+// when the image ends before.
+typedef bool (*ImageReader)(void* context, unsigned long offset, unsigned char* bytes, int count);
+
+// The machine of an image, read through two small bounded reads (its MZ
+// header, then the PE signature it names) and nothing else; 0 when it is no
+// PE image or cannot be read.
+unsigned short peMachineOf(ImageReader read, void* context);
+
+// peMachineOf for the image file at `path`; 0 when the file cannot be read.
 unsigned short readPeMachine(const char* path);
 
 #endif  // PELLWORTH_COMMON_PE_HEADER_H_

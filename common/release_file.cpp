@@ -1,9 +1,5 @@
 #include "common/release_file.h"
 
-#include <windows.h>
-
-#include "base/win32_handles.h"
-
 const char kReleaseFileName[] = "release";
 
 namespace {
@@ -36,30 +32,10 @@ bool takeValue(const char* line, int length, AnsiString* version) {
 
 }  // namespace
 
-bool readReleaseVersion(const char* folder, AnsiString* version) {
+bool releaseVersionOf(const char* content, int length, AnsiString* version) {
   version->clear();
-  AnsiString path;
-  if (!path.assign(folder) || !path.append(kReleaseFileName))
-    return false;
-  ScopedFile file(CreateFileA(path.c_str(), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  LARGE_INTEGER size;
-  if (!file.valid() || !GetFileSizeEx(file.get(), &size) || size.QuadPart > kReleaseFileLimit ||
-      size.QuadPart == 0)
-    return true;
-  int length = static_cast<int>(size.QuadPart);
-  AnsiString content;
-  char* buffer = content.writableBuffer(length);
-  if (!buffer)
-    return false;
-  DWORD read = 0;
-  if (!ReadFile(file.get(), buffer, static_cast<DWORD>(length), &read, nullptr))
-    read = 0;
-  // The file may have shrunk since its size was taken.
-  buffer[read] = '\0';
-  const char* end = buffer + read;
-  for (const char* line = buffer; line < end;) {
+  const char* end = content + (length > 0 ? length : 0);
+  for (const char* line = content; line < end;) {
     const char* next = line;
     while (next < end && *next != '\n')
       ++next;

@@ -17,4 +17,9 @@ const int kReleaseFileLimit = 1 << 20;
 // kReleaseFileLimit. False only when memory for it ran short.
 bool readReleaseVersion(const char* folder, AnsiString* version);
 
+// JAVA_VERSION of a release file's `length` bytes of `content`, by the same
+// rule (it need not end in a zero byte): empty without such a line; false
+// only when memory for it ran short.
+bool releaseVersionOf(const char* content, int length, AnsiString* version);
+
 #endif  // PELLWORTH_COMMON_RELEASE_FILE_H_

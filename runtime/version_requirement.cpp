@@ -1,21 +1,14 @@
 #include "runtime/version_requirement.h"
 
-#include <windows.h>
+#include "base/platform.h"
 
 namespace {
 
 const char kLatestVersion[] = "latest version";
-const char kMaximumFormat[] = "maximum %s";
-const char kMinimumFormat[] = "minimum %s";
-const char kSingleVersionFormat[] = "version %s is required";
-const char kRangeFormat[] = "between %s and %s";
 
-// Four components of at most 11 characters each, three full stops: 47, so two
-// versions and the longest format stay far below this.
-const int kPhraseLimit = 128;
-
-AnsiString formatPhrase(const char* format, const JavaVersion& first,
-                        const JavaVersion* second = nullptr) {
+// before + first [+ between + second] + after, in one block of memory.
+AnsiString formatPhrase(const char* before, const JavaVersion& first, const char* after,
+                        const char* between = "", const JavaVersion* second = nullptr) {
   AnsiString phrase;
   AnsiString firstText = formatJavaVersion(first);
   AnsiString secondText;
@@ -25,9 +18,12 @@ AnsiString formatPhrase(const char* format, const JavaVersion& first,
   // "minimum " with nothing after it.
   if (firstText.empty() || (second && secondText.empty()))
     return phrase;
-  char buffer[kPhraseLimit];
-  wsprintfA(buffer, format, firstText.c_str(), secondText.c_str());
-  phrase.assign(buffer);
+  int length = textLength(before) + firstText.length() + textLength(between) +
+               secondText.length() + textLength(after);
+  if (!phrase.reserve(length) || !phrase.append(before) ||
+      !phrase.append(firstText.c_str(), firstText.length()) || !phrase.append(between) ||
+      !phrase.append(secondText.c_str(), secondText.length()) || !phrase.append(after))
+    phrase.clear();
   return phrase;
 }
 
@@ -42,10 +38,10 @@ AnsiString describeVersionRequirement(const JavaVersion& minimum, const JavaVers
     return phrase;
   }
   if (minimumOpen)
-    return formatPhrase(kMaximumFormat, maximum);
+    return formatPhrase("maximum ", maximum, "");
   if (maximumOpen)
-    return formatPhrase(kMinimumFormat, minimum);
+    return formatPhrase("minimum ", minimum, "");
   if (compareJavaVersions(minimum, maximum) == 0)
-    return formatPhrase(kSingleVersionFormat, minimum);
-  return formatPhrase(kRangeFormat, minimum, &maximum);
+    return formatPhrase("version ", minimum, " is required");
+  return formatPhrase("between ", minimum, "", " and ", &maximum);
 }

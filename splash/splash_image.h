@@ -5,7 +5,7 @@
 
 #include "base/ansi_string.h"
 #include "base/win32_handles.h"
-#include "splash/splash_scale.h"
+#include "splash/dpi_lookup.h"
 
 // The bitmap that a splash shows and the size of the window that shows it.
 struct SplashImage {

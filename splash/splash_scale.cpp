@@ -2,22 +2,25 @@
 
 #include <limits.h>
 
+#include "base/ansi_characters.h"
+
 int scaledLength(int length, int numerator, int denominator) {
   if (length <= 0 || numerator <= 0 || denominator <= 0)
     return length;
-  // MulDiv keeps the product in 64 bits and rounds a half away from zero
-  // (up, for these positive values); -1 tells of an overflow.
-  int scaled = MulDiv(length, numerator, denominator);
-  if (scaled == -1)
+  // As MulDiv does: the product in 64 bits, a half rounded up (away from
+  // zero, for these positive values).
+  long long scaled =
+      (static_cast<long long>(length) * numerator + denominator / 2) / denominator;
+  if (scaled > INT_MAX)
     return INT_MAX;
-  return scaled < 1 ? 1 : scaled;
+  return scaled < 1 ? 1 : static_cast<int>(scaled);
 }
 
 bool doubleSizePathOf(const char* path, AnsiString* doubled) {
   // Only the file name's own full stop counts, never one in a folder name.
   const char* lastStop = nullptr;
   const char* end = path;
-  for (; *end; end = CharNextA(end)) {
+  for (; *end; end = nextCharacter(end)) {
     if (*end == '\\' || *end == '/' || *end == ':')
       lastStop = nullptr;
     else if (*end == '.')
@@ -30,26 +33,4 @@ bool doubleSizePathOf(const char* path, AnsiString* doubled) {
     return false;
   *doubled = static_cast<AnsiString&&>(result);
   return true;
-}
-
-namespace {
-
-// A reading that a window can be sized by; 0 for none.
-int usableDpi(unsigned dpi) {
-  return dpi <= INT_MAX ? static_cast<int>(dpi) : 0;
-}
-
-}  // namespace
-
-int lookUpDpi(HWND window, const DpiLookups& lookups) {
-  int dpi = 0;
-  if (window && lookups.forWindow)
-    dpi = usableDpi(lookups.forWindow(window));
-  if (!dpi && !window && lookups.forSystem)
-    dpi = usableDpi(lookups.forSystem());
-  if (!dpi && lookups.forMonitor)
-    dpi = usableDpi(lookups.forMonitor(window));
-  if (!dpi && lookups.forScreen)
-    dpi = usableDpi(lookups.forScreen());
-  return dpi ? dpi : kBaseDpi;
 }

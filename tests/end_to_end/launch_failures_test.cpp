@@ -154,6 +154,17 @@ TEST(LaunchFailures, EachFailureShowsItsMessageAndExitsWithMinusOne) {
          return std::string("Could not find the main class app/tools/Main.\n");
        },
        "", true, "java.lang.NoClassDefFoundError", false},
+      // A slash at the start makes no class name; the VM finds no class of
+      // it, though the file system would take the path.
+      {"main class name starting with a slash",
+       [](const AppFolder& s) {
+         s.settings(withDisplay(std::string(kClassPath) +
+                                "[Java Runtime Environment]\r\nMain Class=/app/tools/Main\r\n"));
+         s.privateRuntime("");
+         s.javaClass("app/tools/Main", "main");
+         return std::string("Could not find the main class /app/tools/Main.\n");
+       },
+       "", true, "java.lang.NoClassDefFoundError", false},
       {"no main method",
        [](const AppFolder& s) {
          s.settings(withDisplay(std::string(kClassPath) + kRuntime));

@@ -15,6 +15,7 @@
 #include "gtest/gtest.h"
 #include "common/argument_split.h"
 #include "common/java_version.h"
+#include "tests/support/argument_tokens.h"
 #include "tests/support/string_items.h"
 
 namespace {
@@ -68,37 +69,10 @@ Strings split(const std::string& text) {
   return itemsOf(list);
 }
 
-// Walks the text along the tokens: each one stands there as it is, either
-// quoted (the closing quote missing only at the very end) or up to a space or
-// the end, and only spaces lie between them. So no byte is lost, added or
-// moved, but the separating spaces and the quotes around a token.
-::testing::AssertionResult tokensCoverText(const std::string& text, const Strings& tokens) {
-  size_t at = 0;
-  for (size_t i = 0; i < tokens.size(); ++i) {
-    const std::string& token = tokens[i];
-    if (at < text.size() && text[at] == '"') {
-      if (text.compare(at + 1, token.size(), token) != 0)
-        return ::testing::AssertionFailure() << "quoted token " << i << " differs";
-      at += 1 + token.size();
-      if (at < text.size()) {
-        if (text[at] != '"')
-          return ::testing::AssertionFailure() << "token " << i << " not closed by a quote";
-        ++at;
-      } else if (i + 1 != tokens.size()) {
-        return ::testing::AssertionFailure() << "unclosed token " << i << " is not the last";
-      }
-    } else {
-      if (text.compare(at, token.size(), token) != 0)
-        return ::testing::AssertionFailure() << "token " << i << " differs";
-      at += token.size();
-      if (at < text.size() && text[at] != ' ')
-        return ::testing::AssertionFailure() << "token " << i << " not ended by a space";
-    }
-    while (at < text.size() && text[at] == ' ')
-      ++at;
-  }
-  if (at != text.size())
-    return ::testing::AssertionFailure() << "text left over at " << at;
+::testing::AssertionResult tokensCover(const std::string& text, const Strings& tokens) {
+  std::string fault = tokensCoverText(text, tokens);
+  if (!fault.empty())
+    return ::testing::AssertionFailure() << fault;
   return ::testing::AssertionSuccess();
 }
 
@@ -115,7 +89,7 @@ TEST(HardeningFuzz, SplitArgumentsKeepsEveryByteAndRequotesStably) {
     bool hostile = run % 2 == 1;
     std::string text = maker.text(hostile);
     Strings tokens = split(text);
-    ASSERT_TRUE(tokensCoverText(text, tokens)) << "[" << text << "]";
+    ASSERT_TRUE(tokensCover(text, tokens)) << "[" << text << "]";
     // Tokens without a quote of their own come back the same when quoted.
     bool quoteFree = !hostile;
     for (const std::string& token : tokens)

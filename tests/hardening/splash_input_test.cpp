@@ -75,6 +75,8 @@ TEST(HardeningSplash, AnyFileGoesOnWithOrWithoutASplash) {
       {"a size of 100000 by 100000", truncatedBitmap(100000, 100000, 64), false, nullptr},
       {"a negative width", truncatedBitmap(-40, 30, 4000), false, nullptr},
       {"only the file header", patternBitmapFile(4, 4).substr(0, 14), false, "0"},
+      // Found by the campaign of whole launches: the loader faulted on it.
+      {"pixels said to start inside the file header", truncatedBitmap(3, 2, 24, 8), false, "0"},
   };
   for (const SplashFileCase& c : cases)
     expectTheLaunchGoesOn(c);

@@ -44,6 +44,12 @@ TEST(BitmapFile, TakesOnlyFilesWhoseHeadersAndPixelsLieInside) {
   std::string oddBits = whole;
   oddBits[14 + 14] = 7;
   const std::string core = coreHeaderBitmap();
+  // The loader counts the offset from the end of the file header: 8 would
+  // point before the file.
+  std::string offsetInFileHeader = whole;
+  put32(&offsetInFileHeader, 10, 8);
+  std::string offsetZero = whole;  // the pixels right after the headers
+  put32(&offsetZero, 10, 0);
 
   const struct {
     const char* name;
@@ -57,6 +63,9 @@ TEST(BitmapFile, TakesOnlyFilesWhoseHeadersAndPixelsLieInside) {
       {"empty", "", false},
       {"not BM", "XM" + whole.substr(2), false},
       {"pixel offset past the end", offsetPastEnd, false},
+      {"pixel offset inside the file header", offsetInFileHeader, false},
+      {"pixel offset 0", offsetZero, true},
+      {"pixel offset 0, one pixel byte short", offsetZero.substr(0, whole.size() - 1), false},
       {"compressed without a size", compressedWithoutSize, false},
       {"width beyond any file", tooWide, false},
       {"no width", noWidth, false},

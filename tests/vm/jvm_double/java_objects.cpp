@@ -266,8 +266,12 @@ Object* findClass(const char* name) {
       object = newClass(key);
   }
   bool malformed = false;
-  // FindClass takes slashes; a dotted name is never found.
-  if (!object && !key.empty() && key.find('.') == std::string::npos)
+  // FindClass takes slashes; a dotted name is never found, nor one with an
+  // empty part (a slash at either end, or two together), which the VM's class
+  // loaders refuse where a path on disk would still lead to the file.
+  bool wellFormed = !key.empty() && key.find('.') == std::string::npos && key.front() != '/' &&
+                    key.back() != '/' && key.find("//") == std::string::npos;
+  if (!object && wellFormed)
     object = loadFromClassPath(key, &malformed);
   if (!object) {
     raise(malformed ? "java.lang.ClassFormatError" : "java.lang.NoClassDefFoundError", key);
