@@ -1,6 +1,7 @@
 #ifndef PELLWORTH_COMMON_LAUNCH_OBSERVER_H_
 #define PELLWORTH_COMMON_LAUNCH_OBSERVER_H_
 
+#include "common/java_option_facts.h"
 #include "common/java_version.h"
 
 // Told what a launch looks at and decides, step by step, as it happens: a
@@ -23,6 +24,13 @@ class LaunchObserver {
                          bool eligible) = 0;
   // What the step settled on: a name, a path, or "" for nothing.
   virtual void choice(const char* step, const char* chosen) = 0;
+  // An option of the VM parameters that the java command would read itself,
+  // as the launch reads it.
+  virtual void javaOption(const JavaOptionFact&) {}
+  // A class path with wildcard entries, as the VM gets it.
+  virtual void classPathExpansion(const ClassPathExpansionFact&) {}
+  // The order in which the VM libraries are tried, and what set it.
+  virtual void vmLibraryOrder(const VmLibraryOrderFact&) {}
 
  protected:
   // Never deleted through this interface.
@@ -73,6 +81,20 @@ inline void observeCandidate(LaunchObserver* observer, const char* step, const c
 inline void observeChoice(LaunchObserver* observer, const char* step, const char* chosen) {
   if (observer)
     observer->choice(step, chosen);
+}
+
+inline void observeJavaOption(LaunchObserver* observer, const JavaOptionFact& fact) {
+  if (observer)
+    observer->javaOption(fact);
+}
+inline void observeClassPathExpansion(LaunchObserver* observer,
+                                      const ClassPathExpansionFact& fact) {
+  if (observer)
+    observer->classPathExpansion(fact);
+}
+inline void observeVmLibraryOrder(LaunchObserver* observer, const VmLibraryOrderFact& fact) {
+  if (observer)
+    observer->vmLibraryOrder(fact);
 }
 
 #endif  // PELLWORTH_COMMON_LAUNCH_OBSERVER_H_

@@ -6,8 +6,6 @@
 #include "common/argument_split.h"
 #include "common/java_version.h"
 
-const char kClassPathOption[] = "-Djava.class.path=";
-
 namespace {
 
 const char kClassPathSection[] = "Class Path";
@@ -39,8 +37,9 @@ void replaceFullStopsWithSlashes(AnsiString* name) {
 // (no VM parameters, no version limit) would seem to succeed.
 LaunchFailure readLaunchSettings(const char* settingsFile, const SettingTokens& tokens,
                                  LaunchObserver* observer,
-                                 StringList* vmOptions, AnsiString* mainClass,
-                                 JavaVersion* minimumVersion, JavaVersion* maximumVersion) {
+                                 StringList* vmOptions, VmVariantOrder* vmVariantOrder,
+                                 AnsiString* mainClass, JavaVersion* minimumVersion,
+                                 JavaVersion* maximumVersion) {
   AnsiString classPath;
   if (!readExpandedSetting(settingsFile, kClassPathSection, kClassPathKey, tokens, observer,
                            &classPath))
@@ -49,14 +48,18 @@ LaunchFailure readLaunchSettings(const char* settingsFile, const SettingTokens& 
     return LaunchFailure::message(Message::kClassPathMissing);
   // The class path option must come first; without it there is nothing to run.
   AnsiString option;
-  if (!option.assign(kClassPathOption) || !option.append(classPath.c_str(), classPath.length()) ||
+  if (!option.assign(kClassPathOption) ||
+      !appendClassPath(classPath.c_str(), classPath.length(), listFolderFiles, observer,
+                       &option) ||
       !vmOptions->append(static_cast<AnsiString&&>(option)))
     return LaunchFailure::silent();
 
   AnsiString text;
+  int parameters = vmOptions->count();
   if (!readExpandedSetting(settingsFile, kRuntimeSection, kVmParametersKey, tokens, observer,
                            &text) ||
-      !splitArguments(text.c_str(), vmOptions))
+      !splitArguments(text.c_str(), vmOptions) ||
+      !readJavaOptions(vmOptions, parameters, listFolderFiles, observer, vmVariantOrder))
     return LaunchFailure::silent();
 
   if (!readObservedSetting(settingsFile, kRuntimeSection, kMainClassKey, observer, mainClass))

@@ -56,8 +56,8 @@ LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchConte
   }
 
   failure = readLaunchSettings(settingsFile.c_str(), tokens, observer, &context.vmOptions,
-                               &context.mainClass, &context.minimumVersion,
-                               &context.maximumVersion);
+                               &context.vmVariantOrder, &context.mainClass,
+                               &context.minimumVersion, &context.maximumVersion);
   if (failure.failed())
     return failure;
   observeChoice(observer, steps::kSettings, context.mainClass.c_str());
@@ -94,7 +94,8 @@ LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchConte
     return LaunchFailure::messageOwning(Message::kJreNotFound,
                                         static_cast<AnsiString&&>(requirement));
 
-  context.vmLibraryPath = chooseVmLibrary(runtimeHome.c_str(), observer);
+  context.vmLibraryPath =
+      chooseVmLibrary(runtimeHome.c_str(), context.vmVariantOrder, observer);
   observeChoice(observer, steps::kVmLibrary, context.vmLibraryPath.c_str());
   if (context.vmLibraryPath.empty())
     return LaunchFailure::messageOwning(Message::kJvmNotFound,

@@ -136,7 +136,7 @@ bool checkRuntime(const Search& s, LaunchObserver* observer, const char* folder,
     parseJavaVersion(release.c_str(), 0, version);
   }
   AnsiString library;
-  if (!findVmLibrary(home->c_str(), kStep, observer, &library))
+  if (!findVmLibrary(home->c_str(), VmVariantOrder::kUsual, kStep, observer, &library))
     return false;
   unsigned short machine = 0;
   if (!library.empty()) {

@@ -3,16 +3,18 @@
 #include "common/path_exists.h"
 #include "common/runtime_layout.h"
 
-AnsiString chooseVmLibrary(const char* runtimeHome, LaunchObserver* observer) {
+AnsiString chooseVmLibrary(const char* runtimeHome, VmVariantOrder order,
+                           LaunchObserver* observer) {
   AnsiString library;
-  findVmLibrary(runtimeHome, steps::kVmLibrary, observer, &library);
+  findVmLibrary(runtimeHome, order, steps::kVmLibrary, observer, &library);
   return library;
 }
 
-bool findVmLibrary(const char* runtimeHome, const char* step, LaunchObserver* observer,
-                   AnsiString* library) {
+bool findVmLibrary(const char* runtimeHome, VmVariantOrder order, const char* step,
+                   LaunchObserver* observer, AnsiString* library) {
   library->clear();
-  for (const char* candidate : kVmLibraries) {
+  for (int attempt = 0; attempt < kVmLibraryCount; ++attempt) {
+    const char* candidate = kVmLibraries[vmLibraryIndex(order, attempt)];
     AnsiString path;
     if (!path.assign(runtimeHome) || !path.append(candidate))
       return false;
