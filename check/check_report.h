@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "check/dpi_awareness.h"
+#include "check/java_option_report.h"
 
 // Everything the check found out about one launch, in the launcher's ANSI
 // code page. Filled by predictLaunch, written by the text and JSON writers.
@@ -86,6 +87,13 @@ struct CheckReport {
   std::vector<std::pair<std::string, std::string>> expandedSettings;
   bool settingsComplete = false;  // class path and main class were given
   std::vector<std::string> vmOptions;
+  // The VM parameters that were read as the java command reads them, the
+  // class paths whose wildcards were expanded (as written, as passed), and
+  // the order of the VM libraries with the option that set it.
+  std::vector<JavaOptionRewrite> javaOptions;
+  std::vector<std::pair<std::string, std::string>> classPathExpansions;
+  bool serverFirst = false;
+  std::string vmVariantOption;
   std::string mainClass;
   std::string minimumVersion;
   std::string maximumVersion;

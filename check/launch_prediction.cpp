@@ -8,6 +8,7 @@
 #include "check/class_path.h"
 #include "check/dpi_awareness.h"
 #include "check/file_data.h"
+#include "check/java_option_check.h"
 #include "check/pe_image.h"
 #include "check/report_observer.h"
 #include "check/text_encoding.h"
@@ -18,6 +19,7 @@
 #include "config/launch_settings.h"
 #include "launcher/launch_plan.h"
 #include "vm/java_main.h"
+#include "vm/vm_start.h"
 
 namespace {
 
@@ -212,14 +214,66 @@ std::string effectiveClassPath(const LaunchContext& context) {
   return value;
 }
 
+const char kJavaFxApplication[] = "javafx/application/Application";
+
+bool startsWithText(const std::string& text, const char* prefix) {
+  return text.compare(0, strlen(prefix), prefix) == 0;
+}
+
+// The modules of the module path, as class path entries for the search, when
+// the options root a module (--add-modules, -m, -Djdk.module.main): a jar is
+// one, a folder holds them as jars and exploded module folders. "" for none.
+std::string rootedModules(const LaunchContext& context) {
+  std::string modulePath;
+  bool rooted = false;
+  for (int i = 0; i < context.vmOptions.count(); ++i) {
+    std::string option = text(context.vmOptions.at(i));
+    if (startsWithText(option, "--module-path="))
+      modulePath = option.substr(strlen("--module-path="));
+    else if (startsWithText(option, "--add-modules=") ||
+             startsWithText(option, "-Djdk.module.main="))
+      rooted = true;
+  }
+  std::string modules;
+  for (size_t at = 0; rooted && !modulePath.empty() && at <= modulePath.size();) {
+    size_t end = modulePath.find(';', at);
+    if (end == std::string::npos)
+      end = modulePath.size();
+    std::string entry = modulePath.substr(at, end - at);
+    at = end + 1;
+    if (entry.empty())
+      continue;
+    if (!isFolder(entry)) {
+      modules += (modules.empty() ? "" : ";") + entry;
+      continue;
+    }
+    if (entry.back() != '\\' && entry.back() != '/')
+      entry += '\\';
+    WIN32_FIND_DATAA data;
+    HANDLE search = FindFirstFileA((entry + "*").c_str(), &data);
+    if (search == INVALID_HANDLE_VALUE)
+      continue;
+    do {
+      std::string name = data.cFileName;
+      if (name != "." && name != "..")
+        modules += (modules.empty() ? "" : ";") + entry + name;
+    } while (FindNextFileA(search, &data));
+    FindClose(search);
+  }
+  return modules;
+}
+
 void checkMainClass(const LaunchContext& context, CheckReport* report) {
   report->classPath = effectiveClassPath(context);
   ClassPath classPath(report->classPath);
+  std::string moduleEntries = rootedModules(context);
+  ClassPath modules(moduleEntries);
   for (const ClassPathEntryFact& entry : classPath.entries()) {
     if (entry.wildcard)
       report->problems.push_back({"wildcard", "class path entry " + entry.entry +
-                                                  " holds a wildcard, which only the java "
-                                                  "command expands: the VM looks for a file "
+                                                  " holds a * that is no wildcard: only an "
+                                                  "entry that is * or ends in \\* stands for "
+                                                  "a folder's jars; the VM looks for a file "
                                                   "of that name"});
     else if (entry.kind == "missing")
       report->problems.push_back({"classPathEntryMissing", "class path entry " + entry.entry +
@@ -247,6 +301,22 @@ void checkMainClass(const LaunchContext& context, CheckReport* report) {
     std::string location, readError;
     int entry = -1;
     bool found = classPath.find(name, &bytes, &location, &readError, &entry);
+    bool inModule = false;
+    if (!found && readError.empty() && !moduleEntries.empty()) {
+      int moduleEntry = -1;
+      found = inModule = modules.find(name, &bytes, &location, &readError, &moduleEntry);
+      if (found)
+        location = "module path: " + location;
+    }
+    // Started as the java command starts a JavaFX application without main.
+    if (!mainClass && name == kJavaFxApplication) {
+      if (!found)
+        report->notes.push_back({"superclass", name + " is not on the class path; taken to "
+                                                      "be the runtime's JavaFX"});
+      report->mainMethodFound = true;
+      report->mainMethodClass = name + " (Application.launch, as for java)";
+      break;
+    }
     if (!found && readError.empty()) {
       if (mainClass) {
         std::string other, otherLocation;
@@ -267,7 +337,8 @@ void checkMainClass(const LaunchContext& context, CheckReport* report) {
     }
     if (mainClass) {
       report->mainClassLocation = location;
-      classPath.entries()[entry].holdsMainClass = true;
+      if (!inModule && entry >= 0)
+        classPath.entries()[entry].holdsMainClass = true;
     }
     ClassFile classFile;
     std::string error = readError;
@@ -420,6 +491,9 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   if (!report->runtimeHome.empty())
     report->runtimeRelease = releaseVersion(report->runtimeHome);
   checkDpiAwareness(report);
+  // The VM refuses the java command's own options before main is looked for.
+  if (checkJavaOptions(report) && !failure.failed())
+    endWithMessage(report, vmNotCreated());
   checkMainClass(context, report);
   if (report->verdict.empty())
     report->verdict = "main";

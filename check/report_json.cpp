@@ -1,3 +1,4 @@
+#include "check/java_option_writer.h"
 #include "check/json_writer.h"
 #include "check/report_writer.h"
 #include "check/text_encoding.h"
@@ -88,6 +89,7 @@ std::string jsonReport(const CheckReport& r) {
   json.endObject();
   json.key("vmOptions");
   json.stringArray(utf8List(r.vmOptions));
+  writeJavaOptionsJson(r, &json);
   textOrNull(&json, "mainClass", r.mainClass);
   textOrNull(&json, "minimumVersion", r.minimumVersion);
   textOrNull(&json, "maximumVersion", r.maximumVersion);

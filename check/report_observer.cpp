@@ -142,3 +142,16 @@ void ReportObserver::choice(const char* step, const char* chosen) {
   }
   addStep(report_, step, "choice").value = chosen;
 }
+
+void ReportObserver::javaOption(const JavaOptionFact& fact) {
+  report_->javaOptions.push_back({fact.rule, fact.option, fact.value, fact.passed});
+}
+
+void ReportObserver::classPathExpansion(const ClassPathExpansionFact& fact) {
+  report_->classPathExpansions.push_back({fact.written, fact.expanded});
+}
+
+void ReportObserver::vmLibraryOrder(const VmLibraryOrderFact& fact) {
+  report_->serverFirst = fact.order == VmVariantOrder::kServerFirst;
+  report_->vmVariantOption = fact.option;
+}

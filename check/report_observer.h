@@ -18,6 +18,9 @@ class ReportObserver final : public LaunchObserver {
   void candidate(const char* step, const char* name, const JavaVersion& version,
                  bool eligible) override;
   void choice(const char* step, const char* chosen) override;
+  void javaOption(const JavaOptionFact& fact) override;
+  void classPathExpansion(const ClassPathExpansionFact& fact) override;
+  void vmLibraryOrder(const VmLibraryOrderFact& fact) override;
 
  private:
   // A value of the search for installed runtimes.

@@ -30,6 +30,10 @@ jint createVm(CreateJavaVmFunction createJavaVm, const StringList& vmOptions, Ja
 LaunchFailure startVm(CreateJavaVmFunction createJavaVm, const StringList& vmOptions,
                       JavaVM** javaVm, JNIEnv** jniEnv) {
   if (createVm(createJavaVm, vmOptions, javaVm, jniEnv) != JNI_OK)
-    return LaunchFailure::message(Message::kCreateJavaVmFailed);
+    return vmNotCreated();
   return LaunchFailure();
+}
+
+LaunchFailure vmNotCreated() {
+  return LaunchFailure::message(Message::kCreateJavaVmFailed);
 }

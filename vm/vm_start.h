@@ -10,4 +10,7 @@
 LaunchFailure startVm(CreateJavaVmFunction createJavaVm, const StringList& vmOptions,
                       JavaVM** javaVm, JNIEnv** jniEnv);
 
+// Message 11, for a VM that refuses its options.
+LaunchFailure vmNotCreated();
+
 #endif  // PELLWORTH_VM_VM_START_H_
