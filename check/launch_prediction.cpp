@@ -263,11 +263,50 @@ std::string rootedModules(const LaunchContext& context) {
   return modules;
 }
 
+// The relative entries of the expanded class paths that were wildcards.
+std::vector<std::string> relativeWildcards(const CheckReport& report) {
+  std::vector<std::string> found;
+  for (const auto& expansion : report.classPathExpansions) {
+    const std::string& written = expansion.first;
+    for (size_t at = 0; at <= written.size();) {
+      size_t end = written.find(';', at);
+      if (end == std::string::npos)
+        end = written.size();
+      std::string entry = written.substr(at, end - at);
+      at = end + 1;
+      bool wildcard = !entry.empty() && entry.back() == '*' &&
+                      (entry.size() == 1 || entry[entry.size() - 2] == '\\' ||
+                       entry[entry.size() - 2] == '/');
+      if (wildcard && isRelativePath(entry))
+        found.push_back(entry);
+    }
+  }
+  return found;
+}
+
+// Whether a jar came from one of those wildcards: its folder's, with no
+// further separator.
+bool fromRelativeWildcard(const std::vector<std::string>& wildcards, const std::string& entry) {
+  for (const std::string& wildcard : wildcards) {
+    std::string folder = wildcard.substr(0, wildcard.size() - 1);
+    if (entry.compare(0, folder.size(), folder) == 0 &&
+        entry.find_first_of("\\/", folder.size()) == std::string::npos)
+      return true;
+  }
+  return false;
+}
+
 void checkMainClass(const LaunchContext& context, CheckReport* report) {
   report->classPath = effectiveClassPath(context);
   ClassPath classPath(report->classPath);
   std::string moduleEntries = rootedModules(context);
   ClassPath modules(moduleEntries);
+  // A relative wildcard is noted as written, in place of the jars it gave.
+  std::vector<std::string> wildcards = relativeWildcards(*report);
+  for (const std::string& wildcard : wildcards)
+    report->notes.push_back({"relativePath", "class path entry " + wildcard +
+                                                 " follows the current folder" +
+                                                 launcherFolderHint(wildcard)});
   for (const ClassPathEntryFact& entry : classPath.entries()) {
     if (entry.wildcard)
       report->problems.push_back({"wildcard", "class path entry " + entry.entry +
@@ -282,7 +321,7 @@ void checkMainClass(const LaunchContext& context, CheckReport* report) {
     if (entry.kind == "damaged")
       report->problems.push_back({"damagedJar", entry.resolved + ": " + entry.damage +
                                                     "; the VM skips it"});
-    if (entry.relative)
+    if (entry.relative && !fromRelativeWildcard(wildcards, entry.entry))
       report->notes.push_back({"relativePath", "class path entry " + entry.entry +
                                                    " follows the current folder: " +
                                                    entry.resolved +

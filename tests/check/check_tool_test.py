@@ -366,7 +366,19 @@ class MainClassTest(unittest.TestCase):
         app = App()
         app.runtime()
         app.copy(FIXTURES["jar-deflated"], "lib\\app.jar")
+        # The launcher expands lib\* as java does; the note names the wildcard.
         app.settings("lib\\*", "app.Main")
+        check = Check(self, app)
+        self.assertEqual(check.kinds(), [])
+        self.assertEqual(check.data["verdict"], "main")
+        self.assertEqual(check.data["vmOptions"][0], "-Djava.class.path=lib\\app.jar")
+        self.assertEqual(check.data["classPathExpansions"],
+                         [{"written": "lib\\*", "expanded": "lib\\app.jar"}])
+        self.assertEqual(check.kinds("notes"), ["dpiAwareness", "relativePath"])
+        self.assertTrue(check.data["notes"][1]["detail"].endswith(
+            "; write %EXEDIR%\\lib\\* to take it from the launcher's folder"))
+        # A * elsewhere is no wildcard: the VM looks for that file.
+        app.settings("lib\\*.jar", "app.Main")
         check = Check(self, app)
         self.assertEqual(check.kinds(), ["wildcard", "mainClassMissing"])
         self.assertEqual(check.data["verdict"], "message")
@@ -610,6 +622,39 @@ class SettingsTest(unittest.TestCase):
         check = Check(self, app)
         self.assertEqual(check.kinds(), ["utf8Settings"])
         self.assertEqual(check.data["vmOptions"][1], "-Dcity=Z\u00c3\u00bcrich")
+
+    def test_the_java_commands_own_options(self):
+        app = App()
+        app.runtime()
+        app.copy(FIXTURES["jar-deflated"], "app.jar")
+        # As copied from a java command line: rewritten, and shown so.
+        app.settings("none", "app.Main", "Virtual Machine Parameters=-server --add-opens "
+                     "java.base/java.lang=ALL-UNNAMED -cp app.jar -splash:s.png\r\n")
+        check = Check(self, app)
+        self.assertEqual(check.data["vmOptions"], [
+            "-Djava.class.path=none", "--add-opens=java.base/java.lang=ALL-UNNAMED",
+            "-Djava.class.path=app.jar"])
+        self.assertEqual([(o["rule"], o["option"], o["value"], o["passed"])
+                          for o in check.data["javaOptions"]], [
+            ("vmVariant", "-server", None, None),
+            ("joined", "--add-opens", "java.base/java.lang=ALL-UNNAMED",
+             "--add-opens=java.base/java.lang=ALL-UNNAMED"),
+            ("classPath", "-cp", "app.jar", "-Djava.class.path=app.jar"),
+            ("splash", "-splash:s.png", None, None)])
+        self.assertEqual(check.data["vmLibraryOrder"], {"order": "serverFirst", "option": "-server"})
+        self.assertIn("  --add-opens java.base/java.lang=ALL-UNNAMED -> "
+                      "--add-opens=java.base/java.lang=ALL-UNNAMED\r\n", check.text)
+        self.assertEqual(check.data["verdict"], "main")
+        self.assertEqual(check.status, 0)
+
+        # Only the java command knows -jar: the VM refuses it.
+        app.settings("app.jar", "app.Main", "Virtual Machine Parameters=-Xmx64m -jar app.jar\r\n")
+        check = Check(self, app)
+        self.assertEqual(check.kinds(), ["javaCommandOption"])
+        self.assertIn("Class Path=%EXEDIR%\\app.jar", check.data["problems"][0]["detail"])
+        self.assertEqual(check.data["verdict"], "message")
+        self.assertEqual(check.data["message"], "JNI exception: failed to create the Java VM.\n")
+        self.assertEqual(check.status, 1)
 
     def test_splash(self):
         app = App()
