@@ -643,7 +643,7 @@ class SettingsTest(unittest.TestCase):
             ("splash", "-splash:s.png", None, None)])
         self.assertEqual(check.data["vmLibraryOrder"], {"order": "serverFirst", "option": "-server"})
         self.assertIn("  --add-opens java.base/java.lang=ALL-UNNAMED -> "
-                      "--add-opens=java.base/java.lang=ALL-UNNAMED\r\n", check.text)
+                      "--add-opens=java.base/java.lang=ALL-UNNAMED\n", check.text)
         self.assertEqual(check.data["verdict"], "main")
         self.assertEqual(check.status, 0)
 
