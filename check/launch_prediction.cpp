@@ -9,6 +9,8 @@
 #include "check/dpi_awareness.h"
 #include "check/file_data.h"
 #include "check/java_option_check.h"
+#include "check/other_view_check.h"
+#include "check/settings_name_check.h"
 #include "check/pe_image.h"
 #include "check/report_observer.h"
 #include "check/text_encoding.h"
@@ -527,6 +529,7 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   report->minimumVersion = boundText(context.minimumVersion);
   report->maximumVersion = boundText(context.maximumVersion);
   explainRuntime(report);
+  noteOtherRegistryView(image.machine, context.minimumVersion, context.maximumVersion, report);
   if (!report->runtimeHome.empty())
     report->runtimeRelease = releaseVersion(report->runtimeHome);
   checkDpiAwareness(report);
@@ -534,6 +537,10 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   if (checkJavaOptions(report) && !failure.failed())
     endWithMessage(report, vmNotCreated());
   checkMainClass(context, report);
+  for (const auto& setting : report->settings) {
+    if (setting.first == "[Java Runtime Environment] Main Class")
+      checkMainClassName(setting.second, report->classPath, report);
+  }
   if (report->verdict.empty())
     report->verdict = "main";
   return true;

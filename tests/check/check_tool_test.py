@@ -345,6 +345,23 @@ class MainClassTest(unittest.TestCase):
         self.assertEqual(check.data["verdict"], "message")
         self.assertEqual(check.kinds(), ["damagedJar"])
 
+    def test_a_main_class_written_as_a_file(self):
+        app = App()
+        app.runtime()
+        app.copy(FIXTURES["jar-deflated"], "app.jar")
+        for written, name in (("app.Main.class", "app.Main"), ("app/Main.java", "app.Main"),
+                              ("classes\\app\\Main.class", "app.Main"),
+                              ("Z:\\src\\Main.java", "src.Main")):
+            with self.subTest(written=written):
+                app.settings("app.jar;classes", written)
+                os.makedirs(app.path("classes"), exist_ok=True)
+                check = Check(self, app)
+                self.assertEqual(check.kinds(), ["mainClassMissing", "mainClassFile"])
+                self.assertIn(" names a file, where the launcher takes a class name: write " +
+                              name + " ", check.data["problems"][1]["detail"])
+        app.settings("app.jar", "app.Main")
+        self.assertEqual(Check(self, app).kinds(), [])
+
     def test_superclasses_in_a_circle(self):
         # javac makes no such classes; a damaged or hostile jar can hold them.
         def class_file(name, super_name):
@@ -521,6 +538,28 @@ class RegistryViewTest(unittest.TestCase):
                     self.assertEqual(check.data["message"],
                                      "Java Virtual Machine (JVM) not found in JRE directory %s. "
                                      "Please reinstall JRE." % homes[launcher_bits])
+
+
+    def test_a_runtime_only_in_the_other_view_is_noted(self):
+        app = App()
+        home = windows_path(app.path("java32")) + "\\"
+        app.write("java32\\bin\\java.dll", "")
+        for bits in ("32", "64"):
+            reg("delete", REGISTRY_ROOT, "/f", "/reg:" + bits)
+        self.assertEqual(reg("add", REGISTRY_ROOT + "\\1.8.0_291", "/v", "JavaHome", "/d",
+                             home.rstrip("\\"), "/f", "/reg:32"), 0)
+        try:
+            exe = App(launcher=ARGS.launcher)
+            exe.settings("app.jar", "app.Main")
+            check = Check(self, exe)
+            self.assertEqual(check.data["verdict"], "message")
+            notes = [n["detail"] for n in check.data["notes"] if n["kind"] == "otherRegistryView"]
+            self.assertEqual(len(notes), 1, check.data["notes"])
+            self.assertIn("the 32-bit registry view holds a runtime registered in the range, " +
+                          home, notes[0])
+            self.assertIn("the 32-bit launcher would find it", notes[0])
+        finally:
+            reg("delete", REGISTRY_ROOT, "/f", "/reg:32")
 
 
 class InstalledRuntimeTest(unittest.TestCase):

@@ -1,0 +1,75 @@
+#include "check/settings_name_check.h"
+
+namespace {
+
+bool endsWithIgnoringCase(const std::string& text, const std::string& suffix) {
+  if (text.size() < suffix.size())
+    return false;
+  for (size_t i = 0; i < suffix.size(); ++i) {
+    char c = text[text.size() - suffix.size() + i];
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+    if (c != suffix[i])
+      return false;
+  }
+  return true;
+}
+
+// The class name that a Main Class written as a file stands for (app.Main for
+// app\Main.class or app/Main.java), or "" for one that is no file's.
+std::string classNameOfFile(const std::string& written) {
+  std::string name = written;
+  bool file = false;
+  for (const char* suffix : {".class", ".java"}) {
+    if (endsWithIgnoringCase(name, suffix)) {
+      name.resize(name.size() - std::char_traits<char>::length(suffix));
+      file = true;
+      break;
+    }
+  }
+  // A path: a drive, or backslashes, which no class name holds.
+  size_t colon = name.find(':');
+  if (colon != std::string::npos) {
+    name = name.substr(colon + 1);
+    file = true;
+  }
+  if (name.find('\\') != std::string::npos)
+    file = true;
+  if (!file)
+    return "";
+  for (char& c : name) {
+    if (c == '\\' || c == '/')
+      c = '.';
+  }
+  size_t first = name.find_first_not_of('.');
+  return first == std::string::npos ? "" : name.substr(first);
+}
+
+}  // namespace
+
+void checkMainClassName(const std::string& written, const std::string& classPath,
+                        CheckReport* report) {
+  // classes\app\Main.class with Class Path=classes: app\Main.class.
+  std::string relative = written;
+  for (size_t at = 0; at <= classPath.size();) {
+    size_t end = classPath.find(';', at);
+    if (end == std::string::npos)
+      end = classPath.size();
+    std::string folder = classPath.substr(at, end - at);
+    at = end + 1;
+    if (!folder.empty() && folder.back() != '\\')
+      folder += '\\';
+    if (folder.size() > 1 && written.compare(0, folder.size(), folder) == 0) {
+      relative = written.substr(folder.size());
+      break;
+    }
+  }
+  std::string name = classNameOfFile(relative);
+  if (name.empty())
+    return;
+  report->problems.push_back(
+      {"mainClassFile", "Main Class " + written +
+                            " names a file, where the launcher takes a class name: write " +
+                            name + " (its package and class, without the folder of the class "
+                            "path that holds it)"});
+}
