@@ -237,14 +237,9 @@ std::string rootedModules(const LaunchContext& context) {
       rooted = true;
   }
   std::string modules;
-  for (size_t at = 0; rooted && !modulePath.empty() && at <= modulePath.size();) {
-    size_t end = modulePath.find(';', at);
-    if (end == std::string::npos)
-      end = modulePath.size();
-    std::string entry = modulePath.substr(at, end - at);
-    at = end + 1;
-    if (entry.empty())
-      continue;
+  if (!rooted)
+    return modules;
+  for (std::string entry : classPathEntries(modulePath)) {
     if (!isFolder(entry)) {
       modules += (modules.empty() ? "" : ";") + entry;
       continue;
@@ -269,14 +264,8 @@ std::string rootedModules(const LaunchContext& context) {
 std::vector<std::string> relativeWildcards(const CheckReport& report) {
   std::vector<std::string> found;
   for (const auto& expansion : report.classPathExpansions) {
-    const std::string& written = expansion.first;
-    for (size_t at = 0; at <= written.size();) {
-      size_t end = written.find(';', at);
-      if (end == std::string::npos)
-        end = written.size();
-      std::string entry = written.substr(at, end - at);
-      at = end + 1;
-      bool wildcard = !entry.empty() && entry.back() == '*' &&
+    for (const std::string& entry : classPathEntries(expansion.first)) {
+      bool wildcard = entry.back() == '*' &&
                       (entry.size() == 1 || entry[entry.size() - 2] == '\\' ||
                        entry[entry.size() - 2] == '/');
       if (wildcard && isRelativePath(entry))

@@ -1,5 +1,7 @@
 #include "check/settings_name_check.h"
 
+#include "check/class_path.h"
+
 namespace {
 
 bool endsWithIgnoringCase(const std::string& text, const std::string& suffix) {
@@ -51,13 +53,8 @@ void checkMainClassName(const std::string& written, const std::string& classPath
                         CheckReport* report) {
   // classes\app\Main.class with Class Path=classes: app\Main.class.
   std::string relative = written;
-  for (size_t at = 0; at <= classPath.size();) {
-    size_t end = classPath.find(';', at);
-    if (end == std::string::npos)
-      end = classPath.size();
-    std::string folder = classPath.substr(at, end - at);
-    at = end + 1;
-    if (!folder.empty() && folder.back() != '\\')
+  for (std::string folder : classPathEntries(classPath)) {
+    if (folder.back() != '\\')
       folder += '\\';
     if (folder.size() > 1 && written.compare(0, folder.size(), folder) == 0) {
       relative = written.substr(folder.size());
