@@ -224,20 +224,21 @@ bool startsWithText(const std::string& text, const char* prefix) {
 
 // The modules of the module path, as class path entries for the search, when
 // the options root a module (--add-modules, -m, -Djdk.module.main): a jar is
-// one, a folder holds them as jars and exploded module folders. "" for none.
-std::string rootedModules(const LaunchContext& context) {
+// one, a folder holds them as jars and exploded module folders. "" for none;
+// `rooted` tells whether the options root a module at all.
+std::string rootedModules(const LaunchContext& context, bool* rooted) {
   std::string modulePath;
-  bool rooted = false;
+  *rooted = false;
   for (int i = 0; i < context.vmOptions.count(); ++i) {
     std::string option = text(context.vmOptions.at(i));
     if (startsWithText(option, "--module-path="))
       modulePath = option.substr(strlen("--module-path="));
     else if (startsWithText(option, "--add-modules=") ||
              startsWithText(option, "-Djdk.module.main="))
-      rooted = true;
+      *rooted = true;
   }
   std::string modules;
-  if (!rooted)
+  if (!*rooted)
     return modules;
   for (std::string entry : classPathEntries(modulePath)) {
     if (!isFolder(entry)) {
@@ -290,7 +291,11 @@ bool fromRelativeWildcard(const std::vector<std::string>& wildcards, const std::
 void checkMainClass(const LaunchContext& context, CheckReport* report) {
   report->classPath = effectiveClassPath(context);
   ClassPath classPath(report->classPath);
-  std::string moduleEntries = rootedModules(context);
+  bool moduleRooted = false;
+  std::string moduleEntries = rootedModules(context, &moduleRooted);
+  // A jlink image's own modules are in lib\modules, which the check does not read.
+  bool runtimeImage = moduleRooted && !report->runtimeHome.empty() &&
+                      isFile(report->runtimeHome + "lib\\modules");
   ClassPath modules(moduleEntries);
   // A relative wildcard is noted as written, in place of the jars it gave.
   std::vector<std::string> wildcards = relativeWildcards(*report);
@@ -348,6 +353,14 @@ void checkMainClass(const LaunchContext& context, CheckReport* report) {
       break;
     }
     if (!found && readError.empty()) {
+      if (mainClass && runtimeImage) {
+        report->notes.push_back({"runtimeImage", "main class " + name + " is in no class path "
+                                                 "entry and in no module of the module path; "
+                                                 "a module of the runtime's image (" +
+                                                 report->runtimeHome + "lib\\modules) may "
+                                                 "hold it, which the check does not read"});
+        break;
+      }
       if (mainClass) {
         std::string other, otherLocation;
         std::string detail = "main class " + name + " is in no class path entry";

@@ -362,6 +362,23 @@ class MainClassTest(unittest.TestCase):
         app.settings("app.jar", "app.Main")
         self.assertEqual(Check(self, app).kinds(), [])
 
+    def test_a_module_of_the_runtime_image_is_not_read(self):
+        app = App()
+        home = app.runtime(release="21.0.2")
+        app.write("jre\\lib\\modules", "jimage")
+        app.copy(FIXTURES["jar-deflated"], "lib\\other.jar")
+        # A jlink image with the application's module in it: rooted by -m.
+        app.settings("lib\\other.jar", "app.tools.Start",
+                     "Virtual Machine Parameters=-m app/app.tools.Start\r\n")
+        check = Check(self, app)
+        self.assertEqual(check.data["verdict"], "main")
+        self.assertNotIn("mainClassMissing", check.kinds())
+        self.assertIn("runtimeImage", check.kinds("notes"))
+        self.assertIn(home + "lib\\modules", check.data["notes"][-1]["detail"])
+        # Without a module rooted, the image's modules are the runtime's own.
+        app.settings("lib\\other.jar", "app.tools.Start")
+        self.assertEqual(Check(self, app).kinds(), ["mainClassMissing"])
+
     def test_superclasses_in_a_circle(self):
         # javac makes no such classes; a damaged or hostile jar can hold them.
         def class_file(name, super_name):
