@@ -68,7 +68,9 @@ bool mainModuleOption(const char* value, AnsiString* passed) {
 bool appendClassPath(const char* value, int length, FolderLister list, LaunchObserver* observer,
                      AnsiString* option) {
   int start = option->length();
-  if (!expandClassPathWildcards(value, length, list, option))
+  // Room for it as written, at once: a long class path grows no step at a time.
+  if (!option->reserve(start + length) ||
+      !expandClassPathWildcards(value, length, list, option))
     return false;
   const char* expanded = option->c_str() + start;
   if (observer && (option->length() - start != length || compareText(expanded, value) != 0))
