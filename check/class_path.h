@@ -24,7 +24,7 @@ std::vector<std::string> classPathEntries(const std::string& value);
 
 // A class path as the VM's system class loader walks it: ';'-separated
 // folders and jars, resolved against the current folder, searched in order.
-// Only the java command expands wildcards; the VM takes "lib\*" literally.
+// The launch has expanded the wildcards: a "*" left in an entry is a file name.
 class ClassPath {
  public:
   explicit ClassPath(const std::string& value);
@@ -46,7 +46,7 @@ class ClassPath {
 
  private:
   std::vector<ClassPathEntryFact> entries_;
-  std::vector<ZipDirectory> jars_;  // one per entry; opened when its kind is "jar"
+  std::vector<ZipDirectory> jars_;  // one per entry; opened when its kind is kJar
 };
 
 #endif  // PELLWORTH_CHECK_CLASS_PATH_H_

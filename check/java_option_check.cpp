@@ -39,16 +39,15 @@ const char* javaOptionRuleName(JavaOptionRule rule) {
   return "";
 }
 
-bool checkJavaOptions(CheckReport* report) {
+bool checkJavaOptions(const PlanRecord& plan, Findings* findings) {
   bool refused = false;
-  for (const JavaOptionRewrite& rewrite : report->javaOptions) {
+  for (const JavaOptionRewrite& rewrite : plan.javaOptions) {
     std::string written = rewrite.option + (rewrite.value.empty() ? "" : " " + rewrite.value);
     if (rewrite.rule == JavaOptionRule::kJavaCommandOnly) {
       std::string instead = insteadOf(rewrite);
-      report->problems.push_back(
-          {"javaCommandOption", "VM option " + written +
-                                    " is the java command's own, and the VM refuses it" +
-                                    (instead.empty() ? "; leave it out" : ": " + instead)});
+      findings->problem(FindingKind::kJavaCommandOption,
+                        "VM option " + written + " is the java command's own, and the VM "
+                        "refuses it" + (instead.empty() ? "; leave it out" : ": " + instead));
       refused = true;
     } else if (rewrite.rule == JavaOptionRule::kMainModule) {
       size_t slash = rewrite.value.find('/');
@@ -57,11 +56,11 @@ bool checkJavaOptions(CheckReport* report) {
         if (c == '.')
           c = '/';
       }
-      if (!named.empty() && named != report->mainClass)
-        report->problems.push_back(
-            {"mainModuleClass", written + " names the class " + rewrite.value.substr(slash + 1) +
-                                    ", but the launcher runs Main Class " + report->mainClass +
-                                    ": only the module is taken from it"});
+      if (!named.empty() && named != plan.mainClass)
+        findings->problem(FindingKind::kMainModuleClass,
+                          written + " names the class " + rewrite.value.substr(slash + 1) +
+                              ", but the launcher runs Main Class " + plan.mainClass +
+                              ": only the module is taken from it");
     }
   }
   return refused;

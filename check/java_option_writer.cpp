@@ -5,16 +5,16 @@
 namespace {
 
 const char* orderName(const CheckReport& report) {
-  return report.serverFirst ? "serverFirst" : "usual";
+  return report.plan.serverFirst ? "serverFirst" : "usual";
 }
 
 }  // namespace
 
 std::vector<std::string> javaOptionLines(const CheckReport& report) {
   std::vector<std::string> lines;
-  if (!report.javaOptions.empty())
+  if (!report.plan.javaOptions.empty())
     lines.push_back("Read as the java command reads them:");
-  for (const JavaOptionRewrite& rewrite : report.javaOptions) {
+  for (const JavaOptionRewrite& rewrite : report.plan.javaOptions) {
     std::string written = rewrite.option + (rewrite.value.empty() ? "" : " " + rewrite.value);
     std::string becomes;
     if (rewrite.rule == JavaOptionRule::kJavaCommandOnly)
@@ -27,21 +27,21 @@ std::vector<std::string> javaOptionLines(const CheckReport& report) {
       becomes = rewrite.passed;
     lines.push_back("  " + written + " -> " + becomes);
   }
-  for (const auto& expansion : report.classPathExpansions)
+  for (const auto& expansion : report.plan.classPathExpansions)
     lines.push_back("  class path " + expansion.first + " -> " +
                     (expansion.second.empty() ? std::string("(nothing)") : expansion.second));
-  if (!report.vmVariantOption.empty())
+  if (!report.plan.vmVariantOption.empty())
     lines.push_back(std::string("  VM libraries ") +
-                    (report.serverFirst ? "server first, then client, classic, hotspot"
+                    (report.plan.serverFirst ? "server first, then client, classic, hotspot"
                                         : "client, server, classic, hotspot") +
-                    ": the last of -server and -client given is " + report.vmVariantOption);
+                    ": the last of -server and -client given is " + report.plan.vmVariantOption);
   return lines;
 }
 
 void writeJavaOptionsJson(const CheckReport& report, JsonWriter* json) {
   json->key("javaOptions");
   json->beginArray();
-  for (const JavaOptionRewrite& rewrite : report.javaOptions) {
+  for (const JavaOptionRewrite& rewrite : report.plan.javaOptions) {
     json->beginObject();
     json->key("rule");
     json->string(javaOptionRuleName(rewrite.rule));
@@ -56,7 +56,7 @@ void writeJavaOptionsJson(const CheckReport& report, JsonWriter* json) {
   json->endArray();
   json->key("classPathExpansions");
   json->beginArray();
-  for (const auto& expansion : report.classPathExpansions) {
+  for (const auto& expansion : report.plan.classPathExpansions) {
     json->beginObject();
     json->key("written");
     json->string(ansiToUtf8(expansion.first));
@@ -70,6 +70,6 @@ void writeJavaOptionsJson(const CheckReport& report, JsonWriter* json) {
   json->key("order");
   json->string(orderName(report));
   json->key("option");
-  json->stringOrNull(report.vmVariantOption, !report.vmVariantOption.empty());
+  json->stringOrNull(report.plan.vmVariantOption, !report.plan.vmVariantOption.empty());
   json->endObject();
 }

@@ -50,7 +50,7 @@ std::string classNameOfFile(const std::string& written) {
 }  // namespace
 
 void checkMainClassName(const std::string& written, const std::string& classPath,
-                        CheckReport* report) {
+                        Findings* findings) {
   // classes\app\Main.class with Class Path=classes: app\Main.class.
   std::string relative = written;
   for (std::string folder : classPathEntries(classPath)) {
@@ -64,9 +64,9 @@ void checkMainClassName(const std::string& written, const std::string& classPath
   std::string name = classNameOfFile(relative);
   if (name.empty())
     return;
-  report->problems.push_back(
-      {"mainClassFile", "Main Class " + written +
-                            " names a file, where the launcher takes a class name: write " +
-                            name + " (its package and class, without the folder of the class "
-                            "path that holds it)"});
+  findings->problem(FindingKind::kMainClassFile,
+                    "Main Class " + written +
+                        " names a file, where the launcher takes a class name: write " + name +
+                        " (its package and class, without the folder of the class path that "
+                        "holds it)");
 }

@@ -74,7 +74,7 @@ bool appendClassPath(const char* value, int length, FolderLister list, LaunchObs
     return false;
   const char* expanded = option->c_str() + start;
   if (observer && (option->length() - start != length || compareText(expanded, value) != 0))
-    observeClassPathExpansion(observer, {value, expanded});
+    observe(observer, &LaunchObserver::classPathExpansion, ClassPathExpansionFact{value, expanded});
   return true;
 }
 
@@ -130,7 +130,8 @@ bool readJavaOptions(StringList* options, int first, FolderLister list, LaunchOb
       ++i;
       continue;
     }
-    observeJavaOption(observer, {rule, option, takesValue ? value : "", passed.c_str()});
+    observe(observer, &LaunchObserver::javaOption,
+            JavaOptionFact{rule, option, takesValue ? value : "", passed.c_str()});
     if (rule == JavaOptionRule::kJavaCommandOnly) {
       i += takesValue ? 2 : 1;
       continue;
@@ -144,6 +145,6 @@ bool readJavaOptions(StringList* options, int first, FolderLister list, LaunchOb
       options->removeAt(i + 1);
     ++i;
   }
-  observeVmLibraryOrder(observer, {*order, variantOption});
+  observe(observer, &LaunchObserver::vmLibraryOrder, VmLibraryOrderFact{*order, variantOption});
   return true;
 }

@@ -14,8 +14,8 @@
 // to `vmOptions`, both with their `tokens` expanded (the class path's
 // wildcards too, the parameters split after that and read as the java
 // command reads them, which may set `vmVariantOrder`), the main class with
-// slashes, the version range. Message 4 or 5 for a missing class path or
-// main class; silent when memory for a value ran short.
+// slashes, the version range, the whole told to `observer`. kClassPathMissing or kMainClassMissing for a missing
+// class path or main class; noMemory when memory for a value ran short.
 LaunchFailure readLaunchSettings(const char* settingsFile, const SettingTokens& tokens,
                                  LaunchObserver* observer,
                                  StringList* vmOptions, VmVariantOrder* vmVariantOrder,

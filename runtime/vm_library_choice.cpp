@@ -3,15 +3,8 @@
 #include "common/path_exists.h"
 #include "common/runtime_layout.h"
 
-AnsiString chooseVmLibrary(const char* runtimeHome, VmVariantOrder order,
-                           LaunchObserver* observer) {
-  AnsiString library;
-  findVmLibrary(runtimeHome, order, steps::kVmLibrary, observer, &library);
-  return library;
-}
-
-bool findVmLibrary(const char* runtimeHome, VmVariantOrder order, const char* step,
-                   LaunchObserver* observer, AnsiString* library) {
+bool chooseVmLibrary(const char* runtimeHome, VmVariantOrder order, LaunchStep step,
+                     LaunchObserver* observer, AnsiString* library) {
   library->clear();
   for (int attempt = 0; attempt < kVmLibraryCount; ++attempt) {
     const char* candidate = kVmLibraries[vmLibraryIndex(order, attempt)];
@@ -19,7 +12,7 @@ bool findVmLibrary(const char* runtimeHome, VmVariantOrder order, const char* st
     if (!path.assign(runtimeHome) || !path.append(candidate))
       return false;
     bool present = pathExists(path.c_str());
-    observeProbe(observer, step, path.c_str(), present);
+    observe(observer, &LaunchObserver::probe, PathProbe{step, path.c_str(), present});
     if (present) {
       *library = static_cast<AnsiString&&>(path);
       return true;

@@ -6,11 +6,11 @@
 #include "common/launch_failure.h"
 
 // Creates the VM with `vmOptions` through `createJavaVm`, into `javaVm` and
-// `jniEnv`. Message 11 when it is not created.
+// `jniEnv`. kCreateJavaVmFailed when it is not created.
 LaunchFailure startVm(CreateJavaVmFunction createJavaVm, const StringList& vmOptions,
                       JavaVM** javaVm, JNIEnv** jniEnv);
 
-// Message 11, for a VM that refuses its options.
+// kCreateJavaVmFailed, for a VM that refuses its options.
 LaunchFailure vmNotCreated();
 
 #endif  // PELLWORTH_VM_VM_START_H_

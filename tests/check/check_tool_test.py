@@ -364,7 +364,7 @@ class MainClassTest(unittest.TestCase):
 
     def test_a_module_of_the_runtime_image_is_not_read(self):
         app = App()
-        home = app.runtime(release="21.0.2")
+        app.runtime(release="21.0.2")
         app.write("jre\\lib\\modules", "jimage")
         app.copy(FIXTURES["jar-deflated"], "lib\\other.jar")
         # A jlink image with the application's module in it: rooted by -m.
@@ -374,7 +374,7 @@ class MainClassTest(unittest.TestCase):
         self.assertEqual(check.data["verdict"], "main")
         self.assertNotIn("mainClassMissing", check.kinds())
         self.assertIn("runtimeImage", check.kinds("notes"))
-        self.assertIn(home + "lib\\modules", check.data["notes"][-1]["detail"])
+        self.assertIn("runtime's image (lib\\modules)", check.data["notes"][-1]["detail"])
         # Without a module rooted, the image's modules are the runtime's own.
         app.settings("lib\\other.jar", "app.tools.Start")
         self.assertEqual(Check(self, app).kinds(), ["mainClassMissing"])

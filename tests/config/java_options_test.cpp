@@ -45,11 +45,6 @@ struct Read {
 class Recorder : public LaunchObserver {
  public:
   explicit Recorder(Read* read) : read_(read) {}
-  void setting(const char*, const char*, const char*) override {}
-  void value(const char*, const char*, const char*) override {}
-  void probe(const char*, const char*, bool) override {}
-  void candidate(const char*, const char*, const JavaVersion&, bool) override {}
-  void choice(const char*, const char*) override {}
   void javaOption(const JavaOptionFact& fact) override {
     read_->told.push_back(std::to_string(static_cast<int>(fact.rule)) + " " + fact.option + "|" +
                           fact.value + "|" + fact.passed);
