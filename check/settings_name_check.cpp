@@ -1,20 +1,13 @@
 #include "check/settings_name_check.h"
 
+#include "base/ascii.h"
 #include "check/class_path.h"
 
 namespace {
 
 bool endsWithIgnoringCase(const std::string& text, const std::string& suffix) {
-  if (text.size() < suffix.size())
-    return false;
-  for (size_t i = 0; i < suffix.size(); ++i) {
-    char c = text[text.size() - suffix.size() + i];
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-    if (c != suffix[i])
-      return false;
-  }
-  return true;
+  return text.size() >= suffix.size() &&
+         lowerAscii(text.substr(text.size() - suffix.size())) == suffix;
 }
 
 // The class name that a Main Class written as a file stands for (app.Main for

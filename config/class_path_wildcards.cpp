@@ -1,5 +1,6 @@
 #include "config/class_path_wildcards.h"
 
+#include "base/ascii.h"
 #include "base/string_list.h"
 
 namespace {
@@ -17,22 +18,18 @@ bool isWildcard(const char* entry, int length) {
          (length == 1 || endsInFolderSeparator(entry, length - 1));
 }
 
-char lowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool isJarName(const AnsiString& name) {
   int length = name.length();
-  return length >= 4 && name[length - 4] == '.' && lowerAscii(name[length - 3]) == 'j' &&
-         lowerAscii(name[length - 2]) == 'a' && lowerAscii(name[length - 1]) == 'r';
+  return length >= 4 && name[length - 4] == '.' && toLowerAscii(name[length - 3]) == 'j' &&
+         toLowerAscii(name[length - 2]) == 'a' && toLowerAscii(name[length - 1]) == 'r';
 }
 
 // Letter case aside first, then byte for byte, so that the order is total.
 bool comesBefore(const AnsiString& a, const AnsiString& b) {
   int exact = 0;
   for (int i = 0;; ++i) {
-    unsigned char x = static_cast<unsigned char>(lowerAscii(a[i]));
-    unsigned char y = static_cast<unsigned char>(lowerAscii(b[i]));
+    unsigned char x = static_cast<unsigned char>(toLowerAscii(a[i]));
+    unsigned char y = static_cast<unsigned char>(toLowerAscii(b[i]));
     if (x != y)
       return x < y;
     if (!exact && a[i] != b[i])
