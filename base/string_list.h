@@ -24,6 +24,7 @@ class StringList {
   int count() const { return count_; }
   bool empty() const { return count_ == 0; }
   const AnsiString& at(int index) const { return items_[index]; }
+  AnsiString& at(int index) { return items_[index]; }
   // Index of the first element that equals `text` as a whole (lstrcmpA), or -1.
   int find(const char* text) const;
 

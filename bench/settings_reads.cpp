@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     if (!bitmapPath.empty())
       context.splashWindow = showSplashScreen(bitmapPath.c_str(), shadow, &context.ownerWindow);
     LaunchFailure failure =
-        readLaunchSettings(file.c_str(), SettingTokens(), nullptr, &context.vmOptions,
+        readLaunchSettings(file.c_str(), SettingTokens(), nullptr, &context.vmOptions, &context.vmVariantOrder,
                            &context.mainClass, &context.minimumVersion, &context.maximumVersion);
     settingsRead = !failure.failed() && context.vmOptions.count() == 3 &&
                    context.vmOptions.at(0).length() == 18 + 1048576;

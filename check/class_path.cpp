@@ -26,16 +26,21 @@ std::string fullPathOf(const std::string& path) {
   return std::string(buffer, length);
 }
 
-ClassPath::ClassPath(const std::string& value) {
-  size_t start = 0;
-  while (start <= value.size()) {
+std::vector<std::string> classPathEntries(const std::string& value) {
+  std::vector<std::string> entries;
+  for (size_t start = 0; start <= value.size();) {
     size_t end = value.find(';', start);
     if (end == std::string::npos)
       end = value.size();
-    std::string entry = value.substr(start, end - start);
+    if (end > start)
+      entries.push_back(value.substr(start, end - start));
     start = end + 1;
-    if (entry.empty())
-      continue;
+  }
+  return entries;
+}
+
+ClassPath::ClassPath(const std::string& value) {
+  for (const std::string& entry : classPathEntries(value)) {
     ClassPathEntryFact fact;
     fact.entry = entry;
     fact.resolved = fullPathOf(entry);

@@ -19,9 +19,12 @@ std::string launcherFolderHint(const std::string& path);
 // The full form of `path` against the process's current folder.
 std::string fullPathOf(const std::string& path);
 
+// The entries of a ';'-separated path, the empty ones left out.
+std::vector<std::string> classPathEntries(const std::string& value);
+
 // A class path as the VM's system class loader walks it: ';'-separated
 // folders and jars, resolved against the current folder, searched in order.
-// Only the java command expands wildcards; the VM takes "lib\*" literally.
+// The launch has expanded the wildcards: a "*" left in an entry is a file name.
 class ClassPath {
  public:
   explicit ClassPath(const std::string& value);

@@ -21,13 +21,18 @@ enum class FindingKind : unsigned char {
   kDependency,
   kExport,
   kVmStartTimeout,
+  kJavaCommandOption,
+  kMainModuleClass,
+  kMainClassFile,
   // Notes.
   kRelativePath,
   kQuotedValue,
   kDpiAwareness,
   kSuperclass,
+  kOtherRegistryView,
+  kRuntimeImage,
 };
-const int kFindingKindCount = static_cast<int>(FindingKind::kSuperclass) + 1;
+const int kFindingKindCount = static_cast<int>(FindingKind::kRuntimeImage) + 1;
 
 struct Finding {
   FindingKind kind;

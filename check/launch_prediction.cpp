@@ -5,18 +5,24 @@
 #include "check/check_host.h"
 #include "check/class_path.h"
 #include "check/file_data.h"
+#include "check/java_option_check.h"
 #include "check/launcher_facts.h"
 #include "check/main_class_check.h"
+#include "check/module_search.h"
+#include "check/other_view_check.h"
 #include "check/report_names.h"
 #include "check/report_observer.h"
 #include "check/runtime_story.h"
 #include "check/settings_check.h"
+#include "check/settings_name_check.h"
 #include "check/text_encoding.h"
 #include "check/vm_start_check.h"
 #include "common/error_report.h"
 #include "common/launch_context.h"
+#include "config/settings_schema.h"
 #include "launcher/launch_plan.h"
 #include "vm/java_main.h"
+#include "vm/vm_start.h"
 
 namespace {
 
@@ -109,7 +115,8 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   Ending ending(launcher);
   VmStartFact vmStart;
   LaunchFailure failure = planLaunch(host, &observer, context);
-  if (request.startVm && !failure.failed())
+  const bool planFailed = failure.failed();
+  if (request.startVm && !planFailed)
     failure = checkVmStart(context, vm, request.startVmTimeoutSeconds, &vmStart, &findings);
   else if (request.startVm)
     vmStart.step = VmStartStep::kNotReached;
@@ -132,7 +139,21 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
     if (!plan.runtimeHome.empty())
       runtimeRelease = releaseVersionOf(plan.runtimeHome);
     checkDpiAwareness(launcher, runtimeRelease, &findings);
-    switch (checkMainClass(plan.classPath, plan.mainClass, runtimeRelease, &main, &findings)) {
+    noteOtherRegistryView(launcher.machine, plan.runtimeHome, plan.minimum, plan.maximum,
+                          &findings);
+    // The VM refuses the java command's own options before main is looked for.
+    // The VM refuses the java command's own options before main is looked for;
+    // a VM that was started has said so itself.
+    if (checkJavaOptions(plan, &findings) && !planFailed &&
+        vmStart.step != VmStartStep::kAttempted)
+      ending.withMessage(vmNotCreated());
+    ModuleSearch modules = moduleSearchOf(vmOptions, plan.runtimeHome);
+    MainClassOutcome outcome = checkMainClass(plan.classPath, plan.mainClass, runtimeRelease,
+                                              modules, plan.classPathExpansions, &main,
+                                              &findings);
+    if (const SettingFact* written = plan.setting(settings::kMainClass))
+      checkMainClassName(written->value, plan.classPath, &findings);
+    switch (outcome) {
       case MainClassOutcome::kClassNotFound:
         // The VM's own failure for a class it cannot load, named as the VM names it.
         ending.withMessage(mainClassNotFound(ansiToModifiedUtf8(plan.mainClass).c_str()));

@@ -8,20 +8,59 @@
 
 namespace {
 
-void checkEntries(ClassPath& classPath, Findings* findings) {
+const char kJavaFxApplication[] = "javafx/application/Application";
+
+// The relative entries of the expanded class paths that were wildcards.
+std::vector<std::string> relativeWildcards(
+    const std::vector<std::pair<std::string, std::string>>& expansions) {
+  std::vector<std::string> found;
+  for (const auto& expansion : expansions) {
+    for (const std::string& entry : classPathEntries(expansion.first)) {
+      bool wildcard = entry.back() == '*' &&
+                      (entry.size() == 1 || entry[entry.size() - 2] == '\\' ||
+                       entry[entry.size() - 2] == '/');
+      if (wildcard && isRelativePath(entry))
+        found.push_back(entry);
+    }
+  }
+  return found;
+}
+
+// Whether a jar came from one of those wildcards: its folder's, with no
+// further separator.
+bool fromWildcard(const std::vector<std::string>& wildcards, const std::string& entry) {
+  for (const std::string& wildcard : wildcards) {
+    std::string folder = wildcard.substr(0, wildcard.size() - 1);
+    if (entry.compare(0, folder.size(), folder) == 0 &&
+        entry.find_first_of("\\/", folder.size()) == std::string::npos)
+      return true;
+  }
+  return false;
+}
+
+void checkEntries(ClassPath& classPath,
+                  const std::vector<std::pair<std::string, std::string>>& expansions,
+                  Findings* findings) {
+  // A relative wildcard is noted as written, in place of the jars it gave.
+  std::vector<std::string> wildcards = relativeWildcards(expansions);
+  for (const std::string& wildcard : wildcards)
+    findings->note(FindingKind::kRelativePath, "class path entry " + wildcard +
+                                                   " follows the current folder" +
+                                                   launcherFolderHint(wildcard));
   for (const ClassPathEntryFact& entry : classPath.entries()) {
     if (entry.wildcard)
       findings->problem(FindingKind::kWildcard,
                         "class path entry " + entry.entry +
-                            " holds a wildcard, which only the java command expands: the VM "
-                            "looks for a file of that name");
+                            " holds a * that is no wildcard: only an entry that is * or ends "
+                            "in \\* stands for a folder's jars; the VM looks for a file of "
+                            "that name");
     else if (entry.kind == EntryKind::kMissing)
       findings->problem(FindingKind::kClassPathEntryMissing,
                         "class path entry " + entry.entry + " does not exist: " + entry.resolved);
     if (entry.kind == EntryKind::kDamaged)
       findings->problem(FindingKind::kDamagedJar,
                         entry.resolved + ": " + entry.damage + "; the VM skips it");
-    if (entry.relative)
+    if (entry.relative && !fromWildcard(wildcards, entry.entry))
       findings->note(FindingKind::kRelativePath, "class path entry " + entry.entry +
                                                      " follows the current folder: " +
                                                      entry.resolved +
@@ -36,11 +75,13 @@ std::string javaOf(int classVersion) {
 }  // namespace
 
 MainClassOutcome checkMainClass(const std::string& classPathValue, const std::string& mainClass,
-                                const std::string& runtimeRelease, MainClassReport* report,
-                                Findings* findings) {
+                                const std::string& runtimeRelease, const ModuleSearch& modules,
+                                const std::vector<std::pair<std::string, std::string>>& expansions,
+                                MainClassReport* report, Findings* findings) {
   report->classPath = classPathValue;
   ClassPath classPath(classPathValue);
-  checkEntries(classPath, findings);
+  ClassPath modulePath(modules.modules);
+  checkEntries(classPath, expansions, findings);
 
   MainClassOutcome outcome = MainClassOutcome::kNoMainMethod;
   std::string name = mainClass;
@@ -50,7 +91,32 @@ MainClassOutcome checkMainClass(const std::string& classPathValue, const std::st
     std::string location, readError;
     int entry = -1;
     bool found = classPath.find(name, &bytes, &location, &readError, &entry);
+    bool inModule = false;
+    if (!found && readError.empty() && !modules.modules.empty()) {
+      int moduleEntry = -1;
+      found = inModule = modulePath.find(name, &bytes, &location, &readError, &moduleEntry);
+      if (found)
+        location = "module path: " + location;
+    }
+    // Started as the java command starts a JavaFX application without main.
+    if (!isMainClass && name == kJavaFxApplication) {
+      if (!found)
+        findings->note(FindingKind::kSuperclass,
+                       name + " is not on the class path; taken to be the runtime's JavaFX");
+      report->mainMethodFound = true;
+      report->mainMethodClass = name + " (Application.launch, as for java)";
+      outcome = MainClassOutcome::kMainFound;
+      break;
+    }
     if (!found && readError.empty()) {
+      if (isMainClass && modules.runtimeImage) {
+        findings->note(FindingKind::kRuntimeImage,
+                       "main class " + name + " is in no class path entry and in no module of "
+                       "the module path; a module of the runtime's image (lib\\modules) may "
+                       "hold it, which the check does not read");
+        outcome = MainClassOutcome::kMainFound;
+        break;
+      }
       if (!isMainClass) {
         findings->note(FindingKind::kSuperclass,
                        name + " is not on the class path; taken to be the runtime's, without main");
@@ -68,7 +134,8 @@ MainClassOutcome checkMainClass(const std::string& classPathValue, const std::st
     }
     if (isMainClass) {
       report->location = location;
-      classPath.entries()[entry].holdsMainClass = true;
+      if (!inModule)
+        classPath.entries()[entry].holdsMainClass = true;
     }
     ClassFile classFile;
     std::string error = readError;

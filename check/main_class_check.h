@@ -5,6 +5,8 @@
 
 #include "check/check_report.h"
 #include "check/findings.h"
+#include "check/module_search.h"
+#include "check/plan_record.h"
 
 // How the VM phase ends for the main class.
 enum class MainClassOutcome : unsigned char {
@@ -13,13 +15,17 @@ enum class MainClassOutcome : unsigned char {
   kNoMainMethod,   // NoSuchMethodError, a silent end
 };
 
-// Walks `classPath` (the VM's, ';'-separated) as the VM's system class loader
-// would for `mainClass` (slashed) and its superclasses up to the one that
-// declares a static main, reading each class file; `runtimeRelease` is the
-// runtime's JAVA_VERSION ("" when unknown), against which class-file versions
-// are held. Fills `report` and adds its problems and notes.
+// Walks `classPath` (the VM's, ';'-separated, its wildcards expanded) as the
+// VM's system class loader would for `mainClass` (slashed) and its
+// superclasses up to the one that declares a static main (or, as the java
+// command starts one, javafx/application/Application), reading each class
+// file, then `modules`; `runtimeRelease` is the runtime's JAVA_VERSION (""
+// when unknown), against which class-file versions are held. `expansions`
+// are the class paths whose wildcards the launch expanded (as written, as
+// passed). Fills `report` and adds its problems and notes.
 MainClassOutcome checkMainClass(const std::string& classPath, const std::string& mainClass,
-                                const std::string& runtimeRelease, MainClassReport* report,
-                                Findings* findings);
+                                const std::string& runtimeRelease, const ModuleSearch& modules,
+                                const std::vector<std::pair<std::string, std::string>>& expansions,
+                                MainClassReport* report, Findings* findings);
 
 #endif  // PELLWORTH_CHECK_MAIN_CLASS_CHECK_H_

@@ -4,8 +4,10 @@
 #include <stdint.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "check/java_option_report.h"
 #include "common/java_version.h"
 #include "common/launch_observer.h"
 
@@ -85,6 +87,14 @@ struct PlanRecord {
   std::string runtimeHome;  // "" when none
   std::vector<PathFact> vmCandidates;
   std::string vmLibrary;  // "" when none
+
+  // The VM parameters read as the java command reads them, the class paths
+  // whose wildcards were expanded (as written, as passed), and the order of
+  // the VM libraries with the -server or -client that set it.
+  std::vector<JavaOptionRewrite> javaOptions;
+  std::vector<std::pair<std::string, std::string>> classPathExpansions;
+  bool serverFirst = false;
+  std::string vmVariantOption;
 
   std::vector<StepFact> steps;
 

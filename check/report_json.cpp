@@ -1,3 +1,4 @@
+#include "check/java_option_writer.h"
 #include "check/json_writer.h"
 #include "check/pe_image.h"
 #include "check/report_names.h"
@@ -96,6 +97,7 @@ std::string jsonReport(const CheckReport& r) {
   json.endObject();
   json.key("vmOptions");
   json.stringArray(utf8List(r.vmOptions));
+  writeJavaOptionsJson(r, &json);
   textOrNull(&json, "mainClass", r.mainClass);
   textOrNull(&json, "minimumVersion", r.minimumVersion);
   textOrNull(&json, "maximumVersion", r.maximumVersion);

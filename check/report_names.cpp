@@ -13,8 +13,9 @@ constexpr const char* kFindingKinds[] = {
     "settingsMissing", "splash",        "wildcard",         "classPathEntryMissing",
     "damagedJar",      "mainClassMissing", "classVersion",  "mainMethodMissing",
     "vmOptionQuote",   "utf8Settings",  "bitness",          "dependency",
-    "export",          "vmStartTimeout", "relativePath",    "quotedValue",
-    "dpiAwareness",    "superclass",
+    "export",          "vmStartTimeout", "javaCommandOption", "mainModuleClass",
+    "mainClassFile",   "relativePath",  "quotedValue",      "dpiAwareness",
+    "superclass",      "otherRegistryView", "runtimeImage",
 };
 static_assert(sizeof(kFindingKinds) / sizeof(kFindingKinds[0]) == kFindingKindCount,
               "one name for each kind of finding");

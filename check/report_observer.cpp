@@ -176,3 +176,16 @@ void ReportObserver::vmLibrary(const char* path) {
   record_->vmLibrary = path;
   choice(LaunchStep::kVmLibrary, path);
 }
+
+void ReportObserver::javaOption(const JavaOptionFact& fact) {
+  record_->javaOptions.push_back({fact.rule, fact.option, fact.value, fact.passed});
+}
+
+void ReportObserver::classPathExpansion(const ClassPathExpansionFact& fact) {
+  record_->classPathExpansions.push_back({fact.written, fact.expanded});
+}
+
+void ReportObserver::vmLibraryOrder(const VmLibraryOrderFact& fact) {
+  record_->serverFirst = fact.order == VmVariantOrder::kServerFirst;
+  record_->vmVariantOption = fact.option;
+}

@@ -27,6 +27,9 @@ class ReportObserver final : public LaunchObserver {
   void versionRequirement(const char* phrase) override;
   void runtime(const RuntimeChoice& fact) override;
   void vmLibrary(const char* path) override;
+  void javaOption(const JavaOptionFact& fact) override;
+  void classPathExpansion(const ClassPathExpansionFact& fact) override;
+  void vmLibraryOrder(const VmLibraryOrderFact& fact) override;
 
  private:
   StepFact& step(LaunchStep step, StepEvent event);

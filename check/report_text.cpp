@@ -1,3 +1,4 @@
+#include "check/java_option_writer.h"
 #include "check/report_writer.h"
 
 #include "check/pe_image.h"
@@ -107,6 +108,8 @@ std::string textReport(const CheckReport& r) {
   line(&out, "VM options, in the order the VM gets them:");
   for (size_t i = 0; i < r.vmOptions.size(); ++i)
     line(&out, "  " + std::to_string(i + 1) + ". " + r.vmOptions[i]);
+  for (const std::string& rewrite : javaOptionLines(r))
+    line(&out, rewrite);
   line(&out, "Main class      " + (r.mainClass.empty() ? std::string("(none)") : r.mainClass));
   if (plan.settingsRead)
     line(&out, "Versions        " + r.minimumVersion + " to " + r.maximumVersion + ": " +

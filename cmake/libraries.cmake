@@ -99,17 +99,20 @@ pellworth_floor(pellworth_shared 1 BELOW pellworth_base
     common/messages.h common/error_report.h common/argument_split.h common/module_path.h
     common/settings_file.h common/java_version.h common/path_exists.h common/runtime_layout.h
     common/setting_expansion.h common/environment_variable.h common/pe_header.h
-    common/release_file.h
+    common/release_file.h common/folder_listing.h common/java_option_facts.h
     vm/win32/jni_md.h
   PORTABLE common/launch_failure.cpp common/launch_observer.cpp common/error_report.cpp
     common/runtime_layout.cpp common/setting_expansion.cpp common/argument_split.cpp
     common/java_version.cpp common/pe_header.cpp common/release_file.cpp
+    common/folder_listing${PELLWORTH_PLATFORM_HALF}.cpp
+  EXTRA common/folder_listing_win32.cpp common/folder_listing_posix.cpp
   WINDOWS common/error_report_win32.cpp common/module_path.cpp
     common/settings_file.cpp common/path_exists.cpp
     common/environment_variable.cpp common/pe_header_win32.cpp common/release_file_win32.cpp)
 
 pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
   HEADERS config/launch_settings.h config/settings_schema.h config/display_settings.h
+    config/java_options.h config/class_path_wildcards.h
     runtime/private_runtime.h runtime/registered_runtime.h runtime/installed_runtime.h
     runtime/registry_key.h
     runtime/version_requirement.h runtime/vm_library_choice.h
@@ -118,6 +121,7 @@ pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
     splash/gdi_objects.h splash/splash_image.h splash/splash_scale.h splash/bitmap_layout.h
     splash/dpi_lookup.h
   PORTABLE vm/vm_start.cpp vm/vm_start_probe.cpp vm/java_main.cpp config/settings_schema.cpp
+    config/java_options.cpp config/class_path_wildcards.cpp
     runtime/version_requirement.cpp splash/bitmap_layout.cpp splash/splash_scale.cpp
   WINDOWS config/launch_settings.cpp config/display_settings.cpp
     runtime/private_runtime.cpp runtime/registered_runtime.cpp runtime/installed_runtime.cpp

@@ -7,6 +7,7 @@
 #include "base/string_list.h"
 #include "base/window_handle.h"
 #include "common/java_version.h"
+#include "common/runtime_layout.h"
 
 // The splash stage's window object; the context only holds it.
 class SplashScreenWindow;
@@ -33,6 +34,7 @@ struct LaunchContext {
   SplashScreenWindow* splashWindow = nullptr;
   HWND ownerWindow = nullptr;
   StringList vmOptions;
+  VmVariantOrder vmVariantOrder = VmVariantOrder::kUsual;
   CreateJavaVmFunction createJavaVm = nullptr;
   GetDefaultJavaVmInitArgsFunction getDefaultJavaVmInitArgs = nullptr;
 };

@@ -1,6 +1,7 @@
 #ifndef PELLWORTH_COMMON_LAUNCH_OBSERVER_H_
 #define PELLWORTH_COMMON_LAUNCH_OBSERVER_H_
 
+#include "common/java_option_facts.h"
 #include "common/java_version.h"
 
 // The steps of a launch, in their order.
@@ -144,6 +145,13 @@ class LaunchObserver {
   virtual void runtime(const RuntimeChoice&) {}
   // The VM library chosen, "" for none.
   virtual void vmLibrary(const char*) {}
+  // An option of the VM parameters that the java command would read itself,
+  // as the launch reads it.
+  virtual void javaOption(const JavaOptionFact&) {}
+  // A class path with wildcard entries, as the VM gets it.
+  virtual void classPathExpansion(const ClassPathExpansionFact&) {}
+  // The order in which the VM libraries are tried, and what set it.
+  virtual void vmLibraryOrder(const VmLibraryOrderFact&) {}
 
  protected:
   // Never deleted through this interface.

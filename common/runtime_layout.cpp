@@ -13,6 +13,13 @@ const char* const kVmLibraries[kVmLibraryCount] = {
     "bin\\hotspot\\jvm.dll",
 };
 
+int vmLibraryIndex(VmVariantOrder order, int attempt) {
+  const int kServer = 1;
+  if (order == VmVariantOrder::kUsual || attempt > kServer)
+    return attempt;
+  return attempt == 0 ? kServer : 0;
+}
+
 namespace {
 
 const char kBinFolder[] = "bin\\";

@@ -16,6 +16,13 @@ extern const char kPrivateRuntimeFolder[];
 const int kVmLibraryCount = 4;
 extern const char* const kVmLibraries[kVmLibraryCount];
 
+// The order in which a runtime's VM libraries are tried: as above, or, as
+// the java command's -server asks, the server library first.
+enum class VmVariantOrder { kUsual, kServerFirst };
+
+// The index in kVmLibraries of the library tried `attempt`th in `order`.
+int vmLibraryIndex(VmVariantOrder order, int attempt);
+
 // The runtime's bin folder for a VM library path that chooseVmLibrary made
 // (<home> followed by one of kVmLibraries); empty for any other path.
 AnsiString vmLibraryBinFolder(const char* vmLibraryPath);

@@ -3,11 +3,10 @@
 #include <windows.h>
 
 #include "common/argument_split.h"
+#include "common/folder_listing.h"
 #include "common/java_version.h"
 #include "common/settings_file.h"
 #include "config/settings_schema.h"
-
-const char kClassPathOption[] = "-Djava.class.path=";
 
 namespace {
 
@@ -48,8 +47,9 @@ void replaceFullStopsWithSlashes(AnsiString* name) {
 // (no VM parameters, no version limit) would seem to succeed.
 LaunchFailure readLaunchSettings(const char* settingsFile, const SettingTokens& tokens,
                                  LaunchObserver* observer,
-                                 StringList* vmOptions, AnsiString* mainClass,
-                                 JavaVersion* minimumVersion, JavaVersion* maximumVersion) {
+                                 StringList* vmOptions, VmVariantOrder* vmVariantOrder,
+                                 AnsiString* mainClass, JavaVersion* minimumVersion,
+                                 JavaVersion* maximumVersion) {
   AnsiString classPath;
   if (!readExpandedSetting(settingsFile, settings::kClassPath, tokens, observer, &classPath))
     return LaunchFailure::noMemory();
@@ -57,13 +57,17 @@ LaunchFailure readLaunchSettings(const char* settingsFile, const SettingTokens& 
     return LaunchFailure::message(Message::kClassPathMissing);
   // The class path option must come first; without it there is nothing to run.
   AnsiString option;
-  if (!option.assign(kClassPathOption) || !option.append(classPath.c_str(), classPath.length()) ||
+  if (!option.assign(kClassPathOption) ||
+      !appendClassPath(classPath.c_str(), classPath.length(), listFolderFiles, observer,
+                       &option) ||
       !vmOptions->append(static_cast<AnsiString&&>(option)))
     return LaunchFailure::noMemory();
 
   AnsiString text;
+  int parameters = vmOptions->count();
   if (!readExpandedSetting(settingsFile, settings::kVmParameters, tokens, observer, &text) ||
-      !splitArguments(text.c_str(), vmOptions))
+      !splitArguments(text.c_str(), vmOptions) ||
+      !readJavaOptions(vmOptions, parameters, listFolderFiles, observer, vmVariantOrder))
     return LaunchFailure::noMemory();
 
   if (!readObservedSetting(settingsFile, settings::kMainClass, observer, mainClass))

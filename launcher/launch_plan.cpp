@@ -103,8 +103,8 @@ LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchConte
   showSplash(host, settingsFile.c_str(), tokens, observer, context);
 
   RETURN_IF_FAILED(readLaunchSettings(settingsFile.c_str(), tokens, observer, &context.vmOptions,
-                                      &context.mainClass, &context.minimumVersion,
-                                      &context.maximumVersion));
+                                      &context.vmVariantOrder, &context.mainClass,
+                                      &context.minimumVersion, &context.maximumVersion));
 
   AnsiString runtimeHome;
   RuntimeSource source = RuntimeSource::kNone;
@@ -121,8 +121,8 @@ LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchConte
     return LaunchFailure::messageOwning(Message::kJreNotFound,
                                         static_cast<AnsiString&&>(requirement));
 
-  if (!chooseVmLibrary(runtimeHome.c_str(), LaunchStep::kVmLibrary, observer,
-                       &context.vmLibraryPath))
+  if (!chooseVmLibrary(runtimeHome.c_str(), context.vmVariantOrder, LaunchStep::kVmLibrary,
+                       observer, &context.vmLibraryPath))
     return LaunchFailure::noMemory();
   observe(observer, &LaunchObserver::vmLibrary, context.vmLibraryPath.c_str());
   if (context.vmLibraryPath.empty())

@@ -150,7 +150,7 @@ bool checkRuntime(const Search& s, LaunchObserver* observer, const char* folder,
           InstalledHome{home.c_str(), w->releaseRead ? w->release.c_str() : nullptr});
   w->home = static_cast<AnsiString&&>(home);
   AnsiString library;
-  if (!chooseVmLibrary(w->home.c_str(), kStep, observer, &library))
+  if (!chooseVmLibrary(w->home.c_str(), VmVariantOrder::kUsual, kStep, observer, &library))
     return false;
   w->hasVmLibrary = !library.empty();
   if (w->hasVmLibrary)

@@ -3,10 +3,11 @@
 #include "common/path_exists.h"
 #include "common/runtime_layout.h"
 
-bool chooseVmLibrary(const char* runtimeHome, LaunchStep step, LaunchObserver* observer,
-                     AnsiString* library) {
+bool chooseVmLibrary(const char* runtimeHome, VmVariantOrder order, LaunchStep step,
+                     LaunchObserver* observer, AnsiString* library) {
   library->clear();
-  for (const char* candidate : kVmLibraries) {
+  for (int attempt = 0; attempt < kVmLibraryCount; ++attempt) {
+    const char* candidate = kVmLibraries[vmLibraryIndex(order, attempt)];
     AnsiString path;
     if (!path.assign(runtimeHome) || !path.append(candidate))
       return false;

@@ -5,6 +5,7 @@
 namespace {
 
 const char kStringClass[] = "java/lang/String";
+const char kJavaFxApplicationClass[] = "javafx/application/Application";
 
 // The VM's copy of a string's characters goes back to it with the failure
 // that shows them.
@@ -47,8 +48,9 @@ LaunchFailure mainClassNotFound(const char* name) {
 
 namespace {
 
-// The main class and its static main(String[]); a pending exception is
-// described on the VM's error output.
+// The main class and its static main(String[]), null for a class without
+// one (the VM's NoSuchMethodError then pending); an exception that ends the
+// search is described on the VM's error output.
 LaunchFailure findMainMethod(JNIEnv* env, const AnsiString& mainClassName, jclass* mainClass,
                              jmethodID* main) {
   jstring className = newJavaString(env, mainClassName);
@@ -73,29 +75,47 @@ LaunchFailure findMainMethod(JNIEnv* env, const AnsiString& mainClassName, jclas
   }
   env->ReleaseStringUTFChars(className, name);
 
-  jmethodID method = env->GetStaticMethodID(found, "main", "([Ljava/lang/String;)V");
-  if (!method) {
-    if (env->ExceptionOccurred()) {
-      env->ExceptionDescribe();
-      return LaunchFailure::silent();
-    }
-    return LaunchFailure::message(Message::kMainMethodMissing);
-  }
   *mainClass = found;
-  *main = method;
+  *main = env->GetStaticMethodID(found, "main", "([Ljava/lang/String;)V");
   return LaunchFailure();
 }
 
-// main with the arguments, then the thread leaves the VM.
+// For a main class without main that is a JavaFX application, as the java
+// command starts one: Application.launch(Class, String[]) in `launcher` and
+// `launch`. False, with nothing pending, for any other class; the exception
+// that the missing main left is the caller's again.
+bool findJavaFxLaunch(JNIEnv* env, jclass mainClass, jclass* launcher, jmethodID* launch) {
+  jthrowable noMain = env->ExceptionOccurred();
+  env->ExceptionClear();
+  jclass application = env->FindClass(kJavaFxApplicationClass);
+  if (application && env->IsAssignableFrom(mainClass, application)) {
+    *launcher = application;
+    *launch = env->GetStaticMethodID(application, "launch",
+                                     "(Ljava/lang/Class;[Ljava/lang/String;)V");
+    if (*launch)
+      return true;
+  }
+  // Without JavaFX, or for another class, the launch ends as without it.
+  env->ExceptionClear();
+  if (noMain)
+    env->Throw(noMain);
+  return false;
+}
+
+// main (or launch, for a JavaFX application, with the class before the
+// arguments), then the thread leaves the VM.
 LaunchFailure callMain(JavaVM* vm, JNIEnv* env, jclass mainClass, jmethodID main,
-                       const StringList& arguments) {
+                       jclass javaFxApplication, const StringList& arguments) {
   jobjectArray javaArguments = newJavaStringArray(env, arguments);
   if (!javaArguments) {
     env->ExceptionDescribe();
     return LaunchFailure::silent();
   }
 
-  env->CallStaticVoidMethod(mainClass, main, javaArguments);
+  if (javaFxApplication)
+    env->CallStaticVoidMethod(mainClass, main, javaFxApplication, javaArguments);
+  else
+    env->CallStaticVoidMethod(mainClass, main, javaArguments);
   // An exception out of main fails the run, yet the thread still leaves the VM.
   bool threw = env->ExceptionOccurred() != nullptr;
   if (threw)
@@ -113,7 +133,16 @@ LaunchFailure invokeMainClass(JavaVM* vm, JNIEnv* env, const AnsiString& mainCla
   LaunchFailure failure = findMainMethod(env, mainClass, &found, &main);
   if (failure.failed())
     return failure;
-  return callMain(vm, env, found, main, arguments);
+  if (main)
+    return callMain(vm, env, found, main, nullptr, arguments);
+  jclass launcher = nullptr;
+  if (findJavaFxLaunch(env, found, &launcher, &main))
+    return callMain(vm, env, launcher, main, found, arguments);
+  if (env->ExceptionOccurred()) {
+    env->ExceptionDescribe();
+    return LaunchFailure::silent();
+  }
+  return LaunchFailure::message(Message::kMainMethodMissing);
 }
 
 void destroyVm(JavaVM* vm) {

@@ -15,7 +15,9 @@ jstring newJavaString(JNIEnv* env, const AnsiString& text);
 // A String[] of the list, in order; an empty list gives an empty array.
 jobjectArray newJavaStringArray(JNIEnv* env, const StringList& list);
 
-// Finds `mainClass` (with slashes), calls its main with `arguments`, and
+// Finds `mainClass` (with slashes), calls its main with `arguments` (for a
+// subclass of javafx.application.Application without main, as the java
+// command does, Application.launch with the class and `arguments`), and
 // detaches the thread from `vm`. kMainClassString, kMainClassNotFound or
 // kMainMethodMissing, or silent where the
 // VM has described a pending exception on its error output (one that ended

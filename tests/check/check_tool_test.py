@@ -373,6 +373,40 @@ class MainClassTest(unittest.TestCase):
         self.assertEqual(check.data["verdict"], "message")
         self.assertEqual(check.kinds(), ["damagedJar"])
 
+    def test_a_main_class_written_as_a_file(self):
+        app = App()
+        app.runtime()
+        app.copy(FIXTURES["jar-deflated"], "app.jar")
+        for written, name in (("app.Main.class", "app.Main"), ("app/Main.java", "app.Main"),
+                              ("classes\\app\\Main.class", "app.Main"),
+                              ("Z:\\src\\Main.java", "src.Main")):
+            with self.subTest(written=written):
+                app.settings("app.jar;classes", written)
+                os.makedirs(app.path("classes"), exist_ok=True)
+                check = Check(self, app)
+                self.assertEqual(check.kinds(), ["mainClassMissing", "mainClassFile"])
+                self.assertIn(" names a file, where the launcher takes a class name: write " +
+                              name + " ", check.data["problems"][1]["detail"])
+        app.settings("app.jar", "app.Main")
+        self.assertEqual(Check(self, app).kinds(), [])
+
+    def test_a_module_of_the_runtime_image_is_not_read(self):
+        app = App()
+        app.runtime(release="21.0.2")
+        app.write("jre\\lib\\modules", "jimage")
+        app.copy(FIXTURES["jar-deflated"], "lib\\other.jar")
+        # A jlink image with the application's module in it: rooted by -m.
+        app.settings("lib\\other.jar", "app.tools.Start",
+                     "Virtual Machine Parameters=-m app/app.tools.Start\r\n")
+        check = Check(self, app)
+        self.assertEqual(check.data["verdict"], "main")
+        self.assertNotIn("mainClassMissing", check.kinds())
+        self.assertIn("runtimeImage", check.kinds("notes"))
+        self.assertIn("runtime's image (lib\\modules)", check.data["notes"][-1]["detail"])
+        # Without a module rooted, the image's modules are the runtime's own.
+        app.settings("lib\\other.jar", "app.tools.Start")
+        self.assertEqual(Check(self, app).kinds(), ["mainClassMissing"])
+
     def test_superclasses_in_a_circle(self):
         # javac makes no such classes; a damaged or hostile jar can hold them.
         def class_file(name, super_name):
@@ -394,7 +428,19 @@ class MainClassTest(unittest.TestCase):
         app = App()
         app.runtime()
         app.copy(FIXTURES["jar-deflated"], "lib\\app.jar")
+        # The launcher expands lib\* as java does; the note names the wildcard.
         app.settings("lib\\*", "app.Main")
+        check = Check(self, app)
+        self.assertEqual(check.kinds(), [])
+        self.assertEqual(check.data["verdict"], "main")
+        self.assertEqual(check.data["vmOptions"][0], "-Djava.class.path=lib\\app.jar")
+        self.assertEqual(check.data["classPathExpansions"],
+                         [{"written": "lib\\*", "expanded": "lib\\app.jar"}])
+        self.assertEqual(check.kinds("notes"), ["dpiAwareness", "relativePath"])
+        self.assertTrue(check.data["notes"][1]["detail"].endswith(
+            "; write %EXEDIR%\\lib\\* to take it from the launcher's folder"))
+        # A * elsewhere is no wildcard: the VM looks for that file.
+        app.settings("lib\\*.jar", "app.Main")
         check = Check(self, app)
         self.assertEqual(check.kinds(), ["wildcard", "mainClassMissing"])
         self.assertEqual(check.data["verdict"], "message")
@@ -539,6 +585,28 @@ class RegistryViewTest(unittest.TestCase):
                                      "Please reinstall JRE." % homes[launcher_bits])
 
 
+    def test_a_runtime_only_in_the_other_view_is_noted(self):
+        app = App()
+        home = windows_path(app.path("java32")) + "\\"
+        app.write("java32\\bin\\java.dll", "")
+        for bits in ("32", "64"):
+            reg("delete", REGISTRY_ROOT, "/f", "/reg:" + bits)
+        self.assertEqual(reg("add", REGISTRY_ROOT + "\\1.8.0_291", "/v", "JavaHome", "/d",
+                             home.rstrip("\\"), "/f", "/reg:32"), 0)
+        try:
+            exe = App(launcher=ARGS.launcher)
+            exe.settings("app.jar", "app.Main")
+            check = Check(self, exe)
+            self.assertEqual(check.data["verdict"], "message")
+            notes = [n["detail"] for n in check.data["notes"] if n["kind"] == "otherRegistryView"]
+            self.assertEqual(len(notes), 1, check.data["notes"])
+            self.assertIn("the 32-bit registry view holds a runtime registered in the range, " +
+                          home, notes[0])
+            self.assertIn("the 32-bit launcher would find it", notes[0])
+        finally:
+            reg("delete", REGISTRY_ROOT, "/f", "/reg:32")
+
+
 class InstalledRuntimeTest(unittest.TestCase):
     """The search for what installers leave, reported with the launcher's code."""
 
@@ -638,6 +706,39 @@ class SettingsTest(unittest.TestCase):
         check = Check(self, app)
         self.assertEqual(check.kinds(), ["utf8Settings"])
         self.assertEqual(check.data["vmOptions"][1], "-Dcity=Z\u00c3\u00bcrich")
+
+    def test_the_java_commands_own_options(self):
+        app = App()
+        app.runtime()
+        app.copy(FIXTURES["jar-deflated"], "app.jar")
+        # As copied from a java command line: rewritten, and shown so.
+        app.settings("none", "app.Main", "Virtual Machine Parameters=-server --add-opens "
+                     "java.base/java.lang=ALL-UNNAMED -cp app.jar -splash:s.png\r\n")
+        check = Check(self, app)
+        self.assertEqual(check.data["vmOptions"], [
+            "-Djava.class.path=none", "--add-opens=java.base/java.lang=ALL-UNNAMED",
+            "-Djava.class.path=app.jar"])
+        self.assertEqual([(o["rule"], o["option"], o["value"], o["passed"])
+                          for o in check.data["javaOptions"]], [
+            ("vmVariant", "-server", None, None),
+            ("joined", "--add-opens", "java.base/java.lang=ALL-UNNAMED",
+             "--add-opens=java.base/java.lang=ALL-UNNAMED"),
+            ("classPath", "-cp", "app.jar", "-Djava.class.path=app.jar"),
+            ("splash", "-splash:s.png", None, None)])
+        self.assertEqual(check.data["vmLibraryOrder"], {"order": "serverFirst", "option": "-server"})
+        self.assertIn("  --add-opens java.base/java.lang=ALL-UNNAMED -> "
+                      "--add-opens=java.base/java.lang=ALL-UNNAMED\n", check.text)
+        self.assertEqual(check.data["verdict"], "main")
+        self.assertEqual(check.status, 0)
+
+        # Only the java command knows -jar: the VM refuses it.
+        app.settings("app.jar", "app.Main", "Virtual Machine Parameters=-Xmx64m -jar app.jar\r\n")
+        check = Check(self, app)
+        self.assertEqual(check.kinds(), ["javaCommandOption"])
+        self.assertIn("Class Path=%EXEDIR%\\app.jar", check.data["problems"][0]["detail"])
+        self.assertEqual(check.data["verdict"], "message")
+        self.assertEqual(check.data["message"], "JNI exception: failed to create the Java VM.\n")
+        self.assertEqual(check.status, 1)
 
     def test_splash(self):
         app = App()

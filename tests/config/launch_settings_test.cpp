@@ -49,6 +49,7 @@ struct Outcome {
   std::string maximum;
   std::string phrase;
   std::vector<SeenMessageBox> boxes;
+  VmVariantOrder order = VmVariantOrder::kUsual;
 };
 
 // Reads `content` as the settings file, or a file that does not exist when
@@ -62,9 +63,10 @@ Outcome readSettings(const char* content, const SettingTokens& tokens = SettingT
   JavaVersion minimum;
   JavaVersion maximum;
   MessageBoxWatcher watcher;
-  LaunchFailure failure = readLaunchSettings(folder.file("tool.ini").c_str(), tokens,
-                                             nullptr, &vmOptions, &mainClass, &minimum, &maximum);
   Outcome outcome;
+  LaunchFailure failure = readLaunchSettings(folder.file("tool.ini").c_str(), tokens,
+                                             nullptr, &vmOptions, &outcome.order, &mainClass,
+                                             &minimum, &maximum);
   outcome.result = !failure.failed();
   outcome.message = failure.isMessage();
   outcome.which = failure.which();

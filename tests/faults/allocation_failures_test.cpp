@@ -204,6 +204,30 @@ TEST(AllocationFailures, SettingTokens) {
   sweepAllocations(app, sweep);
 }
 
+// Settings copied from a java command line: a wildcard class path, -server
+// and a two-token module option, read as the java command reads them.
+TEST(AllocationFailures, JavaCommandForms) {
+  AppFolder app("tool.exe", "app\\", failingLauncher());
+  app.settings("[Class Path]\r\nClass Path=%EXEDIR%\\lib\\*\r\n"
+               "[Java Runtime Environment]\r\n"
+               "Virtual Machine Parameters=-server -Xmx64m --add-opens "
+               "java.base/java.lang=ALL-UNNAMED\r\n"
+               "Main Class=app.tools.Main\r\n");
+  app.write("lib\\b.jar", doubleJar({{"app/Util", "nomain"}}));
+  app.write("lib\\a.jar", doubleJar({{"app/tools/Main", "main"}}));
+  std::string home = app.privateRuntime("jre\\");
+  app.privateRuntime("jre\\", JvmDoubleVariant::kStandard, "server");
+  std::string lib = app.folder() + "lib\\";
+
+  Sweep sweep;
+  sweep.reachesMain = true;
+  sweep.vmOptions = {"-Djava.class.path=" + lib + "a.jar;" + lib + "b.jar", "-Xmx64m",
+                     "--add-opens=java.base/java.lang=ALL-UNNAMED"};
+  sweep.boxes = {
+      {jvmNotFound(home), false}, {kVmNotCreated, true}, {kMainClassStringFailed, true, true}};
+  sweepAllocations(app, sweep);
+}
+
 // No private runtime, and the one registered runtime too old.
 TEST(AllocationFailures, JavaRuntimeNotFound) {
   AppFolder app("tool.exe", "app\\", failingLauncher());

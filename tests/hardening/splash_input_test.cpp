@@ -115,7 +115,7 @@ TEST(HardeningSplash, AFailedLaunchWithTheSplashGivesBackEveryGdiAndUserObject) 
     InvalidateRect(splash, nullptr, FALSE);
     size_t boxes = watcher.boxes().size();
     LaunchFailure failure =
-        readLaunchSettings(settings.c_str(), SettingTokens(), nullptr, &context.vmOptions,
+        readLaunchSettings(settings.c_str(), SettingTokens(), nullptr, &context.vmOptions, &context.vmVariantOrder,
                            &context.mainClass, &context.minimumVersion, &context.maximumVersion);
     EXPECT_EQ(failure.which(), Message::kClassPathMissing);
     // Reported as the launch does: over the splash, from its window.

@@ -91,6 +91,31 @@ TEST(PlanLaunch, TakesTheRuntimeOfTheFirstSourceThatHasOne) {
   }
 }
 
+// The VM parameters as the java command reads them: -server orders the VM
+// libraries, and the options that the VM gets are the rewritten ones.
+TEST(PlanLaunch, TheVmParametersChooseTheVmLibraryAsJavaDoes) {
+  const struct {
+    const char* parameters;
+    const char* library;
+  } cases[] = {
+      {"-Xmx64m", "bin\\client\\jvm.dll"},
+      {"-server -Xmx64m", "bin\\server\\jvm.dll"},
+      {"-server -client", "bin\\client\\jvm.dll"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.parameters);
+    Plan plan;
+    plan.settings(std::string(kMain) + "\r\nVirtual Machine Parameters=" + c.parameters +
+                  " -p mods");
+    std::string home = plan.folder.path();
+    installJvmDouble(home, JvmDoubleVariant::kStandard);
+    installJvmDouble(home, JvmDoubleVariant::kStandard, "server");
+    EXPECT_FALSE(plan.run().failed());
+    EXPECT_EQ(plan.observer.lines("vmLibrary"), Lines({home + c.library}));
+    EXPECT_EQ(plan.context.vmOptions.at(plan.context.vmOptions.count() - 1), "--module-path=mods");
+  }
+}
+
 TEST(PlanLaunch, ShowsTheSplashUnlessSuppressedOrAConsoleLauncher) {
   const struct {
     const char* label;

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "common/error_report.h"
+#include "common/folder_listing.h"
 #include "common/launch_context.h"
+#include "config/java_options.h"
 #include "tests/support/record_lines.h"
 #include "vm/java_main.h"
 #include "vm/vm_start.h"
@@ -68,7 +70,9 @@ void redirect(int stream, const std::string& path) {
   for (const std::string& entry : scenario.environment)
     putenv(strdup(entry.c_str()));
 
-  void* library = dlopen(PELLWORTH_JVM_LIBRARY, RTLD_NOW);
+  const char* libraryPath =
+      scenario.jvmLibrary.empty() ? PELLWORTH_JVM_LIBRARY : scenario.jvmLibrary.c_str();
+  void* library = dlopen(libraryPath, RTLD_NOW);
   if (!library) {
     writeResult("dlopen", dlerror());
     _exit(3);
@@ -89,6 +93,15 @@ void redirect(int stream, const std::string& path) {
                              static_cast<int>(scenario.mainClass.size()));
     for (const std::string& argument : scenario.arguments)
       context.arguments.append(argument.c_str(), static_cast<int>(argument.size()));
+    if (scenario.asVmParameters) {
+      if (!readJavaOptions(&context.vmOptions, 1, listFolderFiles, nullptr,
+                           &context.vmVariantOrder))
+        _exit(3);
+      for (int i = 0; i < context.vmOptions.count(); ++i)
+        writeResult("passed", context.vmOptions.at(i).c_str());
+      writeResult("serverFirst",
+                  context.vmVariantOrder == VmVariantOrder::kServerFirst ? "1" : "0");
+    }
 
     {
       LaunchFailure failure =
@@ -179,6 +192,10 @@ NativeScenarioResult runNativeScenario(const NativeScenario& scenario) {
       result.silent = value == "1";
     else if (key == "cleanedUp")
       result.cleanedUp = value == "1";
+    else if (key == "passed")
+      result.passedOptions.push_back(value);
+    else if (key == "serverFirst")
+      result.serverFirst = value == "1";
     else if (key == "message")
       message = std::atoi(value.c_str());
     else if (key == "report")
@@ -230,4 +247,15 @@ NativeScenarioResult runJavaCommand(const NativeScenario& scenario) {
   result.errors = readAll(folder + "/errors");
   removeChildFolder(folder);
   return result;
+}
+
+std::vector<std::string> realVmLibraries() {
+  std::vector<std::string> libraries;
+  std::istringstream list(PELLWORTH_JVM_LIBRARIES);
+  std::string library;
+  while (std::getline(list, library, ':')) {
+    if (!library.empty())
+      libraries.push_back(library);
+  }
+  return libraries;
 }

@@ -11,7 +11,11 @@
 // VM; it then exits as the launcher does: 0 when main was called and the
 // thread left the VM, else -1 (255).
 struct NativeScenario {
+  std::string jvmLibrary;  // a libjvm.so; "" for the setup's OpenJDK
   std::vector<std::string> vmOptions;  // the class path of the Java fixtures comes first
+  // The options are VM parameters, read as the launcher reads them
+  // (readJavaOptions) before the VM gets them.
+  bool asVmParameters = false;
   std::string mainClass;
   std::vector<std::string> arguments;
   std::vector<std::string> environment;  // "NAME=value", set in the child first
@@ -33,7 +37,13 @@ struct NativeScenarioResult {
   bool silent = false;   // the failure was a silent one
   bool cleanedUp = false;  // the context's destruction returned
   std::vector<NativeReport> reports;  // the failure's message, if it has one
+  std::vector<std::string> passedOptions;  // what the VM got, with asVmParameters
+  bool serverFirst = false;  // the VM library order that the parameters chose
 };
+
+// The libjvm.so of every VM found where Debian keeps them, the setup's
+// OpenJDK first.
+std::vector<std::string> realVmLibraries();
 
 NativeScenarioResult runNativeScenario(const NativeScenario& scenario);
 

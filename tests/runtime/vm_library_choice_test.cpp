@@ -11,6 +11,7 @@ namespace {
 struct VmCase {
   std::vector<std::string> entries;  // under the runtime home; "\" at the end: a folder
   const char* chosen;                // relative to the home; null: none
+  VmVariantOrder order = VmVariantOrder::kUsual;
 };
 
 TEST(ChooseVmLibrary, TakesTheFirstVariantPresent) {
@@ -26,6 +27,14 @@ TEST(ChooseVmLibrary, TakesTheFirstVariantPresent) {
       {{"bin\\jvm.dll", "bin\\default\\jvm.dll", "jvm.dll", "client\\jvm.dll"}, nullptr},
       {{"bin\\client\\jvm.so", "bin\\server\\"}, nullptr},
       {{}, nullptr},
+      // -server: the server library first, then the usual order.
+      {{"bin\\client\\jvm.dll", "bin\\server\\jvm.dll"}, "bin\\server\\jvm.dll",
+       VmVariantOrder::kServerFirst},
+      {{"bin\\client\\jvm.dll", "bin\\hotspot\\jvm.dll"}, "bin\\client\\jvm.dll",
+       VmVariantOrder::kServerFirst},
+      {{"bin\\classic\\jvm.dll", "bin\\hotspot\\jvm.dll"}, "bin\\classic\\jvm.dll",
+       VmVariantOrder::kServerFirst},
+      {{}, nullptr, VmVariantOrder::kServerFirst},
   };
   for (const VmCase& c : cases) {
     TempFolder folder;
@@ -38,7 +47,7 @@ TEST(ChooseVmLibrary, TakesTheFirstVariantPresent) {
         folder.write("jre\\" + entry, "x");
     }
     AnsiString chosen;
-    EXPECT_TRUE(chooseVmLibrary(home.c_str(), LaunchStep::kVmLibrary, nullptr, &chosen));
+    EXPECT_TRUE(chooseVmLibrary(home.c_str(), c.order, LaunchStep::kVmLibrary, nullptr, &chosen));
     EXPECT_STREQ(chosen.c_str(), c.chosen ? (home + c.chosen).c_str() : "")
         << "with " << c.entries.size() << " entries, first "
         << (c.entries.empty() ? "none" : c.entries[0]);

@@ -178,7 +178,7 @@ TEST_F(SplashScreenTest, OwnsTheMessageBoxOfAFailingLaunchAndGoesInTheCleanUp) {
       EXPECT_TRUE(saveScreenshotPng(buildFilePath("screenshots/splash_with_message.png")));
     });
     LaunchFailure failure =
-        readLaunchSettings(file.c_str(), SettingTokens(), nullptr, &context.vmOptions,
+        readLaunchSettings(file.c_str(), SettingTokens(), nullptr, &context.vmOptions, &context.vmVariantOrder,
                            &context.mainClass, &context.minimumVersion, &context.maximumVersion);
     EXPECT_TRUE(failure.isMessage());
     EXPECT_EQ(failure.which(), Message::kClassPathMissing);

@@ -110,6 +110,13 @@ void expectCheckToolAgrees(const std::string& exePath, const std::string& comman
     // the VM library, and what the VM would meet after creation.
     EXPECT_FALSE(report["vmLibrary"].isNull());
     EXPECT_EQ(ansiOf(report["vmOptions"].strings()), outcome.log.options());
+    // An option that only the java command knows is refused by every VM:
+    // the check foresees that box.
+    if (hasProblem(report, "javaCommandOption")) {
+      EXPECT_EQ(verdict, "message");
+      ASSERT_FALSE(outcome.told().empty());
+      EXPECT_EQ(ansiOf(report["message"].string), outcome.told().front());
+    }
     // Asked to start the VM, it hears the refusal itself: the launch's message.
     ChildOptions starting = options;
     starting.commandLine = "\"" + options.application + "\" --json --start-vm --cwd \"" +

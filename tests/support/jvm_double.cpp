@@ -115,6 +115,11 @@ void writeDoubleClass(const std::string& classFolder, const std::string& slashed
 
 std::string doubleClassFile(const std::string& slashedName, const std::string& description) {
   const bool withMain = description.compare(0, 4, "main") == 0;
+  // "nomain extends C" names its superclass, as the class file does.
+  std::string superName = "java/lang/Object";
+  size_t extends = description.find(" extends ");
+  if (extends != std::string::npos)
+    superName = description.substr(extends + 9, description.find(' ', extends + 9) - extends - 9);
   std::string out;
   u4(&out, 0xCAFEBABE);
   u2(&out, 0);   // minor version
@@ -123,7 +128,7 @@ std::string doubleClassFile(const std::string& slashedName, const std::string& d
   utf8Constant(&out, slashedName);          // 1
   u1(&out, 7);                              // 2: this class
   u2(&out, 1);
-  utf8Constant(&out, "java/lang/Object");   // 3
+  utf8Constant(&out, superName);            // 3
   u1(&out, 7);                              // 4: its superclass
   u2(&out, 3);
   utf8Constant(&out, "main");               // 5

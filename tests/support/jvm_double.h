@@ -34,7 +34,7 @@ void writeDoubleClass(const std::string& classFolder, const std::string& slashed
                       const std::string& description);
 
 // The same description inside a real class file of that name: a public class
-// extending java/lang/Object, for Java 8 (version 52), with a static
+// extending java/lang/Object (or the C of "nomain extends C"), for Java 8 (version 52), with a static
 // main(String[]) exactly when the description begins with "main". The double
 // reads the description; pellworth-check reads the class file.
 std::string doubleClassFile(const std::string& slashedName, const std::string& description);

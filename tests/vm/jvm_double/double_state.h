@@ -76,6 +76,11 @@ struct Object {
   // kClass.
   bool hasMain = false;
   bool quietNoMain = false;  // GetStaticMethodID gives null with no exception
+  std::string superName;     // "" for java/lang/Object
+  // javafx/application/Application as the double knows it: a static
+  // launch(Class, String[]) that starts the application class given.
+  bool isFxApplication = false;
+  Method launchMethod{};
   std::vector<MainStep> mainSteps;
   Method mainMethod{};
   // kString.
@@ -137,6 +142,9 @@ struct VmState {
   bool attached = false;
   DWORD mainThreadId = 0;
   std::vector<std::wstring> classPath;  // entries, each ending in '\' (a jar's too)
+  // The modules of the module path, in the same form, when a module is
+  // rooted (--add-modules= or -Djdk.module.main=); searched after the class path.
+  std::vector<std::wstring> modules;
   bool failDetach = false;
   bool failUtfChars = false;
   long stringBudget = -1;  // strings (NewString, String(byte[])) left; -1: no limit
@@ -156,6 +164,8 @@ JavaVM* theVm();
 void enterEnv(const char* function, bool allowedPending = false);
 // Runs a class's main (CallStaticVoidMethod).
 void runMain(Object* mainClass, Object* arguments);
+// Whether `type` is `super` or a subclass of it.
+bool isSubclass(Object* type, Object* super);
 
 }  // namespace jvm_double
 

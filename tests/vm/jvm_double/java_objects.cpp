@@ -138,8 +138,15 @@ bool describeClass(const std::string& classFile, Object* object) {
     std::string word;
     if (!(words >> word))
       continue;
+    if (word == "fxapplication") {
+      object->isFxApplication = true;
+      object->launchMethod = {object, "launch", "(Ljava/lang/Class;[Ljava/lang/String;)V", true};
+      return true;
+    }
     if (word == "nomain") {
       while (words >> word) {
+        if (word == "extends" && (words >> object->superName))
+          continue;
         if (word != "quiet")
           return false;
         object->quietNoMain = true;
@@ -185,7 +192,9 @@ bool describeClass(const std::string& classFile, Object* object) {
 // Null when no entry holds the class, or (with *malformed set) when its file
 // does not describe a class.
 Object* loadFromClassPath(const std::string& name, bool* malformed) {
-  for (const std::wstring& entry : vm.classPath) {
+  std::vector<std::wstring> entries = vm.classPath;
+  entries.insert(entries.end(), vm.modules.begin(), vm.modules.end());
+  for (const std::wstring& entry : entries) {
     std::string content;
     if (!readFromEntry(entry, name, &content))
       continue;
@@ -277,8 +286,21 @@ Object* findClass(const char* name) {
     raise(malformed ? "java.lang.ClassFormatError" : "java.lang.NoClassDefFoundError", key);
     return nullptr;
   }
+  // A class loads only with its superclass.
+  if (!object->superName.empty() && !findClass(object->superName.c_str()))
+    return nullptr;
   classes[key] = object;
   return object;
+}
+
+bool isSubclass(Object* type, Object* super) {
+  for (Object* at = type; at;) {
+    if (at == super)
+      return true;
+    auto next = at->superName.empty() ? classes.end() : classes.find(at->superName);
+    at = next == classes.end() ? nullptr : next->second;
+  }
+  return super->name == "java/lang/Object";
 }
 
 Object* stringClass() {

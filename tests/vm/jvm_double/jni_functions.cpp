@@ -144,6 +144,9 @@ jmethodID JNICALL getStaticMethodId(JNIEnv*, jclass classRef, const char* name,
     return reinterpret_cast<jmethodID>(&owner->mainMethod);
   if (owner->quietNoMain && isMain)
     return nullptr;
+  if (owner->isFxApplication && std::strcmp(name, "launch") == 0 &&
+      owner->launchMethod.signature == signature)
+    return reinterpret_cast<jmethodID>(&owner->launchMethod);
   raise("java.lang.NoSuchMethodError", name);
   return nullptr;
 }
@@ -339,10 +342,25 @@ jobject JNICALL callStaticObjectMethodA(JNIEnv*, jclass classRef, jmethodID meth
                           arguments ? arguments[0].l : nullptr);
 }
 
-void callStaticVoid(const char* function, jclass classRef, jmethodID method, jobject argument) {
+// Whether `method` is Application.launch of the class `classRef`, which
+// takes a Class before the String[].
+bool isLaunch(jclass classRef, jmethodID method) {
+  Object* owner = objectOf(classRef, "CallStaticVoidMethod");
+  return owner && owner->isFxApplication && reinterpret_cast<Method*>(method) == &owner->launchMethod;
+}
+
+void callStaticVoid(const char* function, jclass classRef, jmethodID method, jobject argument,
+                    jobject application = nullptr) {
   enterEnv(function);
   Object* owner = expect(classRef, Kind::kClass, function, "a class");
-  if (!owner || !owner->hasMain || reinterpret_cast<Method*>(method) != &owner->mainMethod) {
+  if (owner && isLaunch(classRef, method)) {
+    Object* started = expect(application, Kind::kClass, function, "an application class");
+    if (!started)
+      return;
+    logEvent("launch application=" + escape(started->name, true));
+    owner = started;
+  } else if (!owner || !owner->hasMain ||
+             reinterpret_cast<Method*>(method) != &owner->mainMethod) {
     logFault(std::string(function) + " supports only the main method of the class given");
     return;
   }
@@ -359,19 +377,41 @@ void callStaticVoid(const char* function, jclass classRef, jmethodID method, job
 void JNICALL callStaticVoidMethod(JNIEnv*, jclass classRef, jmethodID method, ...) {
   va_list arguments;
   va_start(arguments, method);
-  jobject array = va_arg(arguments, jobject);
+  jobject first = va_arg(arguments, jobject);
+  jobject array = isLaunch(classRef, method) ? va_arg(arguments, jobject) : first;
   va_end(arguments);
-  callStaticVoid("CallStaticVoidMethod", classRef, method, array);
+  callStaticVoid("CallStaticVoidMethod", classRef, method, array, first);
 }
 
 void JNICALL callStaticVoidMethodV(JNIEnv*, jclass classRef, jmethodID method,
                                    va_list arguments) {
-  callStaticVoid("CallStaticVoidMethodV", classRef, method, va_arg(arguments, jobject));
+  jobject first = va_arg(arguments, jobject);
+  jobject array = isLaunch(classRef, method) ? va_arg(arguments, jobject) : first;
+  callStaticVoid("CallStaticVoidMethodV", classRef, method, array, first);
 }
 
 void JNICALL callStaticVoidMethodA(JNIEnv*, jclass classRef, jmethodID method,
                                    const jvalue* arguments) {
-  callStaticVoid("CallStaticVoidMethodA", classRef, method, arguments ? arguments[0].l : nullptr);
+  bool launch = isLaunch(classRef, method);
+  jobject array = arguments ? arguments[launch ? 1 : 0].l : nullptr;
+  callStaticVoid("CallStaticVoidMethodA", classRef, method, array,
+                 arguments ? arguments[0].l : nullptr);
+}
+
+jboolean JNICALL isAssignableFrom(JNIEnv*, jclass typeRef, jclass superRef) {
+  enterEnv("IsAssignableFrom");
+  Object* type = expect(typeRef, Kind::kClass, "IsAssignableFrom", "a class");
+  Object* super = expect(superRef, Kind::kClass, "IsAssignableFrom", "a class");
+  return type && super && isSubclass(type, super) ? JNI_TRUE : JNI_FALSE;
+}
+
+jint JNICALL throwFunction(JNIEnv*, jthrowable throwableRef) {
+  enterEnv("Throw", true);
+  Object* throwable = expect(throwableRef, Kind::kThrowable, "Throw", "a throwable");
+  if (!throwable)
+    return JNI_ERR;
+  raise(throwable->name.c_str(), throwable->message);
+  return JNI_OK;
 }
 
 JNINativeInterface_ makeTable() {
@@ -406,6 +446,8 @@ JNINativeInterface_ makeTable() {
   table.CallStaticVoidMethod = callStaticVoidMethod;
   table.CallStaticVoidMethodV = callStaticVoidMethodV;
   table.CallStaticVoidMethodA = callStaticVoidMethodA;
+  table.IsAssignableFrom = isAssignableFrom;
+  table.Throw = throwFunction;
   return table;
 }
 

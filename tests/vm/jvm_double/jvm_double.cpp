@@ -47,6 +47,16 @@
 //     nomain quiet     GetStaticMethodID gives null and NO exception (a real
 //                      VM never does this; it reaches the launcher's path
 //                      for that case)
+//     nomain extends C a class without main whose superclass is C (slashed):
+//                      it loads only when C does (NoClassDefFoundError for
+//                      C otherwise), and IsAssignableFrom follows it
+//     fxapplication    javafx/application/Application as the double knows
+//                      it: a static launch(Class, String[]); calling it logs
+//                      "launch" and runs the class given as its main (none
+//                      of its steps: it has no main)
+//   With a module rooted (--add-modules=... or -Djdk.module.main=...), the
+//   modules of the last --module-path= are searched after the class path: a
+//   jar entry is one, a folder's jars and subfolders are (exploded) modules.
 //   A real class file (0xCAFEBABE first) describes its class in the string
 //   constant that begins with "pellworth.double ", with the same words;
 //   tests/support/jvm_double.h writes such files, which a reader of class
@@ -68,7 +78,11 @@
 //   -Xloggc:<file> -Xverify[:...] -Xshare:<mode> -Xbootclasspath/a:<path>,
 //   -XX:+Name -XX:-Name -XX:Name=value; -ea -da -esa -dsa and the long forms
 //   (with :<package or class>); -verbose[:class|gc|jni|module]; exit, abort,
-//   vfprintf. Controls, as system properties (which a real VM accepts too):
+//   vfprintf; --add-opens= --add-exports= --add-reads= --add-modules=
+//   --module-path= --upgrade-module-path= --patch-module= --limit-modules=
+//   --enable-native-access= with a value, --enable-preview (their two-token
+//   forms, -server, -client, -cp, -jar and -splash: are the java command's,
+//   and refused). Controls, as system properties (which a real VM accepts too):
 //     -Dpellworth.double.create=fail   JNI_CreateJavaVM returns JNI_ERR
 //     -Dpellworth.double.detach=fail   DetachCurrentThread returns JNI_ERR
 //     -Dpellworth.double.strings=N     only N strings (NewString and
@@ -135,6 +149,8 @@
 //   refused <reason>                  it returns an error
 //   findclass <name>                  every FindClass, in modified UTF-8
 //   throw <class> <message>           the double raised an exception
+//   launch application=<name>         Application.launch entered; the
+//                                     main events of that class follow
 //   main class=<name> args=N|null locals=N   main entered; locals is the
 //                                     number of live local references
 //   arg <i> <text>                    each element, in the ANSI code page
@@ -299,6 +315,33 @@ bool takeHook(const JavaVMOption& option) {
   return true;
 }
 
+// The modules of module path entries (each ending in '\'): a jar is one, a
+// folder holds them, as jars and as exploded module folders.
+std::vector<std::wstring> listModules(const std::vector<std::wstring>& entries) {
+  std::vector<std::wstring> modules;
+  for (const std::wstring& entry : entries) {
+    std::wstring path = entry.substr(0, entry.size() - 1);
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+      continue;
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      modules.push_back(entry);
+      continue;
+    }
+    WIN32_FIND_DATAW data;
+    HANDLE search = FindFirstFileW((entry + L"*").c_str(), &data);
+    if (search == INVALID_HANDLE_VALUE)
+      continue;
+    do {
+      std::wstring name = data.cFileName;
+      if (name != L"." && name != L"..")
+        modules.push_back(entry + name + L"\\");
+    } while (FindNextFileW(search, &data));
+    FindClose(search);
+  }
+  return modules;
+}
+
 // The pellworth.double.* controls; false for one that does not exist.
 bool applyControl(const std::string& property, Creation* creation) {
   const std::string prefix = "pellworth.double.";
@@ -361,6 +404,8 @@ bool applyControl(const std::string& property, Creation* creation) {
 
   std::string classPath = ".";
   Creation creation;
+  std::string modulePath;
+  bool moduleRooted = false;
   // In order, as HotSpot takes them: a hook counts from its option on.
   for (jint i = 0; i < arguments->nOptions; ++i) {
     const char* text = arguments->options[i].optionString;
@@ -381,6 +426,10 @@ bool applyControl(const std::string& property, Creation* creation) {
     }
     if (startsWith(text, "-Djava.class.path="))
       classPath = text + std::strlen("-Djava.class.path=");
+    else if (startsWith(text, "--module-path="))
+      modulePath = text + std::strlen("--module-path=");
+    else if (startsWith(text, "--add-modules=") || startsWith(text, "-Djdk.module.main="))
+      moduleRooted = true;
     else if (startsWith(text, "-Dpellworth.double.") && !applyControl(text + 2, &creation))
       logFault("unknown control " + escape(text));
   }
@@ -418,6 +467,8 @@ bool applyControl(const std::string& property, Creation* creation) {
                                              std::to_string(creation.status));
 
   vm.classPath = splitClassPath(classPath);
+  if (moduleRooted && !modulePath.empty())
+    vm.modules = listModules(splitClassPath(modulePath));
   vm.created = true;
   vm.attached = true;
   vm.mainThreadId = GetCurrentThreadId();

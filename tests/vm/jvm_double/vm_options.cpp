@@ -80,6 +80,20 @@ bool isExtraOption(const char* option) {
 
 }  // namespace
 
+// The module options that HotSpot takes in their one-token form only, each
+// with a value after the "=" (the two-token forms are the java command's).
+bool isModuleOption(const char* option) {
+  static const char* const kWithValue[] = {
+      "--add-opens=", "--add-exports=", "--add-reads=", "--add-modules=", "--module-path=",
+      "--upgrade-module-path=", "--patch-module=", "--limit-modules=", "--enable-native-access=",
+      nullptr};
+  for (const char* const* prefix = kWithValue; *prefix; ++prefix) {
+    if (startsWith(option, *prefix))
+      return option[std::strlen(*prefix)] != '\0';
+  }
+  return std::strcmp(option, "--enable-preview") == 0;
+}
+
 bool isRecognizedOption(const char* option) {
   static const char* const kVerbose[] = {"-verbose", "-verbose:class", "-verbose:gc",
                                          "-verbose:jni", "-verbose:module", nullptr};
@@ -89,7 +103,8 @@ bool isRecognizedOption(const char* option) {
     return option[2] != '\0' && option[2] != '=';
   if (startsWith(option, "-X"))
     return isExtraOption(option);
-  return isAssertionSwitch(option) || isOneOf(option, kVerbose) || isOneOf(option, kHooks);
+  return isAssertionSwitch(option) || isOneOf(option, kVerbose) || isOneOf(option, kHooks) ||
+         isModuleOption(option);
 }
 
 }  // namespace jvm_double

@@ -1,0 +1,13 @@
+#ifndef PELLWORTH_CHECK_JAVA_OPTION_CHECK_H_
+#define PELLWORTH_CHECK_JAVA_OPTION_CHECK_H_
+
+#include "check/findings.h"
+#include "check/plan_record.h"
+
+// Names each option of the VM parameters that only the java command knows
+// (javaCommandOption, with the setting to use instead where there is one),
+// and a -m whose class is not the main class. True when the VM will refuse
+// one of them.
+bool checkJavaOptions(const PlanRecord& plan, Findings* findings);
+
+#endif  // PELLWORTH_CHECK_JAVA_OPTION_CHECK_H_

@@ -1,0 +1,5 @@
+package app.fx;
+
+// No main, and no Application either.
+public class FxNoMain {
+}

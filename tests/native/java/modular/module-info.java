@@ -1,0 +1,3 @@
+// A named module, reached through the module path alone.
+module app {
+}
