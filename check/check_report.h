@@ -74,7 +74,7 @@ struct CheckReport {
   bool launcherSigned = false;  // carries an Authenticode signature (not verified)
   bool launcherManifest = false;  // has an application manifest
   DpiAwareness launcherDpi;       // what the manifest declares about DPI
-  std::string downloadPage;  // what its not-found message names, "" when not found in it
+  std::string downloadPage;  // its download page resource, "" without one that a build writes
   std::string currentFolder;
   std::vector<std::string> arguments;
 

@@ -11,6 +11,7 @@
 #include "check/pe_image.h"
 #include "check/report_observer.h"
 #include "check/text_encoding.h"
+#include "common/download_page.h"
 #include "common/error_report.h"
 #include "common/launch_context.h"
 #include "common/module_path.h"
@@ -374,8 +375,11 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   report->launcherSigned = image.signedImage;
   report->launcherManifest = !image.manifest.empty();
   report->launcherDpi = dpiAwarenessOfManifest(image.manifest);
-  // A build of its own DOWNLOAD_PAGE ends the not-found message with it.
-  report->downloadPage = text(downloadPageOfImage(bytes.data(), bytes.size()));
+  // The exe's download page resource ends the not-found message; without
+  // one that a build writes, the launcher names the default page.
+  const std::string& page = image.downloadPage;
+  if (isDownloadPage(reinterpret_cast<const unsigned char*>(page.data()), page.size()))
+    report->downloadPage = page;
 
   // The launch's current folder, by default the launcher's own, must be the
   // process's before the plan runs: relative paths follow it.

@@ -27,6 +27,9 @@ struct PeImage {
   // The application manifest that the loader reads for an exe (resource
   // RT_MANIFEST 1, its first language), as bytes; empty without one.
   std::string manifest;
+  // The launcher's download page resource (common/download_page.h), as
+  // bytes; empty without one.
+  std::string downloadPage;
 };
 
 // False with `error` when the bytes are no PE image or its tables lie
