@@ -37,7 +37,9 @@ bool readFile(const std::string& path, Bytes* bytes) {
 
 // Written beside the output under another name, then renamed over it: no
 // half-written exe is ever left under the output's name.
-bool writeFile(const std::string& path, const Bytes& bytes, std::string* error) {
+// The output gets the input's permissions (an exe stays executable).
+bool writeFile(const std::string& path, const Bytes& bytes, const std::string& like,
+               std::string* error) {
   std::string partial = path + ".partial";
   std::error_code failed;
   {
@@ -51,6 +53,8 @@ bool writeFile(const std::string& path, const Bytes& bytes, std::string* error) 
       return false;
     }
   }
+  std::filesystem::permissions(pathOf(partial), std::filesystem::status(pathOf(like), failed).permissions(),
+                               failed);
   // Replaces an earlier output on every system.
   std::filesystem::rename(pathOf(partial), pathOf(path), failed);
   if (failed) {
@@ -100,7 +104,7 @@ int brand(const std::vector<std::string>& arguments) {
   if (!readLauncherImage(input, &image, &error))
     return refuse(options.input + " " + error, 1);
   Bytes output = withResources(image, brandedResources(image, options, icon));
-  if (!writeFile(options.output, output, &error))
+  if (!writeFile(options.output, output, options.input, &error))
     return refuse(error, 1);
   return 0;
 }
