@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "check/dpi_awareness.h"
+#include "check/launcher_brand.h"
 
 // Everything the check found out about one launch, in the launcher's ANSI
 // code page. Filled by predictLaunch, written by the text and JSON writers.
@@ -75,6 +76,7 @@ struct CheckReport {
   bool launcherManifest = false;  // has an application manifest
   DpiAwareness launcherDpi;       // what the manifest declares about DPI
   std::string downloadPage;  // its download page resource, "" without one that a build writes
+  LauncherBrand launcherBrand;  // its version details, icon and manifest identity
   std::string currentFolder;
   std::vector<std::string> arguments;
 

@@ -8,6 +8,7 @@
 #include "check/class_path.h"
 #include "check/dpi_awareness.h"
 #include "check/file_data.h"
+#include "check/launcher_brand.h"
 #include "check/pe_image.h"
 #include "check/report_observer.h"
 #include "check/text_encoding.h"
@@ -375,6 +376,7 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   report->launcherSigned = image.signedImage;
   report->launcherManifest = !image.manifest.empty();
   report->launcherDpi = dpiAwarenessOfManifest(image.manifest);
+  report->launcherBrand = readLauncherBrand(image.versionInfo, image.iconGroup, image.manifest);
   // The exe's download page resource ends the not-found message; without
   // one that a build writes, the launcher names the default page.
   const std::string& page = image.downloadPage;

@@ -14,6 +14,8 @@ const uint32_t kImportDirectory = 1;
 const uint32_t kResourceDirectory = 2;
 const uint32_t kManifestResourceType = 24;  // RT_MANIFEST
 const uint32_t kProcessManifestId = 1;      // the one the loader reads for an exe
+const uint32_t kVersionResourceType = 16;   // RT_VERSION, number 1
+const uint32_t kIconGroupResourceType = 14; // RT_GROUP_ICON
 const uint32_t kSubdirectoryFlag = 0x80000000u;
 const uint32_t kCertificateDirectory = 4;
 const uint32_t kCertificateRevision2 = 0x0200;
@@ -269,6 +271,8 @@ bool readPeImage(const Bytes& bytes, PeImage* result, std::string* error) {
                  &parsed.manifest);
     readResource(image, rva, {kDownloadPageResourceType, nullptr},
                  {0, PELLWORTH_DOWNLOAD_PAGE_RESOURCE}, &parsed.downloadPage);
+    readResource(image, rva, {kVersionResourceType, nullptr}, {1, nullptr}, &parsed.versionInfo);
+    readResource(image, rva, {kIconGroupResourceType, nullptr}, {0, nullptr}, &parsed.iconGroup);
   }
   // The certificate table's address is a file offset, not an RVA: the
   // loader maps none of it, so a damaged one is no reason to refuse the image.

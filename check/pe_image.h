@@ -30,6 +30,10 @@ struct PeImage {
   // The launcher's download page resource (common/download_page.h), as
   // bytes; empty without one.
   std::string downloadPage;
+  // Its version information (RT_VERSION 1) and its first icon group, as
+  // bytes; empty without them.
+  std::string versionInfo;
+  std::string iconGroup;
 };
 
 // False with `error` when the bytes are no PE image or its tables lie

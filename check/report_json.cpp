@@ -1,5 +1,7 @@
 #include "check/json_writer.h"
 #include "check/report_writer.h"
+
+#include "check/brand_report.h"
 #include "check/text_encoding.h"
 
 namespace {
@@ -69,6 +71,7 @@ std::string jsonReport(const CheckReport& r) {
   json.key("manifestDpiAwareness");
   json.stringOrNull(ansiToUtf8(r.launcherDpi.dpiAwareness), r.launcherDpi.dpiAwarenessFound);
   textOrNull(&json, "downloadPage", r.downloadPage);
+  writeBrandJson(&json, r.launcherBrand);
   text(&json, "currentFolder", r.currentFolder);
   json.key("arguments");
   json.stringArray(utf8List(r.arguments));

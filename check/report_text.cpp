@@ -1,5 +1,7 @@
 #include "check/report_writer.h"
 
+#include "check/brand_report.h"
+
 namespace {
 
 std::string quotedList(const std::vector<std::string>& items) {
@@ -85,6 +87,7 @@ std::string textReport(const CheckReport& r) {
   line(&out, std::string("Signature       ") +
                  (r.launcherSigned ? "Authenticode, not verified here" : "none"));
   line(&out, "DPI awareness   " + dpiAwarenessText(r));
+  writeBrandText(&out, r.launcherBrand, r.downloadPage);
   line(&out, "Arguments       " + quotedList(r.arguments));
   line(&out, "Current folder  " + r.currentFolder);
 

@@ -27,6 +27,19 @@ std::string ansiToUtf8(const std::string& ansi) {
   return utf8;
 }
 
+std::string utf8ToAnsi(const std::string& utf8) {
+  int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  if (units <= 0)
+    return std::string();
+  std::wstring wide(static_cast<size_t>(units), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0], units);
+  int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
+  std::string ansi(static_cast<size_t>(length > 0 ? length : 0), '\0');
+  if (length > 0)
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), units, &ansi[0], length, nullptr, nullptr);
+  return ansi;
+}
+
 std::string ansiToModifiedUtf8(const std::string& ansi) {
   std::string out;
   for (wchar_t c : ansiToWide(ansi)) {

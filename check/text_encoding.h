@@ -8,6 +8,10 @@
 // ANSI code page text (the launcher's) to UTF-8.
 std::string ansiToUtf8(const std::string& ansi);
 
+// UTF-8 text in the ANSI code page, for the text report: a character that
+// the code page lacks becomes its look-alike or "?".
+std::string utf8ToAnsi(const std::string& utf8);
+
 // ANSI text as the VM's GetStringUTFChars gives it back after the launcher
 // made a Java string of it: modified UTF-8 (a supplementary character as two
 // three-byte surrogates, a zero character as two bytes).

@@ -117,6 +117,9 @@ def main():
                    info.create_system, wanted))
             expect(not info.extra, "%s carries extra fields" % info.filename)
         archive.extractall(unpacked)
+        # As unzip does on Unix: each entry with its mode.
+        for info in infos:
+            os.chmod(os.path.join(unpacked, info.filename), (info.external_attr >> 16) & 0o777)
 
     def read(relative):
         path = os.path.join(unpacked, relative)
