@@ -79,8 +79,13 @@ bool readLauncherImage(const Bytes& file, LauncherImage* image, std::string* err
   image->console = subsystem == kSubsystemConsole;
   image->fileAlignment = read32(f, o + kFileAlignment);
   image->sectionAlignment = read32(f, o + kSectionAlignment);
-  if (image->fileAlignment == 0 || image->sectionAlignment == 0)
-    return fail(error, std::string(kNotOurs) + ": its alignments are zero");
+  // As the format allows them: powers of two, the file's from 512 bytes to
+  // 64 KiB, the sections' no smaller (and no larger than a launcher's could be).
+  auto powerOfTwo = [](uint32_t n) { return n && !(n & (n - 1)); };
+  if (!powerOfTwo(image->fileAlignment) || image->fileAlignment < 512 ||
+      image->fileAlignment > 65536 || !powerOfTwo(image->sectionAlignment) ||
+      image->sectionAlignment < image->fileAlignment || image->sectionAlignment > (1u << 20))
+    return fail(error, std::string(kNotOurs) + ": its alignments are not those of a program");
   image->directories = o + directoryField + 4;
   uint32_t directoryCount = read32(f, o + directoryField);
   if (directoryCount > 16 || optionalSize < directoryField + 4 + 8 * directoryCount)

@@ -6,13 +6,21 @@
 namespace {
 
 const uint32_t kHighBit = 0x80000000u;
-const size_t kMostResources = 65536;
+// Far more than a launcher holds, and few enough that a tree whose entries
+// all point at its largest data cannot take much memory.
+const size_t kMostResources = 4096;
+const size_t kMostDataBytes = 64u << 20;
+// Directories may share subdirectories: the walk is bounded by the tables
+// it reads, not by the tree's depth alone.
+const size_t kMostDirectories = 16384;
 
 struct Reader {
   const Bytes& section;
   uint32_t rva;
   std::vector<Resource>* resources;
   std::string* error;
+  size_t dataBytes = 0;
+  size_t directories = 0;
 
   bool fail(const std::string& what) {
     *error = "its resource table " + what;
@@ -36,6 +44,8 @@ struct Reader {
 
   // The directory at `at`, of level 0 (types), 1 (names) or 2 (languages).
   bool directory(uint32_t at, int level, Resource* partial) {
+    if (++directories > kMostDirectories)
+      return fail("has more directories than a launcher has");
     if (!within(section.size(), at, 16))
       return fail("has a directory outside the section");
     uint32_t count = read16(section, at + 12) + read16(section, at + 14);
@@ -70,6 +80,9 @@ struct Reader {
     uint32_t size = read32(section, at + 4);
     if (dataRva < rva || !within(section.size(), dataRva - rva, size))
       return fail("has data outside the section");
+    dataBytes += size;
+    if (dataBytes > kMostDataBytes)
+      return fail("holds more data than a launcher has");
     Resource resource = *partial;
     resource.data.assign(section.begin() + (dataRva - rva), section.begin() + (dataRva - rva) + size);
     resources->push_back(resource);
@@ -134,24 +147,25 @@ struct Writer {
     }
   }
 
-  void names(const Names& entries) {
+  // A directory of types or of names: each entry, then at once the
+  // directory below it (the tables are laid out depth first).
+  template <typename Map, typename Below>
+  void directory(const Map& entries, Below below) {
     uint32_t entry = header(entries) + 16;
-    for (const auto& name : entries) {
-      write32(out, entry, keyWord(name.first));
+    for (const auto& item : entries) {
+      write32(out, entry, keyWord(item.first));
       write32(out, entry + 4, kHighBit | nextTable);
-      languages(name.second);
+      below(item.second);
       entry += 8;
     }
   }
 
+  void names(const Names& entries) {
+    directory(entries, [this](const Languages& languagesOfName) { languages(languagesOfName); });
+  }
+
   void types(const Types& entries) {
-    uint32_t entry = header(entries) + 16;
-    for (const auto& type : entries) {
-      write32(out, entry, keyWord(type.first));
-      write32(out, entry + 4, kHighBit | nextTable);
-      names(type.second);
-      entry += 8;
-    }
+    directory(entries, [this](const Names& namesOfType) { names(namesOfType); });
   }
 };
 

@@ -16,18 +16,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "end_to_end"))
 import pe_resources as pe  # noqa: E402
+from exe_facts import Checker  # noqa: E402
 
 NOT_OURS = "is not one of Pellworth's launchers"
-
-
-class Checker:
-    def __init__(self):
-        self.failures = []
-
-    def expect(self, condition, what):
-        if not condition:
-            self.failures.append(what)
-        return condition
 
 
 def run(command):
