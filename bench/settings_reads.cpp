@@ -17,6 +17,7 @@
 #include "common/settings_file.h"
 #include "base/app_module.h"
 #include "common/launch_context.h"
+#include "config/display_settings.h"
 #include "splash/splash_screen.h"
 
 // The import address table entry of GetPrivateProfileStringA in this exe;

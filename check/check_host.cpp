@@ -1,11 +1,10 @@
 #include "check/check_host.h"
 
-#include "base/win32_handles.h"
 #include "check/class_path.h"
-#include "check/pe_image.h"
 #include "check/vm_library_check.h"
 #include "common/environment_variable.h"
 #include "common/module_path.h"
+#include "common/pe_header.h"
 #include "runtime/registry_key.h"
 #include "splash/splash_image.h"
 #include "vm/vm_library.h"
@@ -18,25 +17,18 @@ bool CheckHost::readArguments(StringList* arguments) {
   return true;
 }
 
+// As the launcher's own module path would be, failure included.
 LaunchFailure CheckHost::readModulePath(AnsiString* path) {
-  LaunchFailure failure =
-      ansiModulePathOf(launcher_.c_str(), static_cast<int>(launcher_.size()), path);
-  if (!failure.failed()) {
-    AnsiString folder;
-    launcherFolderOfModule(path->c_str(), &folder);
-    launcherFolder_ = folder.c_str();
-  }
-  return failure;
+  return ansiModulePathOf(launcher_.path.c_str(), static_cast<int>(launcher_.path.size()), path);
 }
 
 // The launch would run in this process's environment: the check's own.
-VariableRead CheckHost::readEnvironmentVariable(const char* name, AnsiString* value) {
-  return ::readEnvironmentVariable(name, value);
+bool CheckHost::readEnvironmentVariable(const char* name, AnsiString* value, bool* set) {
+  return ::readEnvironmentVariable(name, value, set);
 }
 
 REGSAM CheckHost::registryView() {
-  bool launcher64 = machine_ == kMachineAmd64;
-  report_->registryView = launcher64 ? "64-bit" : "32-bit";
+  bool launcher64 = launcher_.machine == kMachineAmd64;
   if (launcher64 == (sizeof(void*) == 8))
     return kOwnRegistryView;
   return launcher64 ? KEY_WOW64_64KEY : KEY_WOW64_32KEY;
@@ -44,39 +36,38 @@ REGSAM CheckHost::registryView() {
 
 SplashScreenWindow* CheckHost::showSplash(const char* bitmapPath, bool shadow, HWND* window) {
   *window = nullptr;
-  report_->splashFile = bitmapPath;
-  report_->splashShadow = shadow;
+  SplashReport& s = *splash_;
+  s.file = bitmapPath;
+  s.shadow = shadow;
   SplashImage image;
   bool loads = loadSplashImage(bitmapPath, &image);
-  report_->splashFullPath = image.fullPath.empty() ? fullPathOf(bitmapPath) : image.fullPath.c_str();
-  if (isRelativePath(report_->splashFile))
-    report_->notes.push_back({"relativePath", "splash screen " + report_->splashFile +
-                                                  " is taken from the current folder: " +
-                                                  report_->splashFullPath +
-                                                  launcherFolderHint(report_->splashFile)});
+  s.fullPath = image.fullPath.empty() ? fullPathOf(bitmapPath) : image.fullPath.c_str();
+  if (isRelativePath(bitmapPath))
+    findings_->note(FindingKind::kRelativePath, "splash screen " + std::string(bitmapPath) +
+                                                    " is taken from the current folder: " +
+                                                    s.fullPath + launcherFolderHint(bitmapPath));
   if (!loads) {
-    report_->problems.push_back({"splash", report_->splashFullPath +
-                                               " does not load as a bitmap: no splash is shown"});
+    findings_->problem(FindingKind::kSplash,
+                       s.fullPath + " does not load as a bitmap: no splash is shown");
     return nullptr;
   }
-  report_->splashLoads = true;
-  report_->splashWidth = image.width;
-  report_->splashHeight = image.height;
+  s.loads = true;
+  s.width = image.width;
+  s.height = image.height;
   // Windows shows a launcher that declares no awareness at 96 DPI, and
   // stretches what it shows; an aware one sees what this tool sees.
-  report_->splashDpi =
-      report_->launcherDpi.effective == "unaware" ? kBaseDpi : currentDpi(nullptr);
-  fitSplashImage(bitmapPath, report_->splashDpi, &image);
-  report_->splashShownFile = image.fullPath.c_str();
-  report_->splashDoubleSize = image.doubleSize;
-  report_->splashShownWidth = image.shownWidth;
-  report_->splashShownHeight = image.shownHeight;
+  s.dpi = launcher_.dpi.effective == DpiMode::kUnaware ? kBaseDpi : currentDpi(nullptr);
+  fitSplashImage(bitmapPath, s.dpi, &image);
+  s.shownFile = image.fullPath.c_str();
+  s.doubleSize = image.doubleSize;
+  s.shownWidth = image.shownWidth;
+  s.shownHeight = image.shownHeight;
   return nullptr;
 }
 
 LaunchFailure CheckHost::loadVmLibrary(const char* path, CreateJavaVmFunction*,
                                        GetDefaultJavaVmInitArgsFunction*) {
-  VmLoadPrediction load = checkVmLibrary(path, launcherFolder_, machine_, report_);
+  VmLoadPrediction load = checkVmLibrary(path, launcher_.folder, launcher_.machine, vm_, findings_);
   if (load.loadError)
     return vmLibraryNotLoaded(path, load.loadError);
   if (load.createMissing)

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "base/ascii.h"
 #include "check/text_encoding.h"
 
 bool isRelativePath(const std::string& path) {
@@ -25,22 +26,6 @@ std::string fullPathOf(const std::string& path) {
   return std::string(buffer, length);
 }
 
-namespace {
-
-bool equalIgnoringAsciiCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size())
-    return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-    char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
-    if (x != y)
-      return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 ClassPath::ClassPath(const std::string& value) {
   size_t start = 0;
   while (start <= value.size()) {
@@ -58,13 +43,13 @@ ClassPath::ClassPath(const std::string& value) {
     fact.relative = isRelativePath(entry);
     jars_.emplace_back();
     if (isFolder(fact.resolved)) {
-      fact.kind = "folder";
+      fact.kind = EntryKind::kFolder;
     } else if (isFile(fact.resolved)) {
-      fact.kind = "jar";
+      fact.kind = EntryKind::kJar;
       if (!jars_.back().open(fact.resolved, &fact.damage))
-        fact.kind = "damaged";
+        fact.kind = EntryKind::kDamaged;
     } else {
-      fact.kind = "missing";
+      fact.kind = EntryKind::kMissing;
     }
     entries_.push_back(fact);
   }
@@ -74,7 +59,7 @@ bool ClassPath::find(const std::string& slashedName, Bytes* bytes, std::string* 
                      std::string* readError, int* entryIndex) {
   for (size_t i = 0; i < entries_.size(); ++i) {
     const ClassPathEntryFact& entry = entries_[i];
-    if (entry.kind == "folder") {
+    if (entry.kind == EntryKind::kFolder) {
       std::string relative = slashedName;
       for (char& c : relative) {
         if (c == '/')
@@ -94,7 +79,7 @@ bool ClassPath::find(const std::string& slashedName, Bytes* bytes, std::string* 
       }
       return true;
     }
-    if (entry.kind == "jar") {
+    if (entry.kind == EntryKind::kJar) {
       // Names inside a jar are UTF-8.
       const ZipEntry* found = jars_[i].find(ansiToUtf8(slashedName) + ".class");
       if (!found)
@@ -111,10 +96,10 @@ bool ClassPath::findOtherCase(const std::string& slashedName, std::string* other
                               std::string* location) const {
   std::string wanted = ansiToUtf8(slashedName) + ".class";
   for (size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].kind != "jar")
+    if (entries_[i].kind != EntryKind::kJar)
       continue;
     for (const ZipEntry& entry : jars_[i].entries()) {
-      if (entry.name != wanted && equalIgnoringAsciiCase(entry.name, wanted)) {
+      if (entry.name != wanted && lowerAscii(entry.name) == lowerAscii(wanted)) {
         *otherName = entry.name.substr(0, entry.name.size() - 6);
         *location = entries_[i].resolved + "!/" + entry.name;
         return true;

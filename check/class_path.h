@@ -43,7 +43,7 @@ class ClassPath {
 
  private:
   std::vector<ClassPathEntryFact> entries_;
-  std::vector<ZipDirectory> jars_;  // one per entry; opened when its kind is "jar"
+  std::vector<ZipDirectory> jars_;  // one per entry; opened when its kind is kJar
 };
 
 #endif  // PELLWORTH_CHECK_CLASS_PATH_H_

@@ -1,5 +1,7 @@
 #include "check/dpi_awareness.h"
 
+#include "base/ascii.h"
+
 namespace {
 
 std::string trimmed(const std::string& text) {
@@ -8,14 +10,6 @@ std::string trimmed(const std::string& text) {
   if (first == std::string::npos)
     return std::string();
   return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
-
-std::string lowerAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
 }
 
 // The text of the first element whose local name is `name`, whatever its
@@ -53,7 +47,7 @@ bool elementText(const std::string& xml, const std::string& name, std::string* t
 }
 
 // The first value of a dpiAwareness list that Windows knows.
-std::string firstKnownAwareness(const std::string& list) {
+DpiMode firstKnownAwareness(const std::string& list) {
   size_t at = 0;
   while (at <= list.size()) {
     size_t comma = list.find(',', at);
@@ -61,14 +55,16 @@ std::string firstKnownAwareness(const std::string& list) {
       comma = list.size();
     std::string value = lowerAscii(trimmed(list.substr(at, comma - at)));
     if (value == "permonitorv2")
-      return "perMonitorV2";
+      return DpiMode::kPerMonitorV2;
     if (value == "permonitor")
-      return "perMonitor";
-    if (value == "system" || value == "unaware")
-      return value;
+      return DpiMode::kPerMonitor;
+    if (value == "system")
+      return DpiMode::kSystem;
+    if (value == "unaware")
+      return DpiMode::kUnaware;
     at = comma + 1;
   }
-  return "unaware";
+  return DpiMode::kUnaware;
 }
 
 }  // namespace
@@ -83,9 +79,9 @@ DpiAwareness dpiAwarenessOfManifest(const std::string& manifest) {
   } else if (result.dpiAwareFound) {
     std::string value = lowerAscii(result.dpiAware);
     if (value == "true")
-      result.effective = "system";
+      result.effective = DpiMode::kSystem;
     else if (value == "true/pm" || value == "per monitor")
-      result.effective = "perMonitor";
+      result.effective = DpiMode::kPerMonitor;
   }
   return result;
 }

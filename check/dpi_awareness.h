@@ -3,6 +3,9 @@
 
 #include <string>
 
+// The awareness that Windows gives a process.
+enum class DpiMode : unsigned char { kUnaware, kSystem, kPerMonitor, kPerMonitorV2 };
+
 // What an exe's manifest declares about DPI, and what Windows 10 (1607 on)
 // makes of it.
 struct DpiAwareness {
@@ -10,10 +13,10 @@ struct DpiAwareness {
   std::string dpiAware;            // its text, trimmed
   bool dpiAwarenessFound = false;  // the 2016 element
   std::string dpiAwareness;
-  // "unaware", "system", "perMonitor" or "perMonitorV2": the first value of
-  // dpiAwareness that Windows knows, or without that element dpiAware's
-  // (true: system; true/pm or per monitor: perMonitor); unaware otherwise.
-  std::string effective = "unaware";
+  // The first value of dpiAwareness that Windows knows, or without that
+  // element dpiAware's (true: system; true/pm or per monitor: perMonitor);
+  // unaware otherwise.
+  DpiMode effective = DpiMode::kUnaware;
 };
 
 // The DPI settings of a manifest's XML text (empty: no manifest).

@@ -14,8 +14,8 @@ struct CheckRequest {
 
 // Tells what the launcher at request.launcher, started with those arguments
 // in that current folder, would do on this machine, step by step as its
-// launch sequence goes, through the launcher's own stage functions. False
-// with `usageError` when the launcher is no PE image of i386 or AMD64 or the
+// launch sequence goes, through the launcher's own plan. False with
+// `usageError` when the launcher is no PE image of i386 or AMD64 or the
 // current folder does not exist. Changes this process's current folder to
 // the launch's; writes nothing, loads no library, shows no window.
 bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string* usageError);

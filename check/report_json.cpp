@@ -1,7 +1,9 @@
-#include "check/json_writer.h"
-#include "check/report_writer.h"
-
 #include "check/brand_report.h"
+#include "check/json_writer.h"
+#include "check/pe_image.h"
+#include "check/report_names.h"
+#include "check/report_observer.h"
+#include "check/report_writer.h"
 #include "check/text_encoding.h"
 
 namespace {
@@ -24,7 +26,7 @@ void findings(JsonWriter* json, const char* name, const std::vector<Finding>& li
   for (const Finding& finding : list) {
     json->beginObject();
     json->key("kind");
-    json->string(finding.kind);
+    json->string(findingKindName(finding.kind));
     json->key("detail");
     json->string(ansiToUtf8(finding.detail));
     json->endObject();
@@ -58,94 +60,102 @@ void textOrNull(JsonWriter* json, const char* name, const std::string& ansi) {
 }  // namespace
 
 std::string jsonReport(const CheckReport& r) {
+  const PlanRecord& plan = r.plan;
+  const LauncherFacts& launcher = r.launcher;
   JsonWriter json;
   json.beginObject();
-  text(&json, "launcher", r.launcher);
-  text(&json, "launcherMachine", r.launcherMachine);
-  text(&json, "launcherKind", r.launcherKind);
-  flag(&json, "launcherSigned", r.launcherSigned);
-  flag(&json, "launcherManifest", r.launcherManifest);
-  text(&json, "dpiAwareness", r.launcherDpi.effective);
+  text(&json, "launcher", launcher.modulePath);
+  text(&json, "launcherMachine", machineName(launcher.machine));
+  text(&json, "launcherKind", launcherKindName(launcher.kind));
+  flag(&json, "launcherSigned", launcher.signedImage);
+  flag(&json, "launcherManifest", launcher.hasManifest);
+  text(&json, "dpiAwareness", dpiModeName(launcher.dpi.effective));
   json.key("manifestDpiAware");
-  json.stringOrNull(ansiToUtf8(r.launcherDpi.dpiAware), r.launcherDpi.dpiAwareFound);
+  json.stringOrNull(ansiToUtf8(launcher.dpi.dpiAware), launcher.dpi.dpiAwareFound);
   json.key("manifestDpiAwareness");
-  json.stringOrNull(ansiToUtf8(r.launcherDpi.dpiAwareness), r.launcherDpi.dpiAwarenessFound);
-  textOrNull(&json, "downloadPage", r.downloadPage);
-  writeBrandJson(&json, r.launcherBrand);
+  json.stringOrNull(ansiToUtf8(launcher.dpi.dpiAwareness), launcher.dpi.dpiAwarenessFound);
+  textOrNull(&json, "downloadPage", launcher.downloadPage);
+  writeBrandJson(&json, launcher.brand);
   text(&json, "currentFolder", r.currentFolder);
   json.key("arguments");
   json.stringArray(utf8List(r.arguments));
 
-  text(&json, "settingsFile", r.settingsFile);
+  text(&json, "settingsFile", plan.settingsFile);
   flag(&json, "settingsFound", r.settingsFound);
   json.key("settings");
   json.beginObject();
-  for (const auto& setting : r.settings)
-    text(&json, setting.first.c_str(), setting.second);
+  for (const SettingFact& setting : plan.settings)
+    text(&json, settingText(*setting.name).c_str(), setting.value);
   json.endObject();
   // The values that may hold tokens, as the launch uses them.
   json.key("expandedSettings");
   json.beginObject();
-  for (const auto& setting : r.expandedSettings)
-    text(&json, setting.first.c_str(), setting.second);
+  for (const SettingFact& setting : plan.settings) {
+    if (setting.expandable)
+      text(&json, settingText(*setting.name).c_str(), setting.expanded);
+  }
   json.endObject();
   json.key("vmOptions");
   json.stringArray(utf8List(r.vmOptions));
   textOrNull(&json, "mainClass", r.mainClass);
   textOrNull(&json, "minimumVersion", r.minimumVersion);
   textOrNull(&json, "maximumVersion", r.maximumVersion);
-  textOrNull(&json, "requirement", r.requirement);
+  textOrNull(&json, "requirement", plan.requirement);
 
+  const SplashReport& splash = r.splash;
   json.key("splash");
   json.beginObject();
-  flag(&json, "suppressed", r.splashSuppressed);
-  textOrNull(&json, "file", r.splashFile);
-  textOrNull(&json, "fullPath", r.splashFullPath);
-  flag(&json, "loads", r.splashLoads);
+  flag(&json, "suppressed", plan.splash == SplashDecision::kSuppressed);
+  textOrNull(&json, "file", splash.file);
+  textOrNull(&json, "fullPath", splash.fullPath);
+  flag(&json, "loads", splash.loads);
   json.key("width");
-  json.number(r.splashWidth);
+  json.number(splash.width);
   json.key("height");
-  json.number(r.splashHeight);
-  flag(&json, "shadow", r.splashShadow);
+  json.number(splash.height);
+  flag(&json, "shadow", splash.shadow);
   json.key("dpi");
-  json.number(r.splashDpi);
-  textOrNull(&json, "shownFile", r.splashShownFile);
-  flag(&json, "doubleSize", r.splashDoubleSize);
+  json.number(splash.dpi);
+  textOrNull(&json, "shownFile", splash.shownFile);
+  flag(&json, "doubleSize", splash.doubleSize);
   json.key("shownWidth");
-  json.number(r.splashShownWidth);
+  json.number(splash.shownWidth);
   json.key("shownHeight");
-  json.number(r.splashShownHeight);
+  json.number(splash.shownHeight);
   json.endObject();
 
-  paths(&json, "privateRuntimeProbes", r.privateProbes);
-  flag(&json, "registryConsulted", r.registryConsulted);
-  textOrNull(&json, "registryView", r.registryView);
+  paths(&json, "privateRuntimeProbes", plan.privateProbes);
+  flag(&json, "registryConsulted", plan.registryConsulted);
+  textOrNull(&json, "registryView", plan.registryConsulted ? r.registryView : std::string());
   json.key("registeredRuntimes");
   json.beginArray();
-  for (size_t i = 0; i < r.registered.size(); ++i) {
-    const RegisteredRuntimeFact& f = r.registered[i];
+  for (size_t i = 0; i < plan.registered.size(); ++i) {
+    const RegisteredRuntimeFact& f = plan.registered[i];
+    const bool chosen = static_cast<int>(i) == plan.chosenRegistered;
     json.beginObject();
     text(&json, "key", f.name);
-    text(&json, "version", f.version);
-    flag(&json, "inRange", f.eligible);
+    text(&json, "version", versionText(f.version));
+    flag(&json, "inRange", f.inRange);
     // Only the chosen runtime's JavaHome is read; null for the others.
-    textOrNull(&json, "javaHome", f.hasJavaHome ? f.javaHome : std::string());
+    textOrNull(&json, "javaHome",
+               chosen && plan.chosenHomePresent ? plan.runtimeHome : std::string());
     json.key("javaHomePresent");
-    if (f.javaHomeRead)
-      json.boolean(f.hasJavaHome);
+    if (chosen)
+      json.boolean(plan.chosenHomePresent);
     else
       json.null();
-    flag(&json, "chosen", static_cast<int>(i) == r.chosenRegistered);
+    flag(&json, "chosen", chosen);
     json.endObject();
   }
   json.endArray();
-  flag(&json, "installedRuntimeSearched", r.installedSearched);
+  flag(&json, "installedRuntimeSearched", plan.installedSearched);
   json.key("installedRuntimeSources");
-  json.stringArray(utf8List(r.installedSources));
+  json.stringArray(utf8List(plan.installedSources));
   json.key("installedRuntimes");
   json.beginArray();
-  for (size_t i = 0; i < r.installed.size(); ++i) {
-    const InstalledRuntimeFact& f = r.installed[i];
+  for (size_t i = 0; i < plan.installed.size(); ++i) {
+    const InstalledRuntimeFact& f = plan.installed[i];
+    const bool chosen = static_cast<int>(i) == plan.chosenInstalled;
     json.beginObject();
     text(&json, "source", f.source);
     text(&json, "origin", f.origin);
@@ -153,80 +163,88 @@ std::string jsonReport(const CheckReport& r) {
     textOrNull(&json, "home", f.home);
     json.key("release");
     json.stringOrNull(ansiToUtf8(f.release), f.releaseRead);
-    textOrNull(&json, "version", f.version);
-    textOrNull(&json, "machine", f.machine);
-    text(&json, "verdict", f.verdict);
-    flag(&json, "chosen", static_cast<int>(i) == r.chosenInstalled);
+    // 0.0.0.0 is no version.
+    textOrNull(&json, "version", compareJavaVersions(f.version, JavaVersion()) != 0
+                                     ? versionText(f.version)
+                                     : std::string());
+    textOrNull(&json, "machine",
+               !f.hasVmLibrary ? std::string()
+               : f.machine     ? machineName(f.machine)
+                               : std::string("unreadable"));
+    text(&json, "verdict", installedVerdictName(f.verdict, chosen));
+    flag(&json, "chosen", chosen);
     json.endObject();
   }
   json.endArray();
-  textOrNull(&json, "runtimeHome", r.runtimeHome);
+  textOrNull(&json, "runtimeHome", plan.runtimeHome);
   textOrNull(&json, "runtimeReason", r.runtimeWhy);
   textOrNull(&json, "runtimeRelease", r.runtimeRelease);
 
-  paths(&json, "vmLibraryCandidates", r.vmCandidates);
-  textOrNull(&json, "vmLibrary", r.vmLibrary);
-  textOrNull(&json, "vmLibraryMachine", r.vmMachine);
+  const VmLibraryReport& vm = r.vm;
+  paths(&json, "vmLibraryCandidates", plan.vmCandidates);
+  textOrNull(&json, "vmLibrary", plan.vmLibrary);
+  textOrNull(&json, "vmLibraryMachine", vm.machine);
   json.key("exports");
   json.beginObject();
-  flag(&json, "JNI_CreateJavaVM", r.hasCreateExport);
-  flag(&json, "JNI_GetDefaultJavaVMInitArgs", r.hasDefaultArgsExport);
+  flag(&json, "JNI_CreateJavaVM", vm.hasCreateExport);
+  flag(&json, "JNI_GetDefaultJavaVMInitArgs", vm.hasDefaultArgsExport);
   json.endObject();
   json.key("imports");
-  json.stringArray(utf8List(r.vmImports));
+  json.stringArray(utf8List(vm.imports));
   json.key("missingDependencies");
-  json.stringArray(utf8List(r.missingDependencies));
+  json.stringArray(utf8List(vm.missingDependencies));
 
-  text(&json, "classPathValue", r.classPath);
+  const MainClassReport& main = r.main;
+  text(&json, "classPathValue", main.classPath);
   json.key("classPath");
   json.beginArray();
-  for (const ClassPathEntryFact& e : r.classPathEntries) {
+  for (const ClassPathEntryFact& e : main.entries) {
     json.beginObject();
     text(&json, "entry", e.entry);
     text(&json, "resolved", e.resolved);
     json.key("kind");
-    json.string(e.kind);
-    flag(&json, "present", e.kind != "missing");
+    json.string(entryKindName(e.kind));
+    flag(&json, "present", e.kind != EntryKind::kMissing);
     flag(&json, "wildcard", e.wildcard);
     flag(&json, "relative", e.relative);
     flag(&json, "holdsMainClass", e.holdsMainClass);
     json.endObject();
   }
   json.endArray();
-  textOrNull(&json, "mainClassLocation", r.mainClassLocation);
+  textOrNull(&json, "mainClassLocation", main.location);
   json.key("mainClassVersion");
-  if (r.mainClassVersion)
-    json.number(r.mainClassVersion);
+  if (main.version)
+    json.number(main.version);
   else
     json.null();
-  flag(&json, "mainMethodFound", r.mainMethodFound);
-  textOrNull(&json, "mainClassUnloadable", r.mainClassUnloadable);
+  flag(&json, "mainMethodFound", main.mainMethodFound);
+  textOrNull(&json, "mainClassUnloadable", main.unloadable);
 
   json.key("verdict");
-  json.string(r.verdict);
+  json.string(verdictName(r.verdict));
   json.key("message");
-  json.stringOrNull(ansiToUtf8(r.message), r.verdict == "message");
-  findings(&json, "problems", r.problems);
-  findings(&json, "notes", r.notes);
+  json.stringOrNull(ansiToUtf8(r.message), r.verdict == Verdict::kMessage);
+  findings(&json, "problems", r.findings.problems);
+  findings(&json, "notes", r.findings.notes);
   // Every fact the launch's plan told, in its order.
   json.key("steps");
   json.beginArray();
-  for (const StepFact& fact : r.steps) {
+  for (const StepFact& fact : plan.steps) {
     json.beginObject();
     json.key("step");
-    json.string(fact.step);
+    json.string(launchStepName(fact.step));
     json.key("event");
-    json.string(fact.event);
-    if (fact.event == "probe") {
+    json.string(stepEventName(fact.event));
+    if (fact.event == StepEvent::kProbe) {
       text(&json, "path", fact.value);
       flag(&json, "present", fact.present);
-    } else if (fact.event == "candidate") {
+    } else if (fact.event == StepEvent::kCandidate) {
       text(&json, "name", fact.name);
       json.key("version");
-      json.string(fact.version);
+      json.string(versionText(fact.version));
       flag(&json, "eligible", fact.eligible);
     } else {
-      if (fact.event != "choice")
+      if (fact.event != StepEvent::kChoice)
         text(&json, "name", fact.name);
       text(&json, "value", fact.value);
     }

@@ -1,144 +1,178 @@
 #include "check/report_observer.h"
 
-#include <string.h>
-
-namespace {
-
-bool is(const char* step, const char* name) {
-  return strcmp(step, name) == 0;
-}
-
-StepFact& addStep(CheckReport* report, const char* step, const char* event) {
-  report->steps.emplace_back();
-  StepFact& fact = report->steps.back();
-  fact.step = step;
-  fact.event = event;
-  return fact;
-}
-
-}  // namespace
+#include "common/pe_header.h"
 
 std::string versionText(const JavaVersion& v) {
   return std::to_string(v.components[0]) + "." + std::to_string(v.components[1]) + "." +
          std::to_string(v.components[2]) + "." + std::to_string(v.components[3]);
 }
 
-void ReportObserver::setting(const char* section, const char* key, const char* value) {
-  std::string name = std::string("[") + section + "] " + key;
-  report_->settings.push_back({name, value});
-  StepFact& fact = addStep(report_, steps::kSettings, "setting");
+std::string settingText(const SettingName& name) {
+  return std::string("[") + name.section + "] " + name.key;
+}
+
+StepFact& ReportObserver::step(LaunchStep step, StepEvent event) {
+  record_->steps.emplace_back();
+  StepFact& fact = record_->steps.back();
+  fact.step = step;
+  fact.event = event;
+  return fact;
+}
+
+void ReportObserver::value(LaunchStep at, const char* name, const std::string& value) {
+  StepFact& fact = step(at, StepEvent::kValue);
   fact.name = name;
   fact.value = value;
 }
 
-// A step of its own in the JSON: the value as the launch uses it.
-void ReportObserver::expandedSetting(const char* section, const char* key, const char* value) {
-  std::string name = std::string("[") + section + "] " + key;
-  report_->expandedSettings.push_back({name, value});
-  StepFact& fact = addStep(report_, steps::kSettings, "value");
-  fact.name = name;
-  fact.value = value;
+void ReportObserver::choice(LaunchStep at, const std::string& value) {
+  step(at, StepEvent::kChoice).value = value;
 }
 
-void ReportObserver::value(const char* step, const char* name, const char* value) {
-  if (is(step, steps::kSettingsFile))
-    report_->settingsFile = value;
-  else if (is(step, steps::kVersionRequirement))
-    report_->requirement = value;
-  else if (is(step, steps::kInstalledRuntime))
-    installedValue(name, value);
-  StepFact& fact = addStep(report_, step, "value");
-  fact.name = name;
-  fact.value = value;
+void ReportObserver::modulePath(const char* path) {
+  record_->modulePath = path;
+  value(LaunchStep::kModulePath, "path", path);
 }
 
-void ReportObserver::probe(const char* step, const char* path, bool present) {
-  if (is(step, steps::kPrivateRuntime)) {
-    report_->privateProbes.push_back({path, present});
-  } else if (is(step, steps::kVmLibrary)) {
-    report_->vmCandidates.push_back({path, present});
-  } else if (is(step, steps::kRegisteredRuntime) && report_->chosenRegistered >= 0) {
-    // Whether the chosen runtime's JavaHome could be read.
-    RegisteredRuntimeFact& chosen = report_->registered[report_->chosenRegistered];
-    chosen.javaHomeRead = true;
-    chosen.hasJavaHome = present;
-  }
-  StepFact& fact = addStep(report_, step, "probe");
-  fact.value = path;
-  fact.present = present;
+void ReportObserver::settingsFile(const char* path) {
+  record_->settingsFile = path;
+  value(LaunchStep::kSettingsFile, "path", path);
 }
 
-void ReportObserver::installedValue(const char* name, const char* value) {
-  std::vector<InstalledRuntimeFact>& installed = report_->installed;
-  if (is(name, "source")) {
-    report_->installedSearched = true;
-    report_->installedSources.push_back(value);
-  } else if (is(name, "folder")) {
-    // Each candidate's first fact.
-    installed.emplace_back();
-    installed.back().source = report_->installedSources.back();
-    installed.back().folder = value;
-  } else if (installed.empty()) {
-    return;
-  } else if (is(name, "home")) {
-    installed.back().home = value;
-  } else if (is(name, "release")) {
-    installed.back().releaseRead = true;
-    installed.back().release = value;
-  } else if (is(name, "machine")) {
-    installed.back().machine = value;
-  } else if (is(name, "verdict")) {
-    installed.back().verdict = value;
+void ReportObserver::splash(SplashDecision decision) {
+  record_->splashTold = true;
+  record_->splash = decision;
+  // Only a splash that is not looked for at all is a step's choice.
+  if (decision == SplashDecision::kConsole)
+    choice(LaunchStep::kSplash, "console");
+  else if (decision == SplashDecision::kSuppressed)
+    choice(LaunchStep::kSplash, "suppressed");
+}
+
+void ReportObserver::setting(const SettingRead& read) {
+  SettingFact fact;
+  fact.name = &read.name;
+  fact.value = read.value;
+  fact.expandable = read.expanded != nullptr;
+  if (read.expanded)
+    fact.expanded = read.expanded;
+  record_->settings.push_back(fact);
+  std::string name = settingText(read.name);
+  StepFact& written = step(LaunchStep::kSettings, StepEvent::kSetting);
+  written.name = name;
+  written.value = read.value;
+  // The value as the launch uses it: a step of its own.
+  if (read.expanded)
+    value(LaunchStep::kSettings, name.c_str(), read.expanded);
+}
+
+void ReportObserver::launchSettings(const LaunchSettingsRead& read) {
+  record_->settingsRead = true;
+  record_->classPath = read.classPath;
+  record_->mainClass = read.mainClass;
+  record_->minimum = read.minimum;
+  record_->maximum = read.maximum;
+  choice(LaunchStep::kSettings, read.mainClass);
+}
+
+void ReportObserver::probe(const PathProbe& probe) {
+  if (probe.step == LaunchStep::kPrivateRuntime)
+    record_->privateProbes.push_back({probe.path, probe.present});
+  else if (probe.step == LaunchStep::kVmLibrary)
+    record_->vmCandidates.push_back({probe.path, probe.present});
+  StepFact& fact = step(probe.step, StepEvent::kProbe);
+  fact.value = probe.path;
+  fact.present = probe.present;
+}
+
+void ReportObserver::privateRuntime(const char* home) {
+  choice(LaunchStep::kPrivateRuntime, home);
+}
+
+void ReportObserver::registeredCandidate(const RegisteredCandidate& candidate) {
+  record_->registered.push_back({candidate.name, candidate.version, candidate.inRange});
+  StepFact& fact = step(LaunchStep::kRegisteredRuntime, StepEvent::kCandidate);
+  fact.name = candidate.name;
+  fact.version = candidate.version;
+  fact.eligible = candidate.inRange;
+}
+
+void ReportObserver::registeredChoice(const RegisteredChoice& chosen) {
+  record_->registryConsulted = true;
+  for (size_t i = 0; *chosen.name && i < record_->registered.size(); ++i) {
+    if (record_->registered[i].name == chosen.name)
+      record_->chosenRegistered = static_cast<int>(i);
+  }
+  record_->chosenHomePresent = chosen.homePresent;
+  choice(LaunchStep::kRegisteredRuntime, chosen.name);
+  // Only the chosen runtime's JavaHome is read.
+  if (*chosen.name) {
+    StepFact& fact = step(LaunchStep::kRegisteredRuntime, StepEvent::kProbe);
+    fact.value = "JavaHome";
+    fact.present = chosen.homePresent;
   }
 }
 
-void ReportObserver::candidate(const char* step, const char* name, const JavaVersion& version,
-                               bool eligible) {
-  if (is(step, steps::kInstalledRuntime) && !report_->installed.empty()) {
-    InstalledRuntimeFact& fact = report_->installed.back();
-    fact.origin = name;
-    // 0.0.0.0 is no version.
-    if (compareJavaVersions(version, JavaVersion()) != 0)
-      fact.version = versionText(version);
-  }
-  if (is(step, steps::kRegisteredRuntime)) {
-    RegisteredRuntimeFact runtime;
-    runtime.name = name;
-    runtime.version = versionText(version);
-    runtime.eligible = eligible;
-    report_->registered.push_back(runtime);
-  }
-  StepFact& fact = addStep(report_, step, "candidate");
-  fact.name = name;
-  fact.version = versionText(version);
-  fact.eligible = eligible;
+void ReportObserver::installedSource(const char* source) {
+  record_->installedSearched = true;
+  record_->installedSources.push_back(source);
+  value(LaunchStep::kInstalledRuntime, "source", source);
 }
 
-void ReportObserver::choice(const char* step, const char* chosen) {
-  if (is(step, steps::kSplash)) {
-    report_->splashSuppressed = true;
-  } else if (is(step, steps::kSettings)) {
-    report_->settingsComplete = true;
-  } else if (is(step, steps::kRegisteredRuntime)) {
-    report_->registryConsulted = true;
-    for (size_t i = 0; *chosen && i < report_->registered.size(); ++i) {
-      if (report_->registered[i].name == chosen)
-        report_->chosenRegistered = static_cast<int>(i);
-    }
-  } else if (is(step, steps::kInstalledRuntime)) {
-    for (size_t i = 0; *chosen && i < report_->installed.size(); ++i) {
-      // The first of those with that origin: the search takes the first of equal ones.
-      if (report_->installed[i].origin == chosen && report_->chosenInstalled < 0) {
-        report_->chosenInstalled = static_cast<int>(i);
-        report_->installed[i].verdict = "taken";
-      }
-    }
-  } else if (is(step, steps::kRuntime)) {
-    report_->runtimeHome = chosen;
-    if (report_->chosenRegistered >= 0 && *chosen)
-      report_->registered[report_->chosenRegistered].javaHome = chosen;
-  } else if (is(step, steps::kVmLibrary)) {
-    report_->vmLibrary = chosen;
+void ReportObserver::installedFolder(const char* folder) {
+  value(LaunchStep::kInstalledRuntime, "folder", folder);
+}
+
+void ReportObserver::installedHome(const InstalledHome& home) {
+  value(LaunchStep::kInstalledRuntime, "home", home.home);
+  if (home.release)
+    value(LaunchStep::kInstalledRuntime, "release", home.release);
+}
+
+void ReportObserver::installedCandidate(const InstalledCandidate& candidate) {
+  InstalledRuntimeFact fact;
+  fact.source = candidate.source;
+  fact.origin = candidate.origin;
+  fact.folder = candidate.folder;
+  fact.home = candidate.home;
+  fact.releaseRead = candidate.release != nullptr;
+  if (candidate.release)
+    fact.release = candidate.release;
+  fact.version = candidate.version;
+  fact.hasVmLibrary = candidate.hasVmLibrary;
+  fact.machine = candidate.machine;
+  fact.verdict = candidate.verdict;
+  record_->installed.push_back(fact);
+  const LaunchStep at = LaunchStep::kInstalledRuntime;
+  if (candidate.hasVmLibrary) {
+    char name[kPeMachineTextSize];
+    formatPeMachine(candidate.machine, name);
+    value(at, "machine", candidate.machine ? name : "unreadable");
   }
-  addStep(report_, step, "choice").value = chosen;
+  value(at, "verdict", runtimeVerdictName(candidate.verdict));
+  StepFact& weighed = step(at, StepEvent::kCandidate);
+  weighed.name = candidate.origin;
+  weighed.version = candidate.version;
+  weighed.eligible = candidate.verdict == RuntimeVerdict::kInRange;
+}
+
+void ReportObserver::installedChoice(int index, const char* origin) {
+  record_->chosenInstalled = index;
+  choice(LaunchStep::kInstalledRuntime, origin);
+}
+
+void ReportObserver::versionRequirement(const char* phrase) {
+  record_->requirement = phrase;
+  value(LaunchStep::kVersionRequirement, "phrase", phrase);
+}
+
+void ReportObserver::runtime(const RuntimeChoice& chosen) {
+  record_->runtimeSource = chosen.source;
+  record_->runtimeHome = chosen.home;
+  choice(LaunchStep::kRuntime, chosen.home);
+}
+
+void ReportObserver::vmLibrary(const char* path) {
+  record_->vmLibrary = path;
+  choice(LaunchStep::kVmLibrary, path);
 }

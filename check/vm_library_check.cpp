@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "base/ascii.h"
+#include "base/win32_handles.h"
 #include "check/file_data.h"
 #include "check/pe_image.h"
 #include "common/runtime_layout.h"
@@ -14,14 +16,6 @@ namespace {
 const char kCreateExport[] = "JNI_CreateJavaVM";
 const char kDefaultArgsExport[] = "JNI_GetDefaultJavaVMInitArgs";
 const char kKnownDllsKey[] = "System\\CurrentControlSet\\Control\\Session Manager\\KnownDLLs";
-
-std::string lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
 
 bool startsWith(const std::string& text, const char* prefix) {
   return text.compare(0, strlen(prefix), prefix) == 0;
@@ -35,24 +29,24 @@ std::string withBackslash(std::string folder) {
 
 std::vector<std::string> knownDlls() {
   std::vector<std::string> names;
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kKnownDllsKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+  HKEY opened = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kKnownDllsKey, 0, KEY_READ, &opened) != ERROR_SUCCESS)
     return names;
+  RegistryKey key(opened);
   for (DWORD index = 0;; ++index) {
     char name[256];
     BYTE data[512];
     DWORD nameLength = sizeof(name);
     DWORD dataLength = sizeof(data) - 1;
     DWORD type = 0;
-    if (RegEnumValueA(key, index, name, &nameLength, nullptr, &type, data, &dataLength) !=
+    if (RegEnumValueA(key.get(), index, name, &nameLength, nullptr, &type, data, &dataLength) !=
         ERROR_SUCCESS)
       break;
     if (type == REG_SZ) {
       data[dataLength] = 0;
-      names.push_back(lower(reinterpret_cast<const char*>(data)));
+      names.push_back(lowerAscii(std::string(reinterpret_cast<const char*>(data))));
     }
   }
-  RegCloseKey(key);
   return names;
 }
 
@@ -91,10 +85,11 @@ bool hasExport(const PeImage& image, const char* name) {
 }  // namespace
 
 VmLoadPrediction checkVmLibrary(const std::string& vmLibrary, const std::string& launcherFolder,
-                                uint16_t launcherMachine, CheckReport* report) {
+                                uint16_t launcherMachine, VmLibraryReport* report,
+                                Findings* findings) {
   VmLoadPrediction prediction;
   if (isFolder(vmLibrary)) {
-    report->vmMachine = "none: a folder";
+    report->machine = "none: a folder";
     prediction.loadError = ERROR_ACCESS_DENIED;
     return prediction;
   }
@@ -102,19 +97,21 @@ VmLoadPrediction checkVmLibrary(const std::string& vmLibrary, const std::string&
   PeImage image;
   std::string error;
   if (!readWholeFile(vmLibrary, &bytes) || !readPeImage(bytes, &image, &error)) {
-    report->vmMachine = "none: " + (error.empty() ? std::string("cannot be read") : error);
+    report->machine = "none: " + (error.empty() ? std::string("cannot be read") : error);
     prediction.loadError = ERROR_BAD_EXE_FORMAT;
     return prediction;
   }
-  report->vmReadable = true;
-  report->vmMachine = machineName(image.machine);
-  report->vmImports = image.imports;
-  report->hasCreateExport = hasExport(image, kCreateExport);
-  report->hasDefaultArgsExport = hasExport(image, kDefaultArgsExport);
+  report->readable = true;
+  report->machine = machineName(image.machine);
+  report->imports = image.imports;
+  const bool create = hasExport(image, kCreateExport);
+  const bool defaultArgs = hasExport(image, kDefaultArgsExport);
+  report->hasCreateExport = create;
+  report->hasDefaultArgsExport = defaultArgs;
   if (image.machine != launcherMachine) {
-    report->problems.push_back({"bitness", vmLibrary + " is built for " + report->vmMachine +
-                                               ", the launcher for " +
-                                               machineName(launcherMachine)});
+    findings->problem(FindingKind::kBitness, vmLibrary + " is built for " + report->machine +
+                                                 ", the launcher for " +
+                                                 machineName(launcherMachine));
     prediction.loadError = ERROR_BAD_EXE_FORMAT;
     return prediction;
   }
@@ -132,8 +129,9 @@ VmLoadPrediction checkVmLibrary(const std::string& vmLibrary, const std::string&
   if (length && length < MAX_PATH)
     folders.push_back(withBackslash(windows));
   std::vector<std::string> known = knownDlls();
+  bool dependencyMissing = false;
   for (const std::string& import : image.imports) {
-    std::string name = lower(import);
+    std::string name = lowerAscii(import);
     if (startsWith(name, "api-ms-win-") || startsWith(name, "ext-ms-"))
       continue;
     bool found = false;
@@ -142,21 +140,23 @@ VmLoadPrediction checkVmLibrary(const std::string& vmLibrary, const std::string&
     for (const std::string& folder : folders)
       found = found || (!folder.empty() && isFile(folder + import));
     if (!found) {
+      dependencyMissing = true;
       report->missingDependencies.push_back(import);
-      report->problems.push_back({"dependency", vmLibrary + " imports " + import +
-                                                    ", which the loader will not find"});
+      findings->problem(FindingKind::kDependency,
+                        vmLibrary + " imports " + import + ", which the loader will not find");
     }
   }
-  if (!report->missingDependencies.empty()) {
+  if (dependencyMissing) {
     prediction.loadError = ERROR_MOD_NOT_FOUND;
     return prediction;
   }
-  if (!report->hasCreateExport) {
-    report->problems.push_back({"export", vmLibrary + " does not export " + kCreateExport});
+  if (!create) {
+    findings->problem(FindingKind::kExport, vmLibrary + " does not export " + kCreateExport);
     prediction.createMissing = true;
   }
-  if (!report->hasDefaultArgsExport) {
-    report->problems.push_back({"export", vmLibrary + " does not export " + kDefaultArgsExport});
+  if (!defaultArgs) {
+    findings->problem(FindingKind::kExport,
+                      vmLibrary + " does not export " + kDefaultArgsExport);
     prediction.defaultArgsMissing = true;
   }
   return prediction;

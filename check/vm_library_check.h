@@ -20,8 +20,9 @@ struct VmLoadPrediction {
 // the system folder of the library's bitness or in the Windows folder (API
 // sets never count; PATH is not searched). The library's own folder is not
 // searched either: the launcher loads it by its full path. Fills the VM
-// library facts of `report` and adds its problems.
+// library facts of `report` and adds its problems to `findings`.
 VmLoadPrediction checkVmLibrary(const std::string& vmLibrary, const std::string& launcherFolder,
-                                uint16_t launcherMachine, CheckReport* report);
+                                uint16_t launcherMachine, VmLibraryReport* report,
+                                Findings* findings);
 
 #endif  // PELLWORTH_CHECK_VM_LIBRARY_CHECK_H_

@@ -65,7 +65,7 @@ endif()
 pellworth_floor(pellworth_base 0
   HEADERS base/ansi_string.h base/string_list.h base/platform.h base/window_handle.h
     base/scoped_handle.h base/heap_block.h base/win32_handles.h base/app_module.h
-    base/window_base.h base/text_conversion.h
+    base/window_base.h base/text_conversion.h base/ascii.h
   PORTABLE base/ansi_string.cpp base/string_list.cpp base/platform${PELLWORTH_PLATFORM_HALF}.cpp
     base/text_conversion${PELLWORTH_PLATFORM_HALF}.cpp
   WINDOWS base/app_module.cpp base/window_base.cpp base/process_heap_win32.cpp
@@ -92,8 +92,8 @@ pellworth_floor(pellworth_shared 1 BELOW pellworth_base
     common/setting_expansion.h common/environment_variable.h common/pe_header.h
     common/release_file.h common/download_page.h
     vm/win32/jni_md.h
-  PORTABLE common/launch_failure.cpp common/error_report.cpp common/runtime_layout.cpp
-    common/setting_expansion.cpp common/download_page.cpp
+  PORTABLE common/launch_failure.cpp common/launch_observer.cpp common/error_report.cpp
+    common/runtime_layout.cpp common/setting_expansion.cpp common/download_page.cpp
     common/download_page${PELLWORTH_PLATFORM_HALF}.cpp
   WINDOWS common/error_report_win32.cpp common/argument_split.cpp common/module_path.cpp
     common/settings_file.cpp common/java_version.cpp common/path_exists.cpp
@@ -101,15 +101,15 @@ pellworth_floor(pellworth_shared 1 BELOW pellworth_base
   EXTRA common/download_page_win32.cpp common/download_page_posix.cpp)
 
 pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
-  HEADERS config/launch_settings.h
+  HEADERS config/launch_settings.h config/settings_schema.h config/display_settings.h
     runtime/private_runtime.h runtime/registered_runtime.h runtime/installed_runtime.h
     runtime/registry_key.h
     runtime/version_requirement.h runtime/vm_library_choice.h
     vm/vm_library.h vm/vm_start.h vm/java_main.h
     splash/splash_screen.h splash/splash_screen_window.h splash/bitmap_file.h
     splash/gdi_objects.h splash/splash_image.h splash/splash_scale.h
-  PORTABLE vm/vm_start.cpp vm/java_main.cpp
-  WINDOWS config/launch_settings.cpp
+  PORTABLE vm/vm_start.cpp vm/java_main.cpp config/settings_schema.cpp
+  WINDOWS config/launch_settings.cpp config/display_settings.cpp
     runtime/private_runtime.cpp runtime/registered_runtime.cpp runtime/installed_runtime.cpp
     runtime/registry_key.cpp
     runtime/version_requirement.cpp runtime/vm_library_choice.cpp

@@ -2,23 +2,25 @@
 
 #include <windows.h>
 
-VariableRead readEnvironmentVariable(const char* name, AnsiString* value) {
+bool readEnvironmentVariable(const char* name, AnsiString* value, bool* set) {
+  *set = false;
   AnsiString buffer;
   for (DWORD room = 256;;) {
     char* text = buffer.writableBuffer(static_cast<int>(room));
     if (!text)
-      return VariableRead::kNoMemory;
+      return false;
     // An empty variable also gives 0, without an error.
     SetLastError(ERROR_SUCCESS);
     DWORD count = GetEnvironmentVariableA(name, text, room + 1);
     if (count == 0 && GetLastError() != ERROR_SUCCESS)
-      return VariableRead::kNotSet;
+      return true;
     // Too small, it tells the size that the value needs, terminator included.
     if (count <= room) {
       text[count] = '\0';
       buffer.adoptLength();
       *value = static_cast<AnsiString&&>(buffer);
-      return VariableRead::kSet;
+      *set = true;
+      return true;
     }
     room = count;
   }

@@ -39,6 +39,8 @@ const MessageFormat kMessageFormats[] = {
     {messages::kMainClassNotFoundFormat, nullptr},
     {nullptr, messages::kMainMethodMissing},
 };
+static_assert(sizeof(kMessageFormats) / sizeof(kMessageFormats[0]) == kMessageCount,
+              "one format for each message");
 
 }  // namespace
 

@@ -42,6 +42,12 @@ LaunchFailure LaunchFailure::silent() {
   return failure;
 }
 
+LaunchFailure LaunchFailure::noMemory() {
+  LaunchFailure failure;
+  failure.kind_ = kNoMemory;
+  return failure;
+}
+
 LaunchFailure LaunchFailure::message(Message message, const char* text, int code) {
   LaunchFailure failure;
   failure.kind_ = kMessage;

@@ -6,7 +6,8 @@
 
 // What ended a launch: nothing (the default, a success), one message of the
 // catalogue with its arguments, or a silent end (where there is nothing to
-// tell, or the VM has told it on its error output). A stage returns it; the
+// tell, or the VM has told it on its error output; memory that ran short is
+// one such end). A stage returns it; the
 // launch sequence reports it once. Move only; the caller must look at it.
 class [[nodiscard]] LaunchFailure {
  public:
@@ -18,6 +19,9 @@ class [[nodiscard]] LaunchFailure {
   LaunchFailure& operator=(const LaunchFailure&) = delete;
 
   static LaunchFailure silent();
+  // Memory ran short: silent, since a message would need memory too, and a
+  // launch on a guess at what could not be read must not go on.
+  static LaunchFailure noMemory();
   // `text` is borrowed: it must outlive the failure (a string of the
   // context, a literal).
   static LaunchFailure message(Message message, const char* text = nullptr, int code = 0);
@@ -31,7 +35,8 @@ class [[nodiscard]] LaunchFailure {
   void releaseTextWith(TextRelease release, void* owner, void* object);
 
   bool failed() const { return kind_ != kNone; }
-  bool isSilent() const { return kind_ == kSilent; }
+  bool isSilent() const { return kind_ == kSilent || kind_ == kNoMemory; }
+  bool isNoMemory() const { return kind_ == kNoMemory; }
   bool isMessage() const { return kind_ == kMessage; }
   Message which() const { return message_; }
   // The %s argument, or null when the message takes none.
@@ -39,17 +44,27 @@ class [[nodiscard]] LaunchFailure {
   int code() const { return code_; }
 
  private:
-  enum Kind { kNone, kSilent, kMessage };
+  enum Kind : unsigned char { kNone, kSilent, kNoMemory, kMessage };
   void take(LaunchFailure& other);
   void releaseText();
 
+  // Small, as a failure is made and moved at every step of a launch.
   Kind kind_ = kNone;
   Message message_ = Message::kComInitialize;
-  const char* text_ = nullptr;
   int code_ = 0;
+  const char* text_ = nullptr;
   TextRelease release_ = nullptr;
   void* releaseOwner_ = nullptr;
   void* releaseObject_ = nullptr;
 };
+
+// Returns the failure that `expression` gives from the calling function, if
+// it gives one.
+#define RETURN_IF_FAILED(expression)        \
+  do {                                      \
+    LaunchFailure failure_ = (expression);  \
+    if (failure_.failed())                  \
+      return failure_;                      \
+  } while (false)
 
 #endif  // PELLWORTH_COMMON_LAUNCH_FAILURE_H_

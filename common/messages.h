@@ -16,34 +16,36 @@ namespace messages {
 
 constexpr char kJreNotFoundLead[] = PELLWORTH_JRE_NOT_FOUND_LEAD;
 
-// Messages 1 and 2: start-up (no owner).
+// kComInitialize and kModuleInitialize: start-up (no owner).
 constexpr char kComErrorFormat[] = "COM error: %s (errno = %d).\n";
 constexpr char kComInitializeFailed[] = "failed to initialize";
 constexpr char kModuleInitializeFailed[] = "failed to initialize module";
 
-// "Windows exception" format: messages 3, 9 and 10.
+// "Windows exception" format: kModulePath, kCreateJavaVmMissing and
+// kDefaultInitArgsMissing.
 constexpr char kWindowsExceptionFormat[] = "Windows exception: %s (errno = %d).\n";
 constexpr char kModulePathFailed[] = "failed to get the module path";
 
-// Messages 4 and 5: shown unformatted.
+// kClassPathMissing and kMainClassMissing: shown unformatted.
 constexpr char kClassPathMissing[] = "Java Class Path was not specified in INI file.";
 constexpr char kMainClassMissing[] = "Main class was not specified in INI file.";
 
-// Message 6: %s is the version requirement phrase; the exe's download page
-// follows the lead. The whole format as the default build has it:
+// kJreNotFound: %s is the version requirement phrase; the exe's download
+// page follows the lead. The whole format as the default build has it:
 constexpr char kJreNotFoundFormat[] = PELLWORTH_JRE_NOT_FOUND_LEAD PELLWORTH_DEFAULT_DOWNLOAD_PAGE;
-// Message 7: %s is the runtime folder with its final backslash.
+// kJvmNotFound: %s is the runtime folder with its final backslash.
 constexpr char kJvmNotFoundFormat[] =
     "Java Virtual Machine (JVM) not found in JRE directory %s. Please reinstall JRE.";
 
-// Messages 8 to 11: loading the VM library and creating the VM.
+// kVmLibraryLoad to kCreateJavaVmFailed: loading the VM library and creating
+// the VM.
 constexpr char kVmLibraryLoadFailedFormat[] = "Failed to load Java VM library: %s (errno = %d).\n";
 constexpr char kCreateJavaVmMissing[] = "cannot find CreateJavaVM JNI";
 constexpr char kGetDefaultInitArgsMissing[] = "cannot find GetDefaultJavaVMInitArgs JNI";
 constexpr char kJniExceptionFormat[] = "JNI exception: %s.\n";
 constexpr char kCreateJavaVmFailed[] = "failed to create the Java VM";
 
-// Messages 12 to 14: running the main class.
+// kMainClassString to kMainMethodMissing: running the main class.
 constexpr char kMainClassStringFailedFormat[] = "Failed to load Main Class: %s.\n";
 constexpr char kMainClassNotFoundFormat[] = "Could not find the main class %s.\n";
 constexpr char kMainMethodMissing[] = "No main method found in specified class.\n";
@@ -52,7 +54,7 @@ constexpr char kMainMethodMissing[] = "No main method found in specified class.\
 
 // The messages by number, as a failure names them. What each one takes
 // besides its format is fixed by the catalogue (messageFormatOf).
-enum class Message {
+enum class Message : unsigned char {
   kComInitialize = 1,     // code: the HRESULT
   kModuleInitialize,      // code: the HRESULT
   kModulePath,            // code: the error
@@ -68,6 +70,7 @@ enum class Message {
   kMainClassNotFound,     // text: the main class as the VM names it
   kMainMethodMissing,
 };
+const int kMessageCount = static_cast<int>(Message::kMainMethodMissing);
 
 // How a message is made: `format` null means `fixedText` is shown as it is;
 // otherwise `fixedText`, or when it is null the failure's own text, is the

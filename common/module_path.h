@@ -10,7 +10,7 @@
 // page cannot hold every character of its folder, the folder's short (8.3)
 // form with the exe's own file name; when that cannot be had exactly either,
 // a failure (ERROR_NO_UNICODE_TRANSLATION). At most MAX_PATH - 1 bytes
-// (ERROR_INSUFFICIENT_BUFFER beyond). The failure is message 3 with the
+// (ERROR_INSUFFICIENT_BUFFER beyond). The failure is kModulePath with the
 // error, or silent when memory ran short; `path` is then unchanged.
 LaunchFailure getModulePath(AnsiString* path);
 

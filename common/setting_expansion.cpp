@@ -1,5 +1,6 @@
 #include "common/setting_expansion.h"
 
+#include "base/ascii.h"
 #include "base/platform.h"
 
 namespace {
@@ -17,10 +18,7 @@ bool isExeDir(const char* name, int length) {
   if (length != sizeof(kName) - 1)
     return false;
   for (int i = 0; i < length; ++i) {
-    char c = name[i];
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-    if (c != kName[i])
+    if (toUpperAscii(name[i]) != kName[i])
       return false;
   }
   return true;
@@ -58,11 +56,11 @@ bool expandSettingValue(const SettingTokens& tokens, AnsiString* value) {
     } else if (nameLength > 0 && tokens.readVariable) {
       if (!name.assign(open + 1, nameLength))
         return false;
-      VariableRead read = tokens.readVariable(tokens.readerContext, name.c_str(), &variable);
-      if (read == VariableRead::kNoMemory)
+      bool set = false;
+      if (!tokens.readVariable(tokens.readerContext, name.c_str(), &variable, &set))
         return false;
       // Appended as text: a % inside it is not read again.
-      if (read == VariableRead::kSet) {
+      if (set) {
         if (!result.append(variable.c_str(), variable.length()))
           return false;
         replaced = true;

@@ -3,12 +3,10 @@
 
 #include "base/ansi_string.h"
 
-// What looking up one environment variable came to.
-enum class VariableRead { kSet, kNotSet, kNoMemory };
-
-// Reads the environment variable `name` into `value` (kSet, also for an
-// empty one); `context` is the reader's own.
-typedef VariableRead (*EnvironmentReader)(void* context, const char* name, AnsiString* value);
+// Reads the environment variable `name` into `value`, and in `set` whether
+// it is set (also when empty); `context` is the reader's own. False only when
+// memory ran short.
+typedef bool (*EnvironmentReader)(void* context, const char* name, AnsiString* value, bool* set);
 
 // What the tokens of a settings value stand for: %EXEDIR% for the launcher's
 // folder without its final backslash (`launcherFolderLength` bytes of

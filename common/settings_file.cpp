@@ -4,24 +4,27 @@ bool readSetting(const char* file, const char* section, const char* key, AnsiStr
   return readSettingThroughForTesting(GetPrivateProfileStringA, file, section, key, value);
 }
 
-bool readObservedSetting(const char* file, const char* section, const char* key,
-                         LaunchObserver* observer, AnsiString* value) {
-  if (!readSetting(file, section, key, value))
+bool readObservedSetting(const char* file, const SettingName& name, LaunchObserver* observer,
+                         AnsiString* value) {
+  if (!readSetting(file, name.section, name.key, value))
     return false;
-  observeSetting(observer, section, key, value->c_str());
+  observe(observer, &LaunchObserver::setting, SettingRead{name, value->c_str(), nullptr});
   return true;
 }
 
-bool readExpandedSetting(const char* file, const char* section, const char* key,
-                         const SettingTokens& tokens, LaunchObserver* observer,
-                         AnsiString* value) {
-  if (!readObservedSetting(file, section, key, observer, value))
+bool readExpandedSetting(const char* file, const SettingName& name, const SettingTokens& tokens,
+                         LaunchObserver* observer, AnsiString* value) {
+  if (!readSetting(file, name.section, name.key, value))
     return false;
-  if (!expandSettingValue(tokens, value)) {
+  // The value as written is told only beside its expansion.
+  AnsiString written;
+  if ((observer && !written.assign(value->c_str(), value->length())) ||
+      !expandSettingValue(tokens, value)) {
     value->clear();
     return false;
   }
-  observeExpandedSetting(observer, section, key, value->c_str());
+  observe(observer, &LaunchObserver::setting,
+          SettingRead{name, written.c_str(), value->c_str()});
   return true;
 }
 

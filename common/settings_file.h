@@ -12,16 +12,16 @@
 // which must not be taken for a value that is missing.
 bool readSetting(const char* file, const char* section, const char* key, AnsiString* value);
 
-// readSetting, with the value as read told to `observer`.
-bool readObservedSetting(const char* file, const char* section, const char* key,
-                         LaunchObserver* observer, AnsiString* value);
-
-// readObservedSetting, then its tokens expanded (expandSettingValue) and the
-// result told as well. False when memory ran short for either, with `value`
-// empty, as readSetting leaves it.
-bool readExpandedSetting(const char* file, const char* section, const char* key,
-                         const SettingTokens& tokens, LaunchObserver* observer,
+// readSetting of a value that takes no tokens, told to `observer`. False
+// when memory ran short, as readSetting.
+bool readObservedSetting(const char* file, const SettingName& name, LaunchObserver* observer,
                          AnsiString* value);
+
+// readSetting, then its tokens expanded (expandSettingValue), both told to
+// `observer`. False when memory ran short for either, with `value` empty, as
+// readSetting leaves it.
+bool readExpandedSetting(const char* file, const SettingName& name, const SettingTokens& tokens,
+                         LaunchObserver* observer, AnsiString* value);
 
 // GetPrivateProfileStringA's signature.
 typedef DWORD(WINAPI* ProfileStringReader)(LPCSTR section, LPCSTR key, LPCSTR fallback,

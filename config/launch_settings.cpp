@@ -2,22 +2,31 @@
 
 #include <windows.h>
 
-#include "common/settings_file.h"
 #include "common/argument_split.h"
 #include "common/java_version.h"
+#include "common/settings_file.h"
+#include "config/settings_schema.h"
 
 const char kClassPathOption[] = "-Djava.class.path=";
 
 namespace {
 
-const char kClassPathSection[] = "Class Path";
-const char kClassPathKey[] = "Class Path";
-const char kRuntimeSection[] = "Java Runtime Environment";
-const char kVmParametersKey[] = "Virtual Machine Parameters";
-const char kMainClassKey[] = "Main Class";
-const char kMinimumVersionKey[] = "Minimum Version";
-const char kMaximumVersionKey[] = "Maximum Version";
-const char kAnyVersion[] = "any";
+// The value of the last class path option: the one that the VM takes.
+const char* effectiveClassPath(const StringList& vmOptions) {
+  const char* value = "";
+  for (int i = 0; i < vmOptions.count(); ++i) {
+    const char* option = vmOptions.at(i).c_str();
+    const char* prefix = kClassPathOption;
+    // Byte for byte: the prefix is ASCII.
+    while (*prefix && *option == *prefix) {
+      ++option;
+      ++prefix;
+    }
+    if (!*prefix)
+      value = option;
+  }
+  return value;
+}
 
 void setAllComponents(JavaVersion* version, int value) {
   for (int& component : version->components)
@@ -42,39 +51,37 @@ LaunchFailure readLaunchSettings(const char* settingsFile, const SettingTokens& 
                                  StringList* vmOptions, AnsiString* mainClass,
                                  JavaVersion* minimumVersion, JavaVersion* maximumVersion) {
   AnsiString classPath;
-  if (!readExpandedSetting(settingsFile, kClassPathSection, kClassPathKey, tokens, observer,
-                           &classPath))
-    return LaunchFailure::silent();
+  if (!readExpandedSetting(settingsFile, settings::kClassPath, tokens, observer, &classPath))
+    return LaunchFailure::noMemory();
   if (classPath.empty())
     return LaunchFailure::message(Message::kClassPathMissing);
   // The class path option must come first; without it there is nothing to run.
   AnsiString option;
   if (!option.assign(kClassPathOption) || !option.append(classPath.c_str(), classPath.length()) ||
       !vmOptions->append(static_cast<AnsiString&&>(option)))
-    return LaunchFailure::silent();
+    return LaunchFailure::noMemory();
 
   AnsiString text;
-  if (!readExpandedSetting(settingsFile, kRuntimeSection, kVmParametersKey, tokens, observer,
-                           &text) ||
+  if (!readExpandedSetting(settingsFile, settings::kVmParameters, tokens, observer, &text) ||
       !splitArguments(text.c_str(), vmOptions))
-    return LaunchFailure::silent();
+    return LaunchFailure::noMemory();
 
-  if (!readObservedSetting(settingsFile, kRuntimeSection, kMainClassKey, observer, mainClass))
-    return LaunchFailure::silent();
+  if (!readObservedSetting(settingsFile, settings::kMainClass, observer, mainClass))
+    return LaunchFailure::noMemory();
   if (mainClass->empty())
     return LaunchFailure::message(Message::kMainClassMissing);
   replaceFullStopsWithSlashes(mainClass);
 
-  if (!readObservedSetting(settingsFile, kRuntimeSection, kMinimumVersionKey, observer, &text))
-    return LaunchFailure::silent();
-  if (text == kAnyVersion)
+  if (!readObservedSetting(settingsFile, settings::kMinimumVersion, observer, &text))
+    return LaunchFailure::noMemory();
+  if (text == settings::kAnyVersion)
     setAllComponents(minimumVersion, 0);
   else
     parseJavaVersion(text.c_str(), 0, minimumVersion);
 
-  if (!readObservedSetting(settingsFile, kRuntimeSection, kMaximumVersionKey, observer, &text))
-    return LaunchFailure::silent();
-  if (text == kAnyVersion) {
+  if (!readObservedSetting(settingsFile, settings::kMaximumVersion, observer, &text))
+    return LaunchFailure::noMemory();
+  if (text == settings::kAnyVersion) {
     setAllComponents(maximumVersion, kOpenVersionComponent);
   } else {
     parseJavaVersion(text.c_str(), kOpenVersionComponent, maximumVersion);
@@ -84,5 +91,8 @@ LaunchFailure readLaunchSettings(const char* settingsFile, const SettingTokens& 
     if (compareJavaVersions(*maximumVersion, zero) == 0)
       setAllComponents(maximumVersion, kOpenVersionComponent);
   }
+  if (observer)
+    observer->launchSettings(LaunchSettingsRead{effectiveClassPath(*vmOptions), mainClass->c_str(),
+                                                *minimumVersion, *maximumVersion});
   return LaunchFailure();
 }

@@ -13,9 +13,9 @@ extern const char kClassPathOption[];
 
 // From `settingsFile`: the class path option and the VM parameters appended
 // to `vmOptions`, both with their `tokens` expanded (the parameters split
-// after that), the main class with slashes, the version range. Message 4
-// or 5 for a missing class path or main class; silent when memory for a
-// value ran short.
+// after that), the main class with slashes, the version range, the whole
+// told to `observer`. kClassPathMissing or kMainClassMissing for a missing
+// class path or main class; noMemory when memory for a value ran short.
 LaunchFailure readLaunchSettings(const char* settingsFile, const SettingTokens& tokens,
                                  LaunchObserver* observer,
                                  StringList* vmOptions, AnsiString* mainClass,

@@ -23,8 +23,8 @@ class LaunchHost {
 
   // The environment variable `name` of the launch, for the %NAME% tokens of
   // the settings and the search for an installed runtime
-  // (readEnvironmentVariable's rule).
-  virtual VariableRead readEnvironmentVariable(const char* name, AnsiString* value) = 0;
+  // (readEnvironmentVariable's rule: false only when memory ran short).
+  virtual bool readEnvironmentVariable(const char* name, AnsiString* value, bool* set) = 0;
 
   // The registry view in which the launcher looks for registered runtimes.
   virtual REGSAM registryView() = 0;

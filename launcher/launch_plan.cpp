@@ -2,18 +2,78 @@
 
 #include "common/argument_split.h"
 #include "common/module_path.h"
+#include "config/display_settings.h"
 #include "config/launch_settings.h"
 #include "runtime/installed_runtime.h"
 #include "runtime/private_runtime.h"
 #include "runtime/registered_runtime.h"
 #include "runtime/version_requirement.h"
 #include "runtime/vm_library_choice.h"
-#include "splash/splash_screen.h"
 
 namespace {
 
-VariableRead readHostVariable(void* host, const char* name, AnsiString* value) {
-  return static_cast<LaunchHost*>(host)->readEnvironmentVariable(name, value);
+bool readHostVariable(void* host, const char* name, AnsiString* value, bool* set) {
+  return static_cast<LaunchHost*>(host)->readEnvironmentVariable(name, value, set);
+}
+
+// The splash step: shown, or why not.
+void showSplash(LaunchHost& host, const char* settingsFile, const SettingTokens& tokens,
+                LaunchObserver* observer, LaunchContext& context) {
+  // The switch is only looked for: it still reaches main.
+  if (!host.wantsSplash()) {
+    observe(observer, &LaunchObserver::splash, SplashDecision::kConsole);
+    return;
+  }
+  if (isSplashSuppressed(context.arguments)) {
+    observe(observer, &LaunchObserver::splash, SplashDecision::kSuppressed);
+    return;
+  }
+  AnsiString bitmapPath;
+  bool shadow = false;
+  readSplashSettings(settingsFile, tokens, observer, &bitmapPath, &shadow);
+  if (bitmapPath.empty()) {
+    observe(observer, &LaunchObserver::splash, SplashDecision::kNotConfigured);
+    return;
+  }
+  observe(observer, &LaunchObserver::splash, SplashDecision::kShown);
+  context.splashWindow = host.showSplash(bitmapPath.c_str(), shadow, &context.ownerWindow);
+}
+
+// A private runtime is taken whatever its version; a registered one only
+// from inside the range, and only when there is no private one; an
+// installed one only when no registered one is in the range.
+LaunchFailure findRuntime(LaunchHost& host, LaunchObserver* observer, const char* launcherFolder,
+                          const LaunchContext& context, AnsiString* runtimeHome,
+                          RuntimeSource* source) {
+  *source = RuntimeSource::kNone;
+  if (*launcherFolder) {
+    LaunchFailure failure = findPrivateRuntime(launcherFolder, observer, runtimeHome);
+    if (failure.failed() || !runtimeHome->empty()) {
+      *source = RuntimeSource::kPrivate;
+      return failure;
+    }
+  }
+  // One chosen whose home cannot be read ends the lookup too.
+  bool chosen = false;
+  LaunchFailure failure =
+      findRegisteredRuntime(host.registryView(), context.minimumVersion, context.maximumVersion,
+                            observer, runtimeHome, &chosen);
+  if (failure.failed() || chosen) {
+    *source = RuntimeSource::kRegistered;
+    return failure;
+  }
+  AnsiString javaHome;
+  AnsiString path;
+  bool set = false;
+  // One not set reads as empty.
+  if (!host.readEnvironmentVariable(kJavaHomeVariable, &javaHome, &set) ||
+      !host.readEnvironmentVariable(kPathVariable, &path, &set))
+    return LaunchFailure::noMemory();
+  const InstalledRuntimeSearch search = {host.registryView(), host.launcherMachine(),
+                                         context.minimumVersion, context.maximumVersion,
+                                         javaHome.c_str(), path.c_str()};
+  *source = RuntimeSource::kInstalled;
+  return findInstalledRuntime(search, observer, runtimeHome);
 }
 
 }  // namespace
@@ -21,17 +81,15 @@ VariableRead readHostVariable(void* host, const char* name, AnsiString* value) {
 LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchContext& context) {
   // Nothing to tell the user, but main must never get only some arguments.
   if (!host.readArguments(&context.arguments))
-    return LaunchFailure::silent();
+    return LaunchFailure::noMemory();
 
   AnsiString modulePath;
-  LaunchFailure failure = host.readModulePath(&modulePath);
-  if (failure.failed())
-    return failure;
-  observeValue(observer, steps::kModulePath, "path", modulePath.c_str());
+  RETURN_IF_FAILED(host.readModulePath(&modulePath));
+  observe(observer, &LaunchObserver::modulePath, modulePath.c_str());
   AnsiString settingsFile;
   if (!settingsFilePathForModule(modulePath.c_str(), &settingsFile))
     return LaunchFailure::silent();
-  observeValue(observer, steps::kSettingsFile, "path", settingsFile.c_str());
+  observe(observer, &LaunchObserver::settingsFile, settingsFile.c_str());
   AnsiString launcherFolder;
   if (!launcherFolderOfModule(modulePath.c_str(), &launcherFolder))
     return LaunchFailure::silent();
@@ -42,60 +100,31 @@ LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchConte
   tokens.readVariable = readHostVariable;
   tokens.readerContext = &host;
 
-  // The switch is only looked for: it still reaches main.
-  if (!host.wantsSplash()) {
-    observeChoice(observer, steps::kSplash, "console");
-  } else if (isSplashSuppressed(context.arguments)) {
-    observeChoice(observer, steps::kSplash, "suppressed");
-  } else {
-    AnsiString bitmapPath;
-    bool shadow = false;
-    readSplashSettings(settingsFile.c_str(), tokens, observer, &bitmapPath, &shadow);
-    if (!bitmapPath.empty())
-      context.splashWindow = host.showSplash(bitmapPath.c_str(), shadow, &context.ownerWindow);
-  }
+  showSplash(host, settingsFile.c_str(), tokens, observer, context);
 
-  failure = readLaunchSettings(settingsFile.c_str(), tokens, observer, &context.vmOptions,
-                               &context.mainClass, &context.minimumVersion,
-                               &context.maximumVersion);
-  if (failure.failed())
-    return failure;
-  observeChoice(observer, steps::kSettings, context.mainClass.c_str());
+  RETURN_IF_FAILED(readLaunchSettings(settingsFile.c_str(), tokens, observer, &context.vmOptions,
+                                      &context.mainClass, &context.minimumVersion,
+                                      &context.maximumVersion));
 
-  // A private runtime is taken whatever its version; a registered one only
-  // from inside the range, and only when there is no private one; an
-  // installed one only when no registered one is in the range.
   AnsiString runtimeHome;
-  if (!launcherFolder.empty() &&
-      !findPrivateRuntime(launcherFolder.c_str(), observer, &runtimeHome))
-    return LaunchFailure::silent();
-  if (runtimeHome.empty() &&
-      lookUpRegisteredRuntime(host.registryView(), context.minimumVersion,
-                              context.maximumVersion, observer,
-                              &runtimeHome) == RegisteredLookup::kNone) {
-    AnsiString javaHome;
-    AnsiString path;
-    // One not set reads as empty.
-    if (host.readEnvironmentVariable(kJavaHomeVariable, &javaHome) == VariableRead::kNoMemory ||
-        host.readEnvironmentVariable(kPathVariable, &path) == VariableRead::kNoMemory)
-      return LaunchFailure::silent();
-    const InstalledRuntimeSearch search = {host.registryView(), host.launcherMachine(),
-                                           context.minimumVersion, context.maximumVersion,
-                                           javaHome.c_str(), path.c_str()};
-    if (!findInstalledRuntime(search, observer, &runtimeHome))
-      return LaunchFailure::silent();
-  }
+  RuntimeSource source = RuntimeSource::kNone;
+  RETURN_IF_FAILED(
+      findRuntime(host, observer, launcherFolder.c_str(), context, &runtimeHome, &source));
+  if (runtimeHome.empty())
+    source = RuntimeSource::kNone;
 
   AnsiString requirement = describeVersionRequirement(context.minimumVersion,
                                                       context.maximumVersion);
-  observeValue(observer, steps::kVersionRequirement, "phrase", requirement.c_str());
-  observeChoice(observer, steps::kRuntime, runtimeHome.c_str());
+  observe(observer, &LaunchObserver::versionRequirement, requirement.c_str());
+  observe(observer, &LaunchObserver::runtime, RuntimeChoice{source, runtimeHome.c_str()});
   if (runtimeHome.empty())
     return LaunchFailure::messageOwning(Message::kJreNotFound,
                                         static_cast<AnsiString&&>(requirement));
 
-  context.vmLibraryPath = chooseVmLibrary(runtimeHome.c_str(), observer);
-  observeChoice(observer, steps::kVmLibrary, context.vmLibraryPath.c_str());
+  if (!chooseVmLibrary(runtimeHome.c_str(), LaunchStep::kVmLibrary, observer,
+                       &context.vmLibraryPath))
+    return LaunchFailure::noMemory();
+  observe(observer, &LaunchObserver::vmLibrary, context.vmLibraryPath.c_str());
   if (context.vmLibraryPath.empty())
     return LaunchFailure::messageOwning(Message::kJvmNotFound,
                                         static_cast<AnsiString&&>(runtimeHome));

@@ -16,8 +16,8 @@ struct ScopedLaunchContext : LaunchContext {
   ~ScopedLaunchContext();
 };
 
-// Thread locale, COM, common controls and the module object: message 1 or 2
-// when one of them fails.
+// Thread locale, COM, common controls and the module object: kComInitialize
+// or kModuleInitialize when one of them fails.
 LaunchFailure initializeApplication(HINSTANCE instance);
 
 // Creates the VM from a planned context and runs main.

@@ -22,8 +22,8 @@ class ProcessHost final : public LaunchHost {
     return splitCommandLine(GetCommandLineA(), arguments);
   }
   LaunchFailure readModulePath(AnsiString* path) override { return getModulePath(path); }
-  VariableRead readEnvironmentVariable(const char* name, AnsiString* value) override {
-    return ::readEnvironmentVariable(name, value);
+  bool readEnvironmentVariable(const char* name, AnsiString* value, bool* set) override {
+    return ::readEnvironmentVariable(name, value, set);
   }
   REGSAM registryView() override { return kOwnRegistryView; }
   unsigned short launcherMachine() override { return kOwnMachine; }

@@ -14,7 +14,7 @@ const char kPathVariable[] = "PATH";
 
 namespace {
 
-const char* const kStep = steps::kInstalledRuntime;
+const LaunchStep kStep = LaunchStep::kInstalledRuntime;
 
 // Source 1: the keys of Oracle's installers from Java 9 on, and of Java 8
 // JDKs, named by version.
@@ -75,7 +75,10 @@ struct Search {
   const InstalledRuntimeSearch& input;
   JavaVersion best;
   AnsiString bestHome;
-  AnsiString bestOrigin;  // only for an observer, which is told it
+  // Only for an observer, which is told them.
+  AnsiString bestOrigin;
+  int bestIndex = -1;
+  int candidates = 0;
 };
 
 // The observer is passed to every function of the search, not kept in
@@ -94,89 +97,97 @@ bool probeJavaLibrary(LaunchObserver* observer, const AnsiString& home, bool* pr
   if (!mark.assign(home.c_str()) || !mark.append(kRuntimeMark))
     return false;
   *present = pathExists(mark.c_str());
-  observeProbe(observer, kStep, mark.c_str(), *present);
+  observe(observer, &LaunchObserver::probe, PathProbe{kStep, mark.c_str(), *present});
   return true;
 }
 
+// What weighing a candidate folder found out.
+struct Weighed {
+  AnsiString home;  // empty unless the folder holds java.dll
+  JavaVersion version;
+  bool releaseRead = false;
+  AnsiString release;
+  bool hasVmLibrary = false;
+  unsigned short machine = 0;
+  RuntimeVerdict verdict = RuntimeVerdict::kNoFolder;
+};
+
 bool checkRuntime(const Search& s, LaunchObserver* observer, const char* folder,
-                  const JavaVersion* keyVersion, AnsiString* home, JavaVersion* version,
-                  const char** verdict) {
-  namespace v = runtime_verdicts;
+                  const JavaVersion* keyVersion, Weighed* w) {
   if (!isPlainAbsolutePath(folder)) {
-    *verdict = *folder ? v::kNotAbsolute : v::kNoFolder;
+    w->verdict = *folder ? RuntimeVerdict::kNotAbsolute : RuntimeVerdict::kNoFolder;
     return true;
   }
   // A slash cannot be a trail byte.
   int length = textLength(folder);
   bool separated = endsInBackslash(folder) || folder[length - 1] == '/';
   AnsiString top;
-  if (!top.assign(folder) || (!separated && !top.append('\\')) || !home->assign(top.c_str()))
+  AnsiString home;
+  if (!top.assign(folder) || (!separated && !top.append('\\')) || !home.assign(top.c_str()))
     return false;
   bool present = false;
-  if (!probeJavaLibrary(observer, *home, &present))
+  if (!probeJavaLibrary(observer, home, &present))
     return false;
   // A Java 8 JDK keeps its runtime in its jre folder.
-  if (!present && (!home->append(kJreFolder) || !probeJavaLibrary(observer, *home, &present)))
+  if (!present && (!home.append(kJreFolder) || !probeJavaLibrary(observer, home, &present)))
     return false;
   if (!present) {
-    *verdict = v::kNoJavaDll;
+    w->verdict = RuntimeVerdict::kNoJavaDll;
     return true;
   }
-  observeValue(observer, kStep, "home", home->c_str());
   if (keyVersion) {
-    *version = *keyVersion;
+    w->version = *keyVersion;
   } else {
     // A Java 8 JDK's release file lies in its own folder, above jre.
-    AnsiString release;
-    if (!readReleaseVersion(top.c_str(), &release) ||
-        (release.empty() && home->length() != top.length() &&
-         !readReleaseVersion(home->c_str(), &release)))
+    if (!readReleaseVersion(top.c_str(), &w->release) ||
+        (w->release.empty() && home.length() != top.length() &&
+         !readReleaseVersion(home.c_str(), &w->release)))
       return false;
-    observeValue(observer, kStep, "release", release.c_str());
-    parseJavaVersion(release.c_str(), 0, version);
+    w->releaseRead = true;
+    parseJavaVersion(w->release.c_str(), 0, &w->version);
   }
+  observe(observer, &LaunchObserver::installedHome,
+          InstalledHome{home.c_str(), w->releaseRead ? w->release.c_str() : nullptr});
+  w->home = static_cast<AnsiString&&>(home);
   AnsiString library;
-  if (!findVmLibrary(home->c_str(), kStep, observer, &library))
+  if (!chooseVmLibrary(w->home.c_str(), kStep, observer, &library))
     return false;
-  unsigned short machine = 0;
-  if (!library.empty()) {
-    machine = readPeMachine(library.c_str());
-    char name[kPeMachineTextSize];
-    formatPeMachine(machine, name);
-    observeValue(observer, kStep, "machine", machine ? name : "unreadable");
-  }
+  w->hasVmLibrary = !library.empty();
+  if (w->hasVmLibrary)
+    w->machine = readPeMachine(library.c_str());
   const JavaVersion zero;
-  if (compareJavaVersions(*version, zero) == 0)
-    *verdict = v::kNoVersion;
-  else if (compareJavaVersions(*version, s.input.minimum) < 0 ||
-           compareJavaVersions(*version, s.input.maximum) > 0)
-    *verdict = v::kOutOfRange;
-  else if (library.empty())
-    *verdict = v::kNoVmLibrary;
-  else if (machine != s.input.machine)
-    *verdict = v::kOtherBitness;
+  if (compareJavaVersions(w->version, zero) == 0)
+    w->verdict = RuntimeVerdict::kNoVersion;
+  else if (compareJavaVersions(w->version, s.input.minimum) < 0 ||
+           compareJavaVersions(w->version, s.input.maximum) > 0)
+    w->verdict = RuntimeVerdict::kOutOfRange;
+  else if (!w->hasVmLibrary)
+    w->verdict = RuntimeVerdict::kNoVmLibrary;
+  else if (w->machine != s.input.machine)
+    w->verdict = RuntimeVerdict::kOtherBitness;
   else
-    *verdict = v::kInRange;
+    w->verdict = RuntimeVerdict::kInRange;
   return true;
 }
 
-// Weighs one candidate folder; `keyVersion` is the version that its key's
-// name gives, or null to take its release file's.
-bool weigh(Search& s, LaunchObserver* observer, const char* origin, const char* folder,
-           const JavaVersion* keyVersion) {
-  observeValue(observer, kStep, "folder", folder);
-  AnsiString home;
-  JavaVersion version;
-  const char* verdict = nullptr;
-  if (!checkRuntime(s, observer, folder, keyVersion, &home, &version, &verdict))
+// Weighs one candidate folder of `source`; `keyVersion` is the version that
+// its key's name gives, or null to take its release file's.
+bool weigh(Search& s, LaunchObserver* observer, const char* source, const char* origin,
+           const char* folder, const JavaVersion* keyVersion) {
+  observe(observer, &LaunchObserver::installedFolder, folder);
+  Weighed w;
+  if (!checkRuntime(s, observer, folder, keyVersion, &w))
     return false;
-  bool counts = verdict == runtime_verdicts::kInRange;
-  observeValue(observer, kStep, "verdict", verdict);
-  observeCandidate(observer, kStep, origin, version, counts);
-  if (!counts || compareJavaVersions(version, s.best) <= 0)
+  int index = s.candidates++;
+  observe(observer, &LaunchObserver::installedCandidate,
+          InstalledCandidate{index, source, origin, folder, w.home.c_str(),
+                             w.releaseRead ? w.release.c_str() : nullptr, w.version,
+                             w.hasVmLibrary, w.machine, w.verdict});
+  if (w.verdict != RuntimeVerdict::kInRange || compareJavaVersions(w.version, s.best) <= 0)
     return true;
-  s.best = version;
-  s.bestHome = static_cast<AnsiString&&>(home);
+  s.best = w.version;
+  s.bestHome = static_cast<AnsiString&&>(w.home);
+  s.bestIndex = index;
   return !observer || s.bestOrigin.assign(origin);
 }
 
@@ -184,7 +195,7 @@ bool versionKeys(Search& s, LaunchObserver* observer, const char* key) {
   AnsiString source;
   if (!origin(observer, &source, kMachineHive, key))
     return false;
-  observeValue(observer, kStep, "source", source.c_str());
+  observe(observer, &LaunchObserver::installedSource, source.c_str());
   RegistryKey versions = openKeyForReading(key, s.input.view);
   StringList names;
   if (!readSubkeyNames(versions, &names))
@@ -194,31 +205,30 @@ bool versionKeys(Search& s, LaunchObserver* observer, const char* key) {
     JavaVersion version;
     parseJavaVersion(name, 0, &version);
     AnsiString home;
-    bool memoryShort = false;
+    bool found = false;
     if (!readStringValue(openSubkeyForReading(versions, name, s.input.view), kJavaHomeValue,
-                         &home, &memoryShort) &&
-        memoryShort)
+                         &home, &found))
       return false;
     AnsiString where;
     if (!origin(observer, &where, source.c_str(), "\\", name) ||
-        !weigh(s, observer, where.c_str(), home.c_str(), &version))
+        !weigh(s, observer, source.c_str(), where.c_str(), home.c_str(), &version))
       return false;
   }
   return true;
 }
 
 bool installerKind(Search& s, LaunchObserver* observer, const RegistryKey& vmKey,
-                   const char* kind, const char* vmOrigin) {
+                   const char* kind, const char* source, const char* vmOrigin) {
   RegistryKey kindKey = openSubkeyForReading(vmKey, kind, s.input.view);
   if (!kindKey.valid())
     return true;
   AnsiString home;
-  bool memoryShort = false;
-  if (!readStringValue(kindKey, kInstallPathValue, &home, &memoryShort) && memoryShort)
+  bool found = false;
+  if (!readStringValue(kindKey, kInstallPathValue, &home, &found))
     return false;
   AnsiString where;
   return origin(observer, &where, vmOrigin, "\\", kind) &&
-         weigh(s, observer, where.c_str(), home.c_str(), nullptr);
+         weigh(s, observer, source, where.c_str(), home.c_str(), nullptr);
 }
 
 bool installerKeys(Search& s, LaunchObserver* observer, HKEY hive, const char* hiveName,
@@ -226,7 +236,7 @@ bool installerKeys(Search& s, LaunchObserver* observer, HKEY hive, const char* h
   AnsiString source;
   if (!origin(observer, &source, hiveName, key))
     return false;
-  observeValue(observer, kStep, "source", source.c_str());
+  observe(observer, &LaunchObserver::installedSource, source.c_str());
   RegistryKey root = openKeyForReading(hive, key, s.input.view);
   StringList versions;
   if (!readSubkeyNames(root, &versions))
@@ -243,7 +253,7 @@ bool installerKeys(Search& s, LaunchObserver* observer, HKEY hive, const char* h
           !origin(observer, &vmOrigin, vmOrigin.c_str(), "\\", vms.at(m).c_str()))
         return false;
       for (const char* kind : kInstallerKinds) {
-        if (!installerKind(s, observer, vmKey, kind, vmOrigin.c_str()))
+        if (!installerKind(s, observer, vmKey, kind, source.c_str(), vmOrigin.c_str()))
           return false;
       }
     }
@@ -274,18 +284,19 @@ bool pathEntry(Search& s, LaunchObserver* observer, const char* entry) {
   if (!folder.assign(entry, static_cast<int>(part - entry)))
     return false;
   if (!isPlainAbsolutePath(entry))
-    return weigh(s, observer, entry, folder.empty() ? entry : folder.c_str(), nullptr);
+    return weigh(s, observer, kPathVariable, entry, folder.empty() ? entry : folder.c_str(),
+                 nullptr);
   AnsiString java;
   if (!java.assign(entry, static_cast<int>(partEnd - entry)) || !java.append('\\') ||
       !java.append(kJavaExe))
     return false;
   bool present = pathExists(java.c_str());
-  observeProbe(observer, kStep, java.c_str(), present);
-  return !present || weigh(s, observer, entry, folder.c_str(), nullptr);
+  observe(observer, &LaunchObserver::probe, PathProbe{kStep, java.c_str(), present});
+  return !present || weigh(s, observer, kPathVariable, entry, folder.c_str(), nullptr);
 }
 
 bool pathEntries(Search& s, LaunchObserver* observer) {
-  observeValue(observer, kStep, "source", kPathVariable);
+  observe(observer, &LaunchObserver::installedSource, kPathVariable);
   // Entries are separated by semicolons outside double quotes; the quotes
   // are no part of them. Neither character can be a trail byte.
   AnsiString entry;
@@ -320,7 +331,7 @@ bool run(Search& s, LaunchObserver* observer) {
         return false;
     }
   }
-  observeValue(observer, kStep, "source", kJavaHomeVariable);
+  observe(observer, &LaunchObserver::installedSource, kJavaHomeVariable);
   AnsiString javaHome;
   // Quotes, as a user may write them around a folder with spaces, are no
   // part of it.
@@ -328,22 +339,24 @@ bool run(Search& s, LaunchObserver* observer) {
     if (*c != '"' && !javaHome.append(*c))
       return false;
   }
-  if (!javaHome.empty() && !weigh(s, observer, kJavaHomeVariable, javaHome.c_str(), nullptr))
+  if (!javaHome.empty() &&
+      !weigh(s, observer, kJavaHomeVariable, kJavaHomeVariable, javaHome.c_str(), nullptr))
     return false;
   if (!pathEntries(s, observer))
     return false;
-  observeChoice(observer, kStep, s.bestOrigin.c_str());
+  observe(observer, &LaunchObserver::installedChoice, s.bestIndex, s.bestOrigin.c_str());
   return true;
 }
 
 }  // namespace
 
-bool findInstalledRuntime(const InstalledRuntimeSearch& search, LaunchObserver* observer,
-                          AnsiString* runtimeHome) {
+LaunchFailure findInstalledRuntime(const InstalledRuntimeSearch& search, LaunchObserver* observer,
+                                   AnsiString* runtimeHome) {
   Search state(search);
+  // The search's own steps are false only when memory ran short.
   if (!run(state, observer))
-    return false;
+    return LaunchFailure::noMemory();
   if (!state.bestHome.empty())
     *runtimeHome = static_cast<AnsiString&&>(state.bestHome);
-  return true;
+  return LaunchFailure();
 }

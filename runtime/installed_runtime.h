@@ -5,6 +5,7 @@
 
 #include "base/ansi_string.h"
 #include "common/java_version.h"
+#include "common/launch_failure.h"
 #include "common/launch_observer.h"
 
 // The search for a runtime that today's installers leave behind, made when
@@ -36,31 +37,13 @@ struct InstalledRuntimeSearch {
   const char* path;        // the environment's PATH
 };
 
-// What the search says of each candidate, as its observer is told it.
-namespace runtime_verdicts {
-constexpr char kInRange[] = "inRange";
-constexpr char kOutOfRange[] = "outOfRange";
-constexpr char kOtherBitness[] = "otherBitness";
-constexpr char kNoJavaDll[] = "noJavaDll";
-constexpr char kNoVersion[] = "noVersion";
-constexpr char kNoVmLibrary[] = "noVmLibrary";
-constexpr char kNotAbsolute[] = "notAbsolute";
-constexpr char kNoFolder[] = "noFolder";
-}  // namespace runtime_verdicts
-
 // The home (ending in a backslash) of the highest candidate in the range,
 // the first of equal ones, into `runtimeHome`, which is left unchanged when
-// none counts. Nothing is written and nothing is started. False when memory
-// ran short: a candidate passed over for that would let a lower one win.
-//
-// The observer is told, as steps::kInstalledRuntime: each source ("source"
-// values), and for each candidate its "folder" value, the probes of its
-// bin\java.dll and VM libraries, its "home", "release" and "machine" values where
-// they were read, its "verdict" value (one of runtime_verdicts) and then the
-// candidate itself (its origin: the registry key, JAVA_HOME or the PATH
-// entry; its version; whether it counts); at the end the choice, the origin
-// of the one taken or "".
-bool findInstalledRuntime(const InstalledRuntimeSearch& search, LaunchObserver* observer,
-                          AnsiString* runtimeHome);
+// none counts. Nothing is written and nothing is started. A failure when
+// memory ran short: a candidate passed over for that would let a lower one
+// win. The observer is told each source, each candidate as it is weighed
+// (its folder, its probes, its home, then the whole of it) and the choice.
+LaunchFailure findInstalledRuntime(const InstalledRuntimeSearch& search, LaunchObserver* observer,
+                                   AnsiString* runtimeHome);
 
 #endif  // PELLWORTH_RUNTIME_INSTALLED_RUNTIME_H_

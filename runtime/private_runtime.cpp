@@ -12,23 +12,24 @@ bool hasJavaLibrary(const char* folder, LaunchObserver* observer, bool* present)
   if (!mark.assign(folder) || !mark.append(kRuntimeMark))
     return false;
   *present = pathExists(mark.c_str());
-  observeProbe(observer, steps::kPrivateRuntime, mark.c_str(), *present);
+  observe(observer, &LaunchObserver::probe,
+          PathProbe{LaunchStep::kPrivateRuntime, mark.c_str(), *present});
   return true;
 }
 
 }  // namespace
 
-bool findPrivateRuntime(const char* launcherFolder, LaunchObserver* observer,
-                        AnsiString* runtimeHome) {
+LaunchFailure findPrivateRuntime(const char* launcherFolder, LaunchObserver* observer,
+                                 AnsiString* runtimeHome) {
   AnsiString home;
   bool present = false;
   if (!home.assign(launcherFolder) || !hasJavaLibrary(home.c_str(), observer, &present))
-    return false;
+    return LaunchFailure::noMemory();
   if (!present &&
       (!home.append(kPrivateRuntimeFolder) || !hasJavaLibrary(home.c_str(), observer, &present)))
-    return false;
+    return LaunchFailure::noMemory();
   if (present)
     *runtimeHome = static_cast<AnsiString&&>(home);
-  observeChoice(observer, steps::kPrivateRuntime, runtimeHome->c_str());
-  return true;
+  observe(observer, &LaunchObserver::privateRuntime, runtimeHome->c_str());
+  return LaunchFailure();
 }

@@ -25,12 +25,6 @@ RegistryKey openSubkeyForReading(const RegistryKey& parent, const char* name, RE
   return RegistryKey(key);
 }
 
-StringList listSubkeyNames(const RegistryKey& key) {
-  StringList names;
-  readSubkeyNames(key, &names);
-  return names;
-}
-
 bool readSubkeyNames(const RegistryKey& key, StringList* names) {
   names->clear();
   if (!key.valid())
@@ -49,34 +43,28 @@ bool readSubkeyNames(const RegistryKey& key, StringList* names) {
   return true;
 }
 
-bool readStringValue(const RegistryKey& key, const char* valueName, AnsiString* text) {
-  bool memoryShort = false;
-  return readStringValue(key, valueName, text, &memoryShort);
-}
-
 bool readStringValue(const RegistryKey& key, const char* valueName, AnsiString* text,
-                     bool* memoryShort) {
-  *memoryShort = false;
+                     bool* found) {
+  *found = false;
   if (!key.valid())
-    return false;
+    return true;
   DWORD size = 0;
   if (RegQueryValueExA(key.get(), valueName, nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS ||
       size == 0 || size > 0x7FFFFFFE)
-    return false;
+    return true;
   // The data need not end in a zero byte (REG_BINARY, a REG_SZ stored without
   // one): the buffer holds one more byte, which is set here, not by the API.
   AnsiString value;
   char* buffer = value.writableBuffer(static_cast<int>(size));
-  if (!buffer) {
-    *memoryShort = true;
+  if (!buffer)
     return false;
-  }
   DWORD read = size;
   if (RegQueryValueExA(key.get(), valueName, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer),
                        &read) != ERROR_SUCCESS)
-    return false;
+    return true;
   buffer[read] = '\0';
   value.adoptLength();
   *text = static_cast<AnsiString&&>(value);
+  *found = true;
   return true;
 }

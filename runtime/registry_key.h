@@ -23,23 +23,16 @@ RegistryKey openKeyForReading(HKEY hive, const char* path, REGSAM view);
 // where the full path from the hive would pass the ANSI functions' limit.
 RegistryKey openSubkeyForReading(const RegistryKey& parent, const char* name, REGSAM view);
 
-// The key's direct subkey names in the registry's order of enumeration; empty
-// for none. The first failing enumeration ends the list; a name that memory
-// cannot be had for empties it, since a list without it could crown a lower
-// version.
-StringList listSubkeyNames(const RegistryKey& key);
-// The same into `names` (emptied first), and false, the list empty, when
-// memory for a name ran short: a search across several keys must not take a
-// list without it for the whole.
+// The key's direct subkey names into `names` (emptied first), in the
+// registry's order of enumeration; empty for none. The first failing
+// enumeration ends the list. False, the list empty, when memory for a name
+// ran short: a list without it could crown a lower version.
 bool readSubkeyNames(const RegistryKey& key, StringList* names);
 
 // The value's data as text up to its first zero byte, whatever its type (never
-// expanded). False for none, a missing or empty value or a failed read; `text`
-// is then unchanged.
-bool readStringValue(const RegistryKey& key, const char* valueName, AnsiString* text);
-// The same, telling in `memoryShort` whether a false came from memory that
-// ran short rather than from the value.
+// expanded), and `found`; not found for none, a missing or empty value or a
+// failed read, `text` then unchanged. False only when memory ran short.
 bool readStringValue(const RegistryKey& key, const char* valueName, AnsiString* text,
-                     bool* memoryShort);
+                     bool* found);
 
 #endif  // PELLWORTH_RUNTIME_REGISTRY_KEY_H_

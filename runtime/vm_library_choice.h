@@ -5,13 +5,10 @@
 #include "common/launch_observer.h"
 
 // The first of bin\client, bin\server, bin\classic and bin\hotspot jvm.dll
-// present under `runtimeHome`, or "" when none is, or when memory for a path
-// ran short (never a later one in place of one that could not be looked at).
-AnsiString chooseVmLibrary(const char* runtimeHome, LaunchObserver* observer);
-
-// The same into `library` ("" when none is present), its probes told as
-// `step`'s; false when memory for a path ran short.
-bool findVmLibrary(const char* runtimeHome, const char* step, LaunchObserver* observer,
-                   AnsiString* library);
+// present under `runtimeHome` into `library` ("" when none is), its probes
+// told as `step`'s. False when memory for a path ran short: never a later
+// one in place of one that could not be looked at.
+bool chooseVmLibrary(const char* runtimeHome, LaunchStep step, LaunchObserver* observer,
+                     AnsiString* library);
 
 #endif  // PELLWORTH_RUNTIME_VM_LIBRARY_CHOICE_H_

@@ -2,17 +2,7 @@
 
 #include <new>
 
-#include "common/settings_file.h"
 #include "splash/splash_screen_window.h"
-
-void readSplashSettings(const char* settingsFile, const SettingTokens& tokens,
-                        LaunchObserver* observer,
-                        AnsiString* bitmapPath, bool* shadow) {
-  AnsiString shadowSetting;
-  readExpandedSetting(settingsFile, "Display", "Splash Screen", tokens, observer, bitmapPath);
-  readObservedSetting(settingsFile, "Display", "Splash Screen Shadow", observer, &shadowSetting);
-  *shadow = shadowSetting == "true";
-}
 
 SplashScreenWindow* showSplashScreen(const char* bitmapPath, bool shadow, HWND* window) {
   *window = nullptr;

@@ -3,18 +3,8 @@
 
 #include "base/ansi_string.h"
 #include "base/window_handle.h"
-#include "common/launch_observer.h"
-#include "common/setting_expansion.h"
 
 class SplashScreenWindow;
-
-// The "Display" settings of `settingsFile`: the bitmap's path as written,
-// its `tokens` expanded ("" for no splash), and whether a drop shadow is
-// asked for. The splash is optional: a value that memory cannot be had for
-// (to read or to expand) means no splash, or no shadow.
-void readSplashSettings(const char* settingsFile, const SettingTokens& tokens,
-                        LaunchObserver* observer,
-                        AnsiString* bitmapPath, bool* shadow);
 
 // Shows the bitmap at `bitmapPath` (not empty) centred and topmost, and
 // paints it. The window object, null only when memory for it ran short; its

@@ -16,13 +16,14 @@ jstring newJavaString(JNIEnv* env, const AnsiString& text);
 jobjectArray newJavaStringArray(JNIEnv* env, const StringList& list);
 
 // Finds `mainClass` (with slashes), calls its main with `arguments`, and
-// detaches the thread from `vm`. Message 12, 13 or 14, or silent where the
+// detaches the thread from `vm`. kMainClassString, kMainClassNotFound or
+// kMainMethodMissing, or silent where the
 // VM has described a pending exception on its error output (one that ended
 // main among them) or the thread could not leave the VM.
 LaunchFailure invokeMainClass(JavaVM* vm, JNIEnv* env, const AnsiString& mainClass,
                               const StringList& arguments);
 
-// Message 13, for a main class that the VM does not find; `name` as the VM
+// kMainClassNotFound, for a main class that the VM does not find; `name` as the VM
 // names it, in (modified) UTF-8, borrowed.
 LaunchFailure mainClassNotFound(const char* name);
 

@@ -5,7 +5,8 @@
 #include "common/launch_failure.h"
 
 // Loads the VM library at `path` (never to be freed) and finds its two
-// invocation entry points. Message 8, 9 or 10 when that fails.
+// invocation entry points. kVmLibraryLoad, kCreateJavaVmMissing or
+// kDefaultInitArgsMissing when that fails.
 LaunchFailure loadVmLibrary(const char* path, CreateJavaVmFunction* createJavaVm,
                             GetDefaultJavaVmInitArgsFunction* getDefaultJavaVmInitArgs);
 

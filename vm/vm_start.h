@@ -6,7 +6,7 @@
 #include "common/launch_failure.h"
 
 // Creates the VM with `vmOptions` through `createJavaVm`, into `javaVm` and
-// `jniEnv`. Message 11 when it is not created.
+// `jniEnv`. kCreateJavaVmFailed when it is not created.
 LaunchFailure startVm(CreateJavaVmFunction createJavaVm, const StringList& vmOptions,
                       JavaVM** javaVm, JNIEnv** jniEnv);
 

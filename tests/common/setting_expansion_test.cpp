@@ -19,15 +19,12 @@ struct Environment {
   std::vector<std::string> lookups;
 };
 
-VariableRead readFrom(void* context, const char* name, AnsiString* value) {
+bool readFrom(void* context, const char* name, AnsiString* value, bool* set) {
   Environment* environment = static_cast<Environment*>(context);
   environment->lookups.push_back(name);
   auto found = environment->variables.find(name);
-  if (found == environment->variables.end())
-    return VariableRead::kNotSet;
-  if (!value->assign(found->second.c_str(), static_cast<int>(found->second.size())))
-    return VariableRead::kNoMemory;
-  return VariableRead::kSet;
+  *set = found != environment->variables.end();
+  return !*set || value->assign(found->second.c_str(), static_cast<int>(found->second.size()));
 }
 
 SettingTokens tokensFor(Environment* environment) {
@@ -126,8 +123,8 @@ TEST(ExpandSettingValue, LooksUpOnlyNamesOtherThanTheFolder) {
   EXPECT_STREQ(other.c_str(), "C:\\Apps\\Tool\\%A%");
 }
 
-VariableRead noMemory(void*, const char*, AnsiString*) {
-  return VariableRead::kNoMemory;
+bool noMemory(void*, const char*, AnsiString*, bool*) {
+  return false;
 }
 
 TEST(ExpandSettingValue, AReaderWithoutMemoryFailsTheExpansion) {
@@ -148,19 +145,21 @@ TEST(ReadEnvironmentVariable, ReadsSetEmptyAndLongVariablesAndTellsAMissingOne) 
   SetEnvironmentVariableA("PELLWORTH_TEST_MISSING", nullptr);
   const struct {
     const char* name;
-    VariableRead read;
+    bool set;
     std::string value;
   } cases[] = {
-      {"PELLWORTH_TEST_SHORT", VariableRead::kSet, "C:\\Data Folder"},
-      {"pellworth_test_short", VariableRead::kSet, "C:\\Data Folder"},
-      {"PELLWORTH_TEST_EMPTY", VariableRead::kSet, ""},
-      {"PELLWORTH_TEST_LONG", VariableRead::kSet, longValue},
-      {"PELLWORTH_TEST_EDGE", VariableRead::kSet, std::string(256, 'e')},
-      {"PELLWORTH_TEST_MISSING", VariableRead::kNotSet, "unchanged"},
+      {"PELLWORTH_TEST_SHORT", true, "C:\\Data Folder"},
+      {"pellworth_test_short", true, "C:\\Data Folder"},
+      {"PELLWORTH_TEST_EMPTY", true, ""},
+      {"PELLWORTH_TEST_LONG", true, longValue},
+      {"PELLWORTH_TEST_EDGE", true, std::string(256, 'e')},
+      {"PELLWORTH_TEST_MISSING", false, "unchanged"},
   };
   for (const auto& c : cases) {
     AnsiString value("unchanged");
-    EXPECT_EQ(readEnvironmentVariable(c.name, &value), c.read) << c.name;
+    bool set = !c.set;
+    EXPECT_TRUE(readEnvironmentVariable(c.name, &value, &set)) << c.name;
+    EXPECT_EQ(set, c.set) << c.name;
     EXPECT_EQ(std::string(value.c_str()), c.value) << c.name;
   }
   SetEnvironmentVariableA("PELLWORTH_TEST_SHORT", nullptr);

@@ -15,6 +15,7 @@
 #include "runtime/registry_key.h"
 #include "runtime/version_requirement.h"
 #include "tests/support/child_test.h"
+#include "tests/support/fake_host.h"
 #include "tests/support/message_box_watcher.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/string_items.h"
@@ -106,11 +107,9 @@ TEST(ReadLaunchSettings, TheClassPathComesFirstAndTheParametersFollowInOrder) {
 }
 
 // One variable, LOGS, holding a space.
-VariableRead readLogs(void*, const char* name, AnsiString* value) {
-  if (std::string(name) != "LOGS")
-    return VariableRead::kNotSet;
-  return value->assign("C:\\Users\\Ann Lee\\logs") ? VariableRead::kSet
-                                                      : VariableRead::kNoMemory;
+bool readLogs(void*, const char* name, AnsiString* value, bool* set) {
+  *set = std::string(name) == "LOGS";
+  return !*set || value->assign("C:\\Users\\Ann Lee\\logs");
 }
 
 // The parameters are split after expansion: a space from a variable splits
@@ -287,33 +286,14 @@ TEST(ReadLaunchSettings, StopsAtTheFirstMissingSettingWithItsMessage) {
   }
 }
 
-// The launch as this process plans it, up to the runtime: the real module
-// path, no arguments, an empty environment, no splash, no VM library loaded.
-class PlanOnlyHost final : public LaunchHost {
- public:
-  bool readArguments(StringList*) override { return true; }
-  LaunchFailure readModulePath(AnsiString* path) override { return getModulePath(path); }
-  VariableRead readEnvironmentVariable(const char*, AnsiString*) override {
-    return VariableRead::kNotSet;
-  }
-  REGSAM registryView() override { return kOwnRegistryView; }
-  unsigned short launcherMachine() override { return kOwnMachine; }
-  bool wantsSplash() override { return true; }
-  SplashScreenWindow* showSplash(const char*, bool, HWND* window) override {
-    *window = nullptr;
-    return nullptr;
-  }
-  LaunchFailure loadVmLibrary(const char*, CreateJavaVmFunction*,
-                              GetDefaultJavaVmInitArgsFunction*) override {
-    return LaunchFailure::silent();
-  }
-};
-
 // Runs only in a copy of this exe (see below): the plan reads the settings
 // beside the copy. The main class is read before any runtime is looked for,
 // whatever runtimes this machine has.
 TEST(LaunchSettingsInCopy, DISABLED_ReadsTheFileBesideTheExe) {
-  PlanOnlyHost host;
+  // The real module path, no arguments, an empty environment, no VM library
+  // loaded.
+  FakeHost host;
+  host.loadError = ERROR_MOD_NOT_FOUND;
   LaunchContext context;
   LaunchFailure failure = planLaunch(host, nullptr, context);
   const char* expected = std::getenv("PELLWORTH_EXPECTED_MAIN_CLASS");

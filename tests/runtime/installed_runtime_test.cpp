@@ -9,40 +9,13 @@
 #include "gtest/gtest.h"
 #include "tests/support/code_page.h"
 #include "tests/support/jvm_double.h"
+#include "tests/support/recording_observer.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_registry.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
-
-// Each candidate as the search tells it: "<origin> <verdict>", and its choice.
-class CandidateRecorder final : public LaunchObserver {
- public:
-  void setting(const char*, const char*, const char*) override {}
-  void value(const char* step, const char* name, const char* value) override {
-    EXPECT_STREQ(step, steps::kInstalledRuntime);
-    if (std::string(name) == "verdict")
-      verdict_ = value;
-  }
-  void probe(const char* step, const char*, bool) override {
-    EXPECT_STREQ(step, steps::kInstalledRuntime);
-  }
-  void candidate(const char* step, const char* name, const JavaVersion&, bool) override {
-    EXPECT_STREQ(step, steps::kInstalledRuntime);
-    candidates.push_back(std::string(name) + " " + verdict_);
-  }
-  void choice(const char* step, const char* chosen) override {
-    EXPECT_STREQ(step, steps::kInstalledRuntime);
-    choices.push_back(chosen);
-  }
-
-  Strings candidates;
-  Strings choices;
-
- private:
-  std::string verdict_;
-};
 
 struct Result {
   bool completed = false;
@@ -57,13 +30,13 @@ Result search(const std::string& javaHome, const std::string& path,
                                   javaHome.c_str(), path.c_str()};
   for (int& component : input.maximum.components)
     component = kOpenVersionComponent;
-  CandidateRecorder recorder;
+  RecordingObserver recorder;
   AnsiString home;
   Result result;
-  result.completed = findInstalledRuntime(input, &recorder, &home);
+  result.completed = !findInstalledRuntime(input, &recorder, &home).failed();
   result.home = home.c_str();
-  result.candidates = recorder.candidates;
-  result.choices = recorder.choices;
+  result.candidates = recorder.lines("installedCandidate");
+  result.choices = recorder.lines("installedChoice");
   return result;
 }
 

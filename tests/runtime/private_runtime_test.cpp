@@ -9,6 +9,7 @@
 #include "common/error_report.h"
 #include "common/module_path.h"
 #include "common/path_exists.h"
+#include "tests/support/recording_observer.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -23,43 +24,26 @@ void makeEntries(const TempFolder& folder, const std::vector<std::string>& entri
   }
 }
 
-// Every probe that the lookup tells, and what it settled on.
-class ProbeRecorder final : public LaunchObserver {
- public:
-  void setting(const char*, const char*, const char*) override {}
-  void value(const char*, const char*, const char*) override {}
-  void probe(const char* step, const char* path, bool present) override {
-    probes.push_back(std::string(step) + " " + path + (present ? " present" : " absent"));
-  }
-  void candidate(const char*, const char*, const JavaVersion&, bool) override {}
-  void choice(const char* step, const char* chosen) override {
-    choices.push_back(std::string(step) + " " + chosen);
-  }
-
-  std::vector<std::string> probes;
-  std::vector<std::string> choices;
-};
-
 TEST(FindPrivateRuntime, JoinsTheFolderAndTheMarkAsTheyStand) {
   TempFolder folder;
   folder.write("bin\\java.dll", "");
-  ProbeRecorder found;
+  RecordingObserver found;
   AnsiString home;
-  EXPECT_TRUE(findPrivateRuntime(folder.path().c_str(), &found, &home));
+  EXPECT_FALSE(findPrivateRuntime(folder.path().c_str(), &found, &home).failed());
   EXPECT_STREQ(home.c_str(), folder.path().c_str());
   using Lines = std::vector<std::string>;
-  EXPECT_EQ(found.probes, Lines({"privateRuntime " + folder.file("bin\\java.dll") + " present"}));
-  EXPECT_EQ(found.choices, Lines({"privateRuntime " + folder.path()}));
+  EXPECT_EQ(found.lines("probe"), Lines({"privateRuntime " + folder.file("bin\\java.dll") + " present"}));
+  EXPECT_EQ(found.lines("privateRuntime"), Lines({folder.path()}));
   // No separator is inserted: without its backslash the folder is another path.
   std::string withoutBackslash = folder.path().substr(0, folder.path().size() - 1);
-  ProbeRecorder missed;
+  RecordingObserver missed;
   AnsiString none;
-  EXPECT_TRUE(findPrivateRuntime(withoutBackslash.c_str(), &missed, &none));
+  EXPECT_FALSE(findPrivateRuntime(withoutBackslash.c_str(), &missed, &none).failed());
   EXPECT_STREQ(none.c_str(), "");
   const std::string looked = "privateRuntime " + withoutBackslash;
-  EXPECT_EQ(missed.probes,
+  EXPECT_EQ(missed.lines("probe"),
             Lines({looked + "bin\\java.dll absent", looked + "jre\\bin\\java.dll absent"}));
-  EXPECT_EQ(missed.choices, Lines({"privateRuntime "}));
+  EXPECT_EQ(missed.lines("privateRuntime"), Lines({""}));
 }
 
 struct RuntimeCase {
@@ -85,7 +69,7 @@ TEST(FindRuntimeUnder, TheLauncherFolderThenItsJreSubfolder) {
     TempFolder folder;
     makeEntries(folder, c.entries);
     AnsiString home;
-    EXPECT_TRUE(findPrivateRuntime(folder.path().c_str(), nullptr, &home));
+    EXPECT_FALSE(findPrivateRuntime(folder.path().c_str(), nullptr, &home).failed());
     EXPECT_STREQ(home.c_str(), c.home ? folder.file(c.home).c_str() : "");
   }
 }
@@ -106,7 +90,7 @@ TEST(FindPrivateRuntime, ProbesBesideTheRunningExecutable) {
   ASSERT_FALSE(pathExists((expectedFolder + "bin\\java.dll").c_str()));
   ASSERT_FALSE(pathExists((expectedFolder + "jre\\bin\\java.dll").c_str()));
   AnsiString home;
-  EXPECT_TRUE(findPrivateRuntime(folder.c_str(), nullptr, &home));
+  EXPECT_FALSE(findPrivateRuntime(folder.c_str(), nullptr, &home).failed());
   EXPECT_TRUE(home.empty());
 }
 

@@ -8,6 +8,7 @@
 
 #include "gtest/gtest.h"
 #include "runtime/registry_key.h"
+#include "tests/support/recording_observer.h"
 #include "tests/support/test_registry.h"
 #include "tests/support/code_page.h"
 
@@ -33,34 +34,6 @@ JavaVersion maximum(const char* text) {
 std::string homeOf(const char* name) {
   return std::string("C:\\Java\\jre") + name;
 }
-
-// The lookup as it tells it: each candidate weighed, the name chosen, and
-// whether its home was read.
-class LookupRecorder final : public LaunchObserver {
- public:
-  void setting(const char*, const char*, const char*) override {}
-  void value(const char*, const char*, const char*) override {}
-  void probe(const char* step, const char* path, bool present) override {
-    EXPECT_STREQ(step, "registeredRuntime");
-    EXPECT_STREQ(path, "JavaHome");
-    homeRead = present ? "read" : "not read";
-  }
-  void candidate(const char* step, const char* name, const JavaVersion&, bool eligible) override {
-    EXPECT_STREQ(step, "registeredRuntime");
-    candidates.push_back(name);
-    if (eligible)
-      eligibles.push_back(name);
-  }
-  void choice(const char* step, const char* chosen) override {
-    EXPECT_STREQ(step, "registeredRuntime");
-    choices.push_back(chosen);
-  }
-
-  std::vector<std::string> candidates;
-  std::vector<std::string> eligibles;
-  std::vector<std::string> choices;
-  std::string homeRead = "not looked for";
-};
 
 struct RangeCase {
   const char* minimum;
@@ -90,31 +63,47 @@ TEST(FindRegisteredRuntime, TakesTheHighestNameInsideTheRange) {
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(std::string(c.minimum) + " to " + c.maximum);
     AnsiString home;
-    LookupRecorder lookup;
-    EXPECT_EQ(findRegisteredRuntime(kOwnRegistryView, minimum(c.minimum), maximum(c.maximum),
-                                    &lookup, &home),
-              c.chosen != nullptr);
+    RecordingObserver lookup;
+    bool chosen = false;
+    EXPECT_FALSE(findRegisteredRuntime(kOwnRegistryView, minimum(c.minimum), maximum(c.maximum),
+                                       &lookup, &home, &chosen)
+                     .failed());
+    EXPECT_EQ(chosen, c.chosen != nullptr);
     EXPECT_EQ(home.c_str(), c.chosen ? homeOf(c.chosen) + "\\" : std::string());
 
     // The lookup as told comes to the same runtime: every name weighed, the
     // chosen one among the eligible, its home read.
-    EXPECT_EQ(lookup.candidates,
-              std::vector<std::string>({"1.6", "1.6.0_45", "1.8", "1.8.0_291"}));
-    EXPECT_EQ(lookup.choices, std::vector<std::string>({c.chosen ? c.chosen : ""}));
+    std::vector<std::string> names;
+    std::vector<std::string> eligibles;
+    for (const std::string& line : lookup.lines("registeredCandidate")) {
+      names.push_back(line.substr(0, line.find(' ')));
+      if (line.size() > 3 && line.compare(line.size() - 3, 3, " in") == 0)
+        eligibles.push_back(names.back());
+    }
+    EXPECT_EQ(names, std::vector<std::string>({"1.6", "1.6.0_45", "1.8", "1.8.0_291"}));
+    EXPECT_EQ(lookup.lines("registeredChoice"),
+              std::vector<std::string>({c.chosen ? c.chosen : ""}));
     if (c.chosen) {
-      EXPECT_NE(std::find(lookup.eligibles.begin(), lookup.eligibles.end(), c.chosen),
-                lookup.eligibles.end());
-      EXPECT_EQ(lookup.homeRead, "read");
+      EXPECT_NE(std::find(eligibles.begin(), eligibles.end(), c.chosen), eligibles.end());
+      EXPECT_EQ(lookup.lines("registeredHome"), std::vector<std::string>({"present"}));
     } else {
-      EXPECT_TRUE(lookup.eligibles.empty());
-      EXPECT_EQ(lookup.homeRead, "not looked for");
+      EXPECT_TRUE(eligibles.empty());
+      EXPECT_TRUE(lookup.lines("registeredHome").empty());
     }
   }
 }
 
 // Finds the runtime with no lower limit and no upper limit.
 bool findAny(AnsiString* home) {
-  return findRegisteredRuntime(kOwnRegistryView, JavaVersion(), maximum("any"), nullptr, home);
+  bool chosen = false;
+  AnsiString found;
+  EXPECT_FALSE(findRegisteredRuntime(kOwnRegistryView, JavaVersion(), maximum("any"), nullptr,
+                                     &found, &chosen)
+                   .failed());
+  if (found.empty())
+    return false;
+  *home = static_cast<AnsiString&&>(found);
+  return true;
 }
 
 // Wine enumerates in alphabetical order, so 1.8.0.291 comes before 1.8.0_291
@@ -126,7 +115,9 @@ TEST(FindRegisteredRuntime, OfEqualVersionsTheFirstEnumeratedWins) {
     registry.addRuntime("1.8", homeOf("1.8").c_str());
     registry.addRuntime(underscoreFirst ? "1.8.0_291" : "1.8.0.291", "C:\\first");
     registry.addRuntime(underscoreFirst ? "1.8.0.291" : "1.8.0_291", "C:\\second");
-    StringList names = listSubkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView));
+    StringList names;
+    ASSERT_TRUE(
+        readSubkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView), &names));
     ASSERT_EQ(names.count(), 3);
     ASSERT_STREQ(names.at(1).c_str(), "1.8.0.291");
     AnsiString home;

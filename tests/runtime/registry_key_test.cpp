@@ -7,6 +7,20 @@
 
 namespace {
 
+// The names, expecting no memory shortage.
+StringList subkeyNames(const RegistryKey& key) {
+  StringList names;
+  EXPECT_TRUE(readSubkeyNames(key, &names));
+  return names;
+}
+
+// Whether the value was found, expecting no memory shortage.
+bool valueText(const RegistryKey& key, const char* name, AnsiString* text) {
+  bool found = false;
+  EXPECT_TRUE(readStringValue(key, name, text, &found));
+  return found;
+}
+
 std::string subkeyPath(const char* name) {
   return std::string(TestRuntimeRegistry::kRootPath) + "\\" + name;
 }
@@ -42,7 +56,7 @@ TEST(RegistryKey, MovesOwnership) {
   EXPECT_FALSE(second.valid());
   EXPECT_EQ(third.get(), handle);
   // Still a working key after the moves.
-  EXPECT_EQ(listSubkeyNames(third).count(), 0);
+  EXPECT_EQ(subkeyNames(third).count(), 0);
 }
 
 std::string listed(const StringList& names) {
@@ -59,14 +73,14 @@ TEST(ListSubkeyNames, ListsDirectSubkeysInTheRegistryOrder) {
   for (const char* name : {"1.8.0_291", "1.6", "1.8.0.291", "Beta", "1.10", "alpha"})
     registry.addRuntime(name, "C:\\Java\\");
   registry.addRuntime("1.6\\Nested", nullptr);
-  EXPECT_EQ(listed(listSubkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView))),
+  EXPECT_EQ(listed(subkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView))),
             "1.10,1.6,1.8.0.291,1.8.0_291,alpha,Beta");
 }
 
 TEST(ListSubkeyNames, EmptyForAnAbsentOrEmptyKey) {
   TestRuntimeRegistry registry;
-  EXPECT_TRUE(listSubkeyNames(RegistryKey()).empty());
-  EXPECT_TRUE(listSubkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView)).empty());
+  EXPECT_TRUE(subkeyNames(RegistryKey()).empty());
+  EXPECT_TRUE(subkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView)).empty());
 }
 
 TEST(ListSubkeyNames, TakesNamesOfTheLongestLengthAndAThousandKeys) {
@@ -77,7 +91,7 @@ TEST(ListSubkeyNames, TakesNamesOfTheLongestLengthAndAThousandKeys) {
   for (int i = 0; i < 1000; ++i)
     registry.addRuntime("k" + std::to_string(1000 + i), nullptr);
 
-  StringList names = listSubkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView));
+  StringList names = subkeyNames(openKeyForReading(TestRuntimeRegistry::kRootPath, kOwnRegistryView));
   ASSERT_EQ(names.count(), 1001);
   EXPECT_EQ(names.at(0).c_str(), longest);
   EXPECT_STREQ(names.at(1).c_str(), "k1000");
@@ -111,7 +125,7 @@ TEST(ReadStringValue, TakesTheBytesOfAnyTypeUpToTheFirstZero) {
     SCOPED_TRACE(c.what);
     registry.setValue("values", "Value", c.type, c.bytes);
     AnsiString text("before");
-    EXPECT_TRUE(readStringValue(openKeyForReading(subkeyPath("values").c_str(), kOwnRegistryView), "Value", &text));
+    EXPECT_TRUE(valueText(openKeyForReading(subkeyPath("values").c_str(), kOwnRegistryView), "Value", &text));
     EXPECT_STREQ(text.c_str(), c.text);
   }
 }
@@ -124,11 +138,11 @@ TEST(ReadStringValue, LeavesTheTextUnchangedWhenNothingIsRead) {
   ASSERT_TRUE(key.valid());
   for (const char* name : {"Empty", "JavaHome"}) {
     AnsiString text("before");
-    EXPECT_FALSE(readStringValue(key, name, &text)) << name;
+    EXPECT_FALSE(valueText(key, name, &text)) << name;
     EXPECT_STREQ(text.c_str(), "before") << name;
   }
   AnsiString text("before");
-  EXPECT_FALSE(readStringValue(RegistryKey(), "Other", &text));
+  EXPECT_FALSE(valueText(RegistryKey(), "Other", &text));
   EXPECT_STREQ(text.c_str(), "before");
 }
 

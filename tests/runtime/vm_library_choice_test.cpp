@@ -37,7 +37,8 @@ TEST(ChooseVmLibrary, TakesTheFirstVariantPresent) {
       else
         folder.write("jre\\" + entry, "x");
     }
-    AnsiString chosen = chooseVmLibrary(home.c_str(), nullptr);
+    AnsiString chosen;
+    EXPECT_TRUE(chooseVmLibrary(home.c_str(), LaunchStep::kVmLibrary, nullptr, &chosen));
     EXPECT_STREQ(chosen.c_str(), c.chosen ? (home + c.chosen).c_str() : "")
         << "with " << c.entries.size() << " entries, first "
         << (c.entries.empty() ? "none" : c.entries[0]);

@@ -3,6 +3,7 @@
 #include <stdint.h>
 
 #include "splash/gdi_objects.h"
+#include "config/display_settings.h"
 #include "splash/splash_screen.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "base/app_module.h"
 #include "launcher/launch_sequence.h"
+#include "config/display_settings.h"
 #include "splash/splash_screen.h"
 
 int main(int argc, char** argv) {

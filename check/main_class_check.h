@@ -1,0 +1,25 @@
+#ifndef PELLWORTH_CHECK_MAIN_CLASS_CHECK_H_
+#define PELLWORTH_CHECK_MAIN_CLASS_CHECK_H_
+
+#include <string>
+
+#include "check/check_report.h"
+#include "check/findings.h"
+
+// How the VM phase ends for the main class.
+enum class MainClassOutcome : unsigned char {
+  kMainFound,      // main(String[]) is there to be called
+  kClassNotFound,  // the VM does not find or load the class
+  kNoMainMethod,   // NoSuchMethodError, a silent end
+};
+
+// Walks `classPath` (the VM's, ';'-separated) as the VM's system class loader
+// would for `mainClass` (slashed) and its superclasses up to the one that
+// declares a static main, reading each class file; `runtimeRelease` is the
+// runtime's JAVA_VERSION ("" when unknown), against which class-file versions
+// are held. Fills `report` and adds its problems and notes.
+MainClassOutcome checkMainClass(const std::string& classPath, const std::string& mainClass,
+                                const std::string& runtimeRelease, MainClassReport* report,
+                                Findings* findings);
+
+#endif  // PELLWORTH_CHECK_MAIN_CLASS_CHECK_H_

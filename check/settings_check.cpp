@@ -1,0 +1,81 @@
+#include "check/settings_check.h"
+
+#include <windows.h>
+
+#include "base/ascii.h"
+#include "check/file_data.h"
+#include "check/text_encoding.h"
+#include "config/settings_schema.h"
+
+namespace {
+
+// The value of `name` as the settings file holds it, before the profile
+// function drops the quotes around a whole value (a section's lines come as
+// they are); "" without one.
+std::string valueAsWritten(const std::string& settingsFile, const SettingName& name) {
+  std::vector<char> buffer(1 << 16);
+  DWORD count = 0;
+  for (;;) {
+    count = GetPrivateProfileSectionA(name.section, buffer.data(),
+                                      static_cast<DWORD>(buffer.size()), settingsFile.c_str());
+    // size - 2 means the lines may have been cut off.
+    if (count + 2 < buffer.size() || buffer.size() >= (1u << 26))
+      break;
+    buffer.resize(buffer.size() * 2);
+  }
+  std::string lines(buffer.data(), count);
+  std::string wanted = lowerAscii(std::string(name.key)) + "=";
+  for (size_t at = 0; at < lines.size();) {
+    size_t end = lines.find('\0', at);
+    if (end == std::string::npos)
+      end = lines.size();
+    std::string line = lines.substr(at, end - at);
+    at = end + 1;
+    if (lowerAscii(line.substr(0, wanted.size())) == wanted)
+      return line.substr(wanted.size());
+  }
+  return std::string();
+}
+
+}  // namespace
+
+bool checkSettingsFileFound(const PlanRecord& plan, Findings* findings) {
+  if (plan.settingsFile.empty())
+    return false;
+  bool found = isFile(plan.settingsFile);
+  if (!found)
+    findings->problem(FindingKind::kSettingsMissing, "no settings file " + plan.settingsFile);
+  return found;
+}
+
+void checkSettingsText(const PlanRecord& plan, const std::vector<std::string>& vmOptions,
+                       Findings* findings) {
+  // A value that is nothing but one quoted text loses its quotes as it is
+  // read, and then splits at its spaces, also at one that a variable brings.
+  const SettingFact* parameters = plan.setting(settings::kVmParameters);
+  if (parameters && parameters->value.find_first_of(" %") != std::string::npos) {
+    std::string written = valueAsWritten(plan.settingsFile, settings::kVmParameters);
+    if (written.size() >= 2 && (written[0] == '"' || written[0] == '\'') &&
+        written.back() == written[0] && written.substr(1, written.size() - 2) == parameters->value)
+      findings->note(FindingKind::kQuotedValue,
+                     "Virtual Machine Parameters " + written +
+                         " is read without its outer quotes, so it splits at each space in it "
+                         "or in a %NAME% it holds; begin it with another option, as in "
+                         "-Xmx256m " + written);
+  }
+
+  // The first option is the class path, whole; the others come from the split.
+  for (size_t i = 1; i < vmOptions.size(); ++i) {
+    if (vmOptions[i].find('"') != std::string::npos)
+      findings->problem(FindingKind::kVmOptionQuote,
+                        "VM option " + vmOptions[i] +
+                            " holds a double quote that does not start it: the quote is passed "
+                            "on and a space in it splits the option");
+  }
+  Bytes bytes;
+  if (!plan.settingsFile.empty() && readWholeFile(plan.settingsFile, &bytes, 16 << 20) &&
+      looksLikeUtf8(bytes))
+    findings->problem(FindingKind::kUtf8Settings,
+                      plan.settingsFile +
+                          " is saved as UTF-8; the launcher reads it in the ANSI code page");
+}

@@ -1,0 +1,20 @@
+#ifndef PELLWORTH_CHECK_SETTINGS_CHECK_H_
+#define PELLWORTH_CHECK_SETTINGS_CHECK_H_
+
+#include <string>
+#include <vector>
+
+#include "check/findings.h"
+#include "check/plan_record.h"
+
+// Whether the settings file that the plan named exists (a problem when not).
+bool checkSettingsFileFound(const PlanRecord& plan, Findings* findings);
+
+// What the settings file's text does to the launch that its author may not
+// expect: a VM parameters value read without its outer quotes, quotes inside
+// the options as the VM gets them (`vmOptions`, the class path first), a file
+// saved as UTF-8.
+void checkSettingsText(const PlanRecord& plan, const std::vector<std::string>& vmOptions,
+                       Findings* findings);
+
+#endif  // PELLWORTH_CHECK_SETTINGS_CHECK_H_
