@@ -2,6 +2,8 @@
 
 #include <stdint.h>
 
+#include "brand/utf8.h"
+
 namespace {
 
 const uint32_t kFixedSignature = 0xFEEF04BD;
@@ -12,24 +14,6 @@ uint32_t le16At(const std::string& b, size_t at) {
 
 uint32_t le32At(const std::string& b, size_t at) {
   return le16At(b, at) | (le16At(b, at + 2) << 16);
-}
-
-void appendUtf8(std::string* text, uint32_t code) {
-  if (code < 0x80) {
-    *text += static_cast<char>(code);
-  } else if (code < 0x800) {
-    *text += static_cast<char>(0xC0 | (code >> 6));
-    *text += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    *text += static_cast<char>(0xE0 | (code >> 12));
-    *text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    *text += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    *text += static_cast<char>(0xF0 | (code >> 18));
-    *text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    *text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    *text += static_cast<char>(0x80 | (code & 0x3F));
-  }
 }
 
 // A node of a version resource: wLength, wValueLength, wType, its key in
@@ -47,26 +31,20 @@ size_t aligned(size_t at) {
   return (at + 3) & ~static_cast<size_t>(3);
 }
 
-// UTF-16 from `at` up to a zero unit or `end`; `after` is past the zero.
+// UTF-16 from `at` up to a zero unit or `end`, as UTF-8; `after` is past
+// the zero.
 std::string utf16At(const std::string& b, size_t at, size_t end, size_t* after) {
-  std::string text;
+  std::u16string units;
   while (at + 2 <= end) {
     uint32_t unit = le16At(b, at);
     at += 2;
     if (unit == 0)
       break;
-    if (unit >= 0xD800 && unit <= 0xDBFF && at + 2 <= end) {
-      uint32_t low = le16At(b, at);
-      if (low >= 0xDC00 && low <= 0xDFFF) {
-        at += 2;
-        unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-      }
-    }
-    appendUtf8(&text, unit);
+    units.push_back(static_cast<char16_t>(unit));
   }
   if (after)
     *after = at;
-  return text;
+  return utf16ToUtf8(units.c_str());
 }
 
 bool nodeAt(const std::string& b, size_t at, size_t limit, VersionNode* node) {
