@@ -6,8 +6,9 @@
 # make fuzz     runs every reader's fuzz target for FUZZ_SECONDS (default 180)
 #               each, FUZZ_JOBS (default 1) at a time (see README)
 # make bench    measures start-up cost and size of both launchers
-# make dist     packs both launchers, their check tools, the packager's guide,
-#               the licence and the sample into one zip, with SHA256SUMS;
+# make dist     packs both launchers, their check tools, the branding tool
+#               (Windows, Linux, sources), the packager's guide, the licence
+#               and the sample into one zip, with SHA256SUMS;
 #               signs the exes when given SIGN_... (see below)
 # ARCH=win32 or ARCH=win64 limits make (and make demo) to one architecture;
 # check, bench and dist always take both.
@@ -138,9 +139,9 @@ demo: $(BUILD_ARCHES)
 bench: $(ARCHES) native
 	@bash cmake/bench.sh $(BUILD) $(NATIVE_BUILD)
 
-dist: $(ARCHES)
+dist: $(ARCHES) native
 	@env $(foreach v,$(SIGN_VARIABLES),$(v)="$$PELLWORTH_$(v)") \
-	  bash cmake/dist.sh $(BUILD)/win32 $(BUILD)/win64 $(BUILD)/dist
+	  bash cmake/dist.sh $(BUILD)/win32 $(BUILD)/win64 $(NATIVE_BUILD) $(BUILD)/dist
 
 clean:
 	rm -rf $(BUILD)

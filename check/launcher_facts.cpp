@@ -5,7 +5,7 @@
 #include "check/class_path.h"
 #include "check/file_data.h"
 #include "check/pe_image.h"
-#include "common/error_report.h"
+#include "common/download_page.h"
 #include "common/module_path.h"
 
 namespace {
@@ -60,8 +60,12 @@ bool readLauncherFacts(const std::string& launcher, LauncherFacts* facts, std::s
   facts->signedImage = image.signedImage;
   facts->hasManifest = !image.manifest.empty();
   facts->dpi = dpiAwarenessOfManifest(image.manifest);
-  // A build of its own DOWNLOAD_PAGE ends the not-found message with it.
-  facts->downloadPage = text(downloadPageOfImage(bytes.data(), bytes.size()));
+  // The exe's download page resource ends the not-found message; without
+  // one that a build writes, the launcher names the default page.
+  const std::string& page = image.downloadPage;
+  if (isDownloadPage(reinterpret_cast<const unsigned char*>(page.data()), page.size()))
+    facts->downloadPage = page;
+  facts->brand = readLauncherBrand(image.versionInfo, image.iconGroup, image.manifest);
 
   AnsiString modulePath;
   bool known = !ansiModulePathOf(facts->path.c_str(), static_cast<int>(facts->path.size()),

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "check/dpi_awareness.h"
+#include "check/launcher_brand.h"
 
 enum class LauncherKind : unsigned char {
   kGui,
@@ -25,7 +26,8 @@ struct LauncherFacts {
   bool signedImage = false;  // carries an Authenticode signature (not verified)
   bool hasManifest = false;
   DpiAwareness dpi;          // what the manifest declares about DPI
-  std::string downloadPage;  // what its not-found message names, "" when not found in it
+  std::string downloadPage;  // its download page resource, "" without one that a build writes
+  LauncherBrand brand;       // its version details, icon and manifest identity
 };
 
 // The facts of the launcher at `launcher` (as given, against the current

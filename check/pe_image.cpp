@@ -1,5 +1,7 @@
 #include "check/pe_image.h"
 
+#include "common/download_page.h"
+
 namespace {
 
 // Where the optional header keeps the subsystem, in PE32 and PE32+ alike.
@@ -12,6 +14,8 @@ const uint32_t kImportDirectory = 1;
 const uint32_t kResourceDirectory = 2;
 const uint32_t kManifestResourceType = 24;  // RT_MANIFEST
 const uint32_t kProcessManifestId = 1;      // the one the loader reads for an exe
+const uint32_t kVersionResourceType = 16;   // RT_VERSION, number 1
+const uint32_t kIconGroupResourceType = 14; // RT_GROUP_ICON
 const uint32_t kSubdirectoryFlag = 0x80000000u;
 const uint32_t kCertificateDirectory = 4;
 const uint32_t kCertificateRevision2 = 0x0200;
@@ -110,10 +114,32 @@ bool readExports(const Image& image, uint32_t rva, std::vector<std::string>* exp
   return true;
 }
 
+// A resource's name or type: a number, or (when `name` is set) an ASCII name.
+struct ResourceKey {
+  uint32_t id;
+  const char* name;
+};
+
+bool isNamed(const Image& image, uint64_t base, uint32_t word, const char* name) {
+  uint64_t at = base + (word & ~kSubdirectoryFlag);
+  if (!image.has(at, 2))
+    return false;
+  uint32_t length = le16(image.at(at));
+  if (!image.has(at + 2, 2ull * length))
+    return false;
+  const uint8_t* units = image.at(at + 2);
+  uint32_t i = 0;
+  for (; i < length && name[i]; ++i) {
+    if (le16(units + 2 * i) != static_cast<unsigned char>(name[i]))
+      return false;
+  }
+  return i == length && !name[i];
+}
+
 // The entry of a resource directory, at `directory` (an offset into the
-// resource section that starts at `base`), for the numbered resource `id`, or
-// the first entry when `id` is 0; its offset word in `target`.
-bool resourceEntry(const Image& image, uint64_t base, uint64_t directory, uint32_t id,
+// resource section that starts at `base`), for `key`, or the first entry
+// when `key` is the number 0; its offset word in `target`.
+bool resourceEntry(const Image& image, uint64_t base, uint64_t directory, ResourceKey key,
                    uint32_t* target) {
   if (!image.has(base + directory, 16))
     return false;
@@ -124,9 +150,13 @@ bool resourceEntry(const Image& image, uint64_t base, uint64_t directory, uint32
   if (!image.has(entries, 8ull * (named + numbered)))
     return false;
   // Named entries come first; numbered ones follow, in rising order.
-  for (uint32_t i = id ? named : 0; i < named + numbered; ++i) {
+  uint32_t first = key.name || key.id == 0 ? 0 : named;
+  uint32_t end = key.name ? named : named + numbered;
+  for (uint32_t i = first; i < end; ++i) {
     const uint8_t* entry = image.at(entries + 8ull * i);
-    if (id == 0 || le32(entry) == id) {
+    bool match = key.name ? isNamed(image, base, le32(entry), key.name)
+                          : key.id == 0 || le32(entry) == key.id;
+    if (match) {
       *target = le32(entry + 4);
       return true;
     }
@@ -134,26 +164,26 @@ bool resourceEntry(const Image& image, uint64_t base, uint64_t directory, uint32
   return false;
 }
 
-// Manifest 1 by type, number and first language, as the loader finds it;
+// A resource by type, name and first language, as the loader finds it;
 // false when there is none or it lies outside the file.
-bool readManifest(const Image& image, uint32_t rva, std::string* manifest) {
+bool readResource(const Image& image, uint32_t rva, ResourceKey type, ResourceKey name,
+                  std::string* data) {
   uint64_t base;
   if (!image.offsetOf(rva, &base))
     return false;
-  uint32_t type, number, language;
-  if (!resourceEntry(image, base, 0, kManifestResourceType, &type) ||
-      !(type & kSubdirectoryFlag) ||
-      !resourceEntry(image, base, type & ~kSubdirectoryFlag, kProcessManifestId, &number) ||
-      !(number & kSubdirectoryFlag) ||
-      !resourceEntry(image, base, number & ~kSubdirectoryFlag, 0, &language) ||
+  uint32_t typeWord, nameWord, language;
+  if (!resourceEntry(image, base, 0, type, &typeWord) || !(typeWord & kSubdirectoryFlag) ||
+      !resourceEntry(image, base, typeWord & ~kSubdirectoryFlag, name, &nameWord) ||
+      !(nameWord & kSubdirectoryFlag) ||
+      !resourceEntry(image, base, nameWord & ~kSubdirectoryFlag, {0, nullptr}, &language) ||
       (language & kSubdirectoryFlag) || !image.has(base + language, 16))
     return false;
-  const uint8_t* data = image.at(base + language);
+  const uint8_t* entry = image.at(base + language);
   uint64_t offset;
-  uint32_t size = le32(data + 4);
-  if (!image.offsetOf(le32(data), &offset) || !image.has(offset, size) || size > (1u << 20))
+  uint32_t size = le32(entry + 4);
+  if (!image.offsetOf(le32(entry), &offset) || !image.has(offset, size) || size > (1u << 20))
     return false;
-  manifest->assign(reinterpret_cast<const char*>(image.at(offset)), size);
+  data->assign(reinterpret_cast<const char*>(image.at(offset)), size);
   return true;
 }
 
@@ -236,8 +266,14 @@ bool readPeImage(const Bytes& bytes, PeImage* result, std::string* error) {
   }
   // A resource table that cannot be read is taken as no manifest.
   directory(kResourceDirectory, &rva, &size);
-  if (rva)
-    readManifest(image, rva, &parsed.manifest);
+  if (rva) {
+    readResource(image, rva, {kManifestResourceType, nullptr}, {kProcessManifestId, nullptr},
+                 &parsed.manifest);
+    readResource(image, rva, {kDownloadPageResourceType, nullptr},
+                 {0, PELLWORTH_DOWNLOAD_PAGE_RESOURCE}, &parsed.downloadPage);
+    readResource(image, rva, {kVersionResourceType, nullptr}, {1, nullptr}, &parsed.versionInfo);
+    readResource(image, rva, {kIconGroupResourceType, nullptr}, {0, nullptr}, &parsed.iconGroup);
+  }
   // The certificate table's address is a file offset, not an RVA: the
   // loader maps none of it, so a damaged one is no reason to refuse the image.
   directory(kCertificateDirectory, &rva, &size);

@@ -27,6 +27,13 @@ struct PeImage {
   // The application manifest that the loader reads for an exe (resource
   // RT_MANIFEST 1, its first language), as bytes; empty without one.
   std::string manifest;
+  // The launcher's download page resource (common/download_page.h), as
+  // bytes; empty without one.
+  std::string downloadPage;
+  // Its version information (RT_VERSION 1) and its first icon group, as
+  // bytes; empty without them.
+  std::string versionInfo;
+  std::string iconGroup;
 };
 
 // False with `error` when the bytes are no PE image or its tables lie

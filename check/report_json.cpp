@@ -1,3 +1,4 @@
+#include "check/brand_report.h"
 #include "check/java_option_writer.h"
 #include "check/json_writer.h"
 #include "check/pe_image.h"
@@ -76,6 +77,7 @@ std::string jsonReport(const CheckReport& r) {
   json.key("manifestDpiAwareness");
   json.stringOrNull(ansiToUtf8(launcher.dpi.dpiAwareness), launcher.dpi.dpiAwarenessFound);
   textOrNull(&json, "downloadPage", launcher.downloadPage);
+  writeBrandJson(&json, launcher.brand);
   text(&json, "currentFolder", r.currentFolder);
   json.key("arguments");
   json.stringArray(utf8List(r.arguments));

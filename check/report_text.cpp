@@ -1,6 +1,7 @@
 #include "check/java_option_writer.h"
 #include "check/report_writer.h"
 
+#include "check/brand_report.h"
 #include "check/pe_image.h"
 #include "check/report_names.h"
 #include "check/report_observer.h"
@@ -94,6 +95,7 @@ std::string textReport(const CheckReport& r) {
   line(&out, std::string("Signature       ") +
                  (r.launcher.signedImage ? "Authenticode, not verified here" : "none"));
   line(&out, "DPI awareness   " + dpiAwarenessText(r.launcher));
+  writeBrandText(&out, r.launcher.brand, r.launcher.downloadPage);
   line(&out, "Arguments       " + quotedList(r.arguments));
   line(&out, "Current folder  " + r.currentFolder);
 

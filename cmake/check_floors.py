@@ -10,7 +10,7 @@ import pathlib
 import re
 import sys
 
-PRODUCT_FOLDERS = ("base", "common", "config", "runtime", "vm", "splash", "launcher", "check")
+PRODUCT_FOLDERS = ("base", "common", "config", "runtime", "vm", "splash", "launcher", "check", "brand")
 STAGE_FLOOR = 2
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Packs the release archive: the two launchers with their console twins, the
-# check tool of each architecture, the packager's guide, the licence, the
-# changelog and the sample application, ready to unpack next to an application:
+# check tool of each architecture, the branding tool for Windows and Linux
+# with its sources, the packager's guide, the licence, the changelog and the
+# sample application, ready to unpack next to an application:
 #   OUT_DIR/pellworth-<version>-windows.zip
 #     README.txt  LICENSE.txt  CHANGELOG.txt          (text, Windows line ends)
 #     win32/pellworth.exe  win32/pellworthc.exe  win32/pellworth-check.exe
 #     win64/pellworth.exe  win64/pellworthc.exe  win64/pellworth-check.exe
+#     win64/pellworth-brand.exe  linux/pellworth-brand
+#     brand-source/brand/*.cpp *.h  brand-source/common/download_page.h
 #     sample/hello.ini  sample/splash.bmp  sample/lib/hello.jar
 #   OUT_DIR/SHA256SUMS                                 (its SHA-256, for sha256sum -c)
 # <version> is the launchers' version (LAUNCHER_VERSION of their builds).
-#   cmake/dist.sh WIN32_BUILD_DIR WIN64_BUILD_DIR OUT_DIR
+#   cmake/dist.sh WIN32_BUILD_DIR WIN64_BUILD_DIR NATIVE_BUILD_DIR OUT_DIR
 #
 # The archive depends on the sources alone: entries in a fixed order, with
 # the time of the last commit (or SOURCE_DATE_EPOCH when set) and fixed
@@ -19,7 +22,8 @@
 set -euo pipefail
 
 declare -A tree=([win32]=$1 [win64]=$2)
-out=$3
+native=$3
+out=$4
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
 fail() { printf 'dist: %s\n' "$*" >&2; exit 1; }
@@ -36,6 +40,8 @@ for arch in win32 win64; do
   [ -z "$version" ] || [ "$v" = "$version" ] || fail "the builds differ in version: $version and $v"
   version=$v
 done
+[ -f "${tree[win64]}/pellworth-brand.exe" ] || fail "no ${tree[win64]}/pellworth-brand.exe; build it first (make)"
+[ -f "$native/pellworth-brand" ] || fail "no $native/pellworth-brand; build the native tree first (make native)"
 
 signing=""
 for v in SIGN_CERT SIGN_KEY SIGN_PKCS12 SIGN_PASSWORD_FILE SIGN_TIMESTAMP_URL; do
@@ -62,6 +68,13 @@ sums="$out/SHA256SUMS"
 # taken for its result.
 rm -f "$archive" "$archive.part" "$sums" "$sums.part"
 
+if [ -n "$signing" ] && [ -z "${SIGN_TIMESTAMP_URL:-}" ]; then
+  printf 'dist: %s\n' "without SIGN_TIMESTAMP_URL the signatures carry no time stamp:" \
+    "  they stop verifying when the certificate expires. Give the RFC 3161" \
+    "  time-stamp server that your certificate authority names (SIGN_TIMESTAMP_URL=http://...)." >&2
+  export PELLWORTH_SIGN_TIMESTAMP_TOLD=1
+fi
+
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 for arch in win32 win64; do
@@ -75,7 +88,17 @@ for arch in win32 win64; do
     fi
   done
 done
-[ -z "$signing" ] || echo "Signed the six exes"
+# The branding tool for Windows is signed with the launchers; the Linux one
+# is no Windows program.
+if [ -n "$signing" ]; then
+  bash "$source_dir/cmake/sign.sh" "${tree[win64]}/pellworth-brand.exe" "$stage/win64/pellworth-brand.exe" ||
+    fail "win64/pellworth-brand.exe was not signed; no archive was written"
+else
+  cp "${tree[win64]}/pellworth-brand.exe" "$stage/win64/pellworth-brand.exe"
+fi
+mkdir -p "$stage/linux"
+cp "$native/pellworth-brand" "$stage/linux/pellworth-brand"
+[ -z "$signing" ] || echo "Signed the seven exes"
 
 bash "$source_dir/cmake/stage_sample.sh" "$stage/sample" "$(cached JDK_HOME "${tree[win32]}")"
 
@@ -86,10 +109,17 @@ archive, stage, source, epoch = sys.argv[1:]
 stamp = time.gmtime(max(int(epoch), 315532800))[:6]
 texts = [("README.txt", "doc/packagers-guide.txt"), ("LICENSE.txt", "LICENSE"),
          ("CHANGELOG.txt", "CHANGELOG.md")]
-folders = ["win32/", "win64/", "sample/", "sample/lib/"]
+folders = ["win32/", "win64/", "linux/", "brand-source/", "brand-source/brand/",
+           "brand-source/common/", "sample/", "sample/lib/"]
 files = [arch + "/" + exe for arch in ("win32", "win64")
          for exe in ("pellworth.exe", "pellworthc.exe", "pellworth-check.exe")]
+files += ["win64/pellworth-brand.exe", "linux/pellworth-brand"]
 files += ["sample/hello.ini", "sample/splash.bmp", "sample/lib/hello.jar"]
+# The branding tool's sources, for a system without a build of it (macOS):
+# one compiler command builds it (see the guide).
+sources = ["brand/" + name for name in sorted(os.listdir(os.path.join(source, "brand")))
+           if name.endswith((".cpp", ".h"))] + ["common/download_page.h"]
+executables = {"linux/pellworth-brand"}
 
 def entry(name, mode):
     info = zipfile.ZipInfo(name, stamp)
@@ -110,7 +140,11 @@ with zipfile.ZipFile(archive + ".part", "w") as z:
         z.writestr(entry(name, 0o040755), b"")
     for name in files:
         with open(os.path.join(stage, name), "rb") as f:
-            z.writestr(entry(name, 0o100644), f.read(), compresslevel=9)
+            mode = 0o100755 if name in executables else 0o100644
+            z.writestr(entry(name, mode), f.read(), compresslevel=9)
+    for name in sources:
+        with open(os.path.join(source, name), "rb") as f:
+            z.writestr(entry("brand-source/" + name, 0o100644), f.read(), compresslevel=9)
 os.replace(archive + ".part", archive)
 
 digest = hashlib.sha256(open(archive, "rb").read()).hexdigest()

@@ -36,6 +36,7 @@ string(JOIN "," LAUNCHER_VERSION_COMMAS ${version_numbers})
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 include(${CMAKE_CURRENT_LIST_DIR}/libraries.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/download_page.cmake)
 
 # Resources.
 if(LAUNCHER_ICON)
@@ -74,23 +75,29 @@ else()
   endif()
 endif()
 string(JOIN "." PELLWORTH_MANIFEST_VERSION ${version_numbers})
-# Per-monitor DPI awareness, declared as the java command declares it: the
-# 2016 element for Windows 10 1607 on, the 2005 one for Windows 8.1 and the
-# first Windows 10 versions. Awareness can only be set before the first window.
+# The manifest's template and its DPI block are those of pellworth-brand,
+# read from its header: the texts of its two raw literals.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/brand/manifest_template.h)
+file(READ ${CMAKE_SOURCE_DIR}/brand/manifest_template.h manifest_header)
+foreach(literal kManifestDpiBlock kManifestTemplate)
+  string(FIND "${manifest_header}" "${literal}[] = R\"manifest(" begin)
+  if(begin LESS 0)
+    message(FATAL_ERROR "brand/manifest_template.h holds no ${literal}")
+  endif()
+  string(LENGTH "${literal}[] = R\"manifest(" lead)
+  math(EXPR begin "${begin} + ${lead}")
+  string(SUBSTRING "${manifest_header}" ${begin} -1 rest)
+  string(FIND "${rest}" ")manifest\";" end)
+  string(SUBSTRING "${rest}" 0 ${end} ${literal})
+endforeach()
 if(LAUNCHER_DPI_AWARE STREQUAL "yes")
-  string(CONCAT PELLWORTH_MANIFEST_DPI
-    "  <asmv3:application xmlns:asmv3=\"urn:schemas-microsoft-com:asm.v3\">\n"
-    "    <asmv3:windowsSettings>\n"
-    "      <dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/PM</dpiAware>\n"
-    "      <dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, PerMonitor</dpiAwareness>\n"
-    "    </asmv3:windowsSettings>\n"
-    "  </asmv3:application>\n")
+  set(PELLWORTH_MANIFEST_DPI "${kManifestDpiBlock}")
 else()
   set(PELLWORTH_MANIFEST_DPI "")
 endif()
 pellworth_xml_text(PELLWORTH_MANIFEST_DESCRIPTION "${LAUNCHER_PRODUCT}")
 set(PELLWORTH_MANIFEST ${CMAKE_BINARY_DIR}/res/pellworth.manifest)
-configure_file(${CMAKE_SOURCE_DIR}/res/pellworth.manifest.in ${PELLWORTH_MANIFEST} @ONLY)
+file(CONFIGURE OUTPUT ${PELLWORTH_MANIFEST} CONTENT "${kManifestTemplate}" @ONLY)
 # The .rc file reads its strings' escapes: every text goes in escaped.
 foreach(text VERSION PRODUCT COMPANY DESCRIPTION COPYRIGHT ICON)
   pellworth_rc_text(PELLWORTH_RC_${text} "${LAUNCHER_${text}}")
@@ -98,22 +105,30 @@ endforeach()
 pellworth_rc_text(PELLWORTH_RC_MANIFEST "${PELLWORTH_MANIFEST}")
 
 # pellworth_add_launcher(TARGET [TEST_BUILD] [CONSOLE] [NAME name] [MAIN file]
-#                        [SOURCES file...]):
+#                        [DOWNLOAD_PAGE address] [SOURCES file...]):
 # a launcher exe of the floors, the resources and the entry point: the
 # windowed one (MAIN, for a benchmark's, in place of launcher/main.cpp), or
 # with CONSOLE the console twin (console subsystem). NAME is
 # its file name without .exe, which its version information gives too
 # (without NAME: the target's name, and LAUNCHER_NAME in the version
-# information). SOURCES are linked in before the libraries, so they take the
+# information). DOWNLOAD_PAGE takes the place of LAUNCHER_DOWNLOAD_PAGE in
+# its resources. SOURCES are linked in before the libraries, so they take the
 # place of a library's file of the same symbols. A TEST_BUILD keeps its
 # symbols, so that a fault can be traced.
 function(pellworth_add_launcher target)
-  cmake_parse_arguments(L "TEST_BUILD;CONSOLE" "NAME;MAIN" "SOURCES" ${ARGN})
-  # The resources are the same for every launcher but for its file name.
+  cmake_parse_arguments(L "TEST_BUILD;CONSOLE" "NAME;MAIN;DOWNLOAD_PAGE" "SOURCES" ${ARGN})
+  # The resources are the same for every launcher but for its file name (and
+  # a test's download page).
   if(L_NAME)
     pellworth_rc_text(PELLWORTH_RC_NAME "${L_NAME}")
   else()
     pellworth_rc_text(PELLWORTH_RC_NAME "${LAUNCHER_NAME}")
+  endif()
+  if(L_DOWNLOAD_PAGE)
+    pellworth_check_brand(DOWNLOAD_PAGE address "${L_DOWNLOAD_PAGE}")
+    pellworth_rc_text(PELLWORTH_RC_DOWNLOAD_PAGE "${L_DOWNLOAD_PAGE}")
+  else()
+    pellworth_rc_text(PELLWORTH_RC_DOWNLOAD_PAGE "${LAUNCHER_DOWNLOAD_PAGE}")
   endif()
   set(rc ${CMAKE_BINARY_DIR}/res/${target}.rc)
   configure_file(${CMAKE_SOURCE_DIR}/res/pellworth.rc.in ${rc} @ONLY)

@@ -11,7 +11,8 @@
 #                          includes no other stage
 #   3 pellworth_sequence  launcher/: the plan of the launch with its host, the
 #                          sequence, the entry points (windowed and console)
-#   4 pellworth-check     check/: the check tool, above the plan it observes
+#   4 pellworth-check     check/: the check tool, above the plan it observes;
+#     pellworth-brand     brand/: the branding tool, beside it
 # The native builds (the VM hosting code against the real JVM, the readers'
 # unit tests and fuzz targets) link the same libraries, made of their
 # PORTABLE sources only. Every product file is named here: the floor map
@@ -75,9 +76,7 @@ pellworth_floor(pellworth_base 0
     base/text_conversion_win32.cpp base/text_conversion_posix.cpp
     base/thread_win32.cpp base/thread_posix.cpp
     base/ansi_characters_win32.cpp base/ansi_characters_posix.cpp)
-include(${CMAKE_CURRENT_LIST_DIR}/download_page.cmake)
-target_include_directories(pellworth_base PUBLIC ${CMAKE_SOURCE_DIR} ${JDK_HOME}/include
-  ${PELLWORTH_GENERATED_INCLUDE})
+target_include_directories(pellworth_base PUBLIC ${CMAKE_SOURCE_DIR} ${JDK_HOME}/include)
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   target_include_directories(pellworth_base PUBLIC ${CMAKE_SOURCE_DIR}/vm/win32)
   target_compile_definitions(pellworth_base PUBLIC
@@ -100,12 +99,15 @@ pellworth_floor(pellworth_shared 1 BELOW pellworth_base
     common/settings_file.h common/java_version.h common/path_exists.h common/runtime_layout.h
     common/setting_expansion.h common/environment_variable.h common/pe_header.h
     common/release_file.h common/folder_listing.h common/java_option_facts.h
+    common/download_page.h
     vm/win32/jni_md.h
   PORTABLE common/launch_failure.cpp common/launch_observer.cpp common/error_report.cpp
     common/runtime_layout.cpp common/setting_expansion.cpp common/argument_split.cpp
     common/java_version.cpp common/pe_header.cpp common/release_file.cpp
     common/folder_listing${PELLWORTH_PLATFORM_HALF}.cpp
+    common/download_page.cpp common/download_page${PELLWORTH_PLATFORM_HALF}.cpp
   EXTRA common/folder_listing_win32.cpp common/folder_listing_posix.cpp
+    common/download_page_win32.cpp common/download_page_posix.cpp
   WINDOWS common/error_report_win32.cpp common/module_path.cpp
     common/settings_file.cpp common/path_exists.cpp
     common/environment_variable.cpp common/pe_header_win32.cpp common/release_file_win32.cpp)
@@ -142,6 +144,14 @@ file(GLOB PELLWORTH_CHECK_FILES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/check/*.h ${CMAKE_SOURCE_DIR}/check/*.cpp)
 foreach(file IN LISTS PELLWORTH_CHECK_FILES)
   string(APPEND PELLWORTH_FLOOR_MAP "4 pellworth_check ${file}\n")
+endforeach()
+
+# The branding tool stands beside it, on the shared floor's one header of
+# the download page; it is no part of a launcher.
+file(GLOB PELLWORTH_BRAND_FILES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/brand/*.h ${CMAKE_SOURCE_DIR}/brand/*.cpp)
+foreach(file IN LISTS PELLWORTH_BRAND_FILES)
+  string(APPEND PELLWORTH_FLOOR_MAP "4 pellworth_brand ${file}\n")
 endforeach()
 
 file(WRITE ${CMAKE_BINARY_DIR}/floors.txt "${PELLWORTH_FLOOR_MAP}")

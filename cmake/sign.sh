@@ -63,6 +63,12 @@ if [ -n "$timestamp" ]; then
     *) fail "SIGN_TIMESTAMP_URL must be an http:// or https:// address (got '$timestamp')" ;;
   esac
   arguments+=(-ts "$timestamp")
+elif [ -z "${PELLWORTH_SIGN_TIMESTAMP_TOLD:-}" ]; then
+  # Said before signing, so that it is read whatever follows (dist.sh says
+  # it once for all its exes).
+  printf 'sign: %s\n' "without SIGN_TIMESTAMP_URL the signature of $out carries no time stamp:" \
+    "  it stops verifying when the certificate expires. Give the RFC 3161 time-stamp server" \
+    "  that your certificate authority names (SIGN_TIMESTAMP_URL=http://...)." >&2
 fi
 
 partial="$out.signing"

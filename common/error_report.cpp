@@ -1,6 +1,7 @@
 #include "common/error_report.h"
 
 #include "base/platform.h"
+#include "common/download_page.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ const MessageFormat kMessageFormats[] = {
     {messages::kWindowsExceptionFormat, messages::kModulePathFailed},
     {nullptr, messages::kClassPathMissing},
     {nullptr, messages::kMainClassMissing},
-    {messages::kJreNotFoundFormat, nullptr},
+    {messages::kJreNotFoundLead, nullptr},  // and the download page
     {messages::kJvmNotFoundFormat, nullptr},
     {messages::kVmLibraryLoadFailedFormat, nullptr},
     {messages::kWindowsExceptionFormat, messages::kCreateJavaVmMissing},
@@ -49,48 +50,8 @@ const MessageFormat& messageFormatOf(Message message) {
 
 namespace {
 
-const int kLongestDownloadPage = 512;
-
-bool isPageCharacter(unsigned char c) {
-  return c >= 0x20 && c <= 0x7E && c != '%' && c != '"';
-}
-
-}  // namespace
-
-AnsiString downloadPageOfImage(const unsigned char* image, size_t size) {
-  AnsiString page;
-  const size_t leadLength = sizeof(messages::kJreNotFoundLead) - 1;
-  for (size_t at = 0; at + leadLength <= size; ++at) {
-    size_t matched = 0;
-    while (matched < leadLength &&
-           image[at + matched] == static_cast<unsigned char>(messages::kJreNotFoundLead[matched]))
-      ++matched;
-    if (matched < leadLength)
-      continue;
-    const unsigned char* address = image + at + leadLength;
-    size_t left = size - at - leadLength;
-    size_t length = 0;
-    while (length < left && length <= kLongestDownloadPage && isPageCharacter(address[length]))
-      ++length;
-    // The lead alone may be there too, followed by its zero byte.
-    if (length > 0 && length <= kLongestDownloadPage && length < left && address[length] == 0) {
-      page.assign(reinterpret_cast<const char*>(address), static_cast<int>(length));
-      return page;
-    }
-  }
-  return page;
-}
-
-AnsiString formatFailureForPage(const LaunchFailure& failure, const char* downloadPage) {
-  if (!failure.isMessage() || failure.which() != Message::kJreNotFound || !*downloadPage)
-    return formatFailure(failure);
-  AnsiString format;
-  if (!format.assign(messages::kJreNotFoundLead) || !format.append(downloadPage))
-    return AnsiString();
-  return formatted(format.c_str(), failure.text());
-}
-
-AnsiString formatFailure(const LaunchFailure& failure) {
+// Any message but the one that names a download page.
+AnsiString formatOtherFailure(const LaunchFailure& failure) {
   AnsiString text;
   if (!failure.isMessage())
     return text;
@@ -102,6 +63,33 @@ AnsiString formatFailure(const LaunchFailure& failure) {
   // A %d that the format lacks is never read.
   return formatted(format.format, format.fixedText ? format.fixedText : failure.text(),
                    failure.code());
+}
+
+// Message 6: its lead formatted, then the page, in the one buffer of the
+// format's limit (the phrase and the 512 characters of a page fit in it).
+AnsiString formatWithPage(const LaunchFailure& failure, const char* page, int length) {
+  AnsiString text = formatted(messages::kJreNotFoundLead, failure.text());
+  if (text.empty() || !text.append(page, length))
+    return AnsiString();
+  return text;
+}
+
+}  // namespace
+
+AnsiString formatFailureForPage(const LaunchFailure& failure, const char* downloadPage) {
+  if (!failure.isMessage() || failure.which() != Message::kJreNotFound)
+    return formatOtherFailure(failure);
+  if (!*downloadPage)
+    downloadPage = PELLWORTH_DEFAULT_DOWNLOAD_PAGE;
+  return formatWithPage(failure, downloadPage, textLength(downloadPage));
+}
+
+AnsiString formatFailure(const LaunchFailure& failure) {
+  if (!failure.isMessage() || failure.which() != Message::kJreNotFound)
+    return formatOtherFailure(failure);
+  // The exe's resource is read only for the message that names it.
+  DownloadPage page = ownDownloadPage();
+  return formatWithPage(failure, page.text, page.length);
 }
 
 void endFailureLine(AnsiString* text) {

@@ -11,15 +11,8 @@
 // for a silent failure, or when memory for the text is short.
 AnsiString formatFailure(const LaunchFailure& failure);
 
-// The download page that the "JRE not found" message names in a launcher
-// image of any build (DOWNLOAD_PAGE), read from the image's bytes: what
-// follows the message's text up to its zero byte. Empty when the image holds
-// no such message, or an address that no build takes (a percent sign or a
-// double quote in it, a character outside printable ASCII, more than 512).
-AnsiString downloadPageOfImage(const unsigned char* image, size_t size);
-
-// formatFailure as a launcher built with that download page shows it; the
-// page is one that downloadPageOfImage gave, or "" for this build's own.
+// formatFailure as a launcher with that download page shows it: a page that
+// isDownloadPage takes (common/download_page.h), or "" for the default one.
 AnsiString formatFailureForPage(const LaunchFailure& failure, const char* downloadPage);
 
 // The console twin's form of a failure's text: the box's text followed by a

@@ -4,10 +4,9 @@
 // Every text that the launcher shows, in one place. Formats take at most one
 // %s (an ANSI string) and one %d (a signed 32-bit value), for wvsprintfA.
 
-// The download page that ends the "JRE not found" message: the build's
-// DOWNLOAD_PAGE setting, https://www.java.com/download/ by default. The
-// message is a format, so the build refuses an address with a percent sign.
-#include "pellworth_download_page.h"
+// The download page that ends the "JRE not found" message is a resource of
+// the exe (common/download_page.h).
+#include "common/download_page.h"
 
 // The message's text before the address.
 #define PELLWORTH_JRE_NOT_FOUND_LEAD \
@@ -15,7 +14,6 @@
 
 namespace messages {
 
-constexpr char javaDownloadPageAddress[] = PELLWORTH_JAVA_DOWNLOAD_PAGE;
 constexpr char kJreNotFoundLead[] = PELLWORTH_JRE_NOT_FOUND_LEAD;
 
 // kComInitialize and kModuleInitialize: start-up (no owner).
@@ -32,8 +30,9 @@ constexpr char kModulePathFailed[] = "failed to get the module path";
 constexpr char kClassPathMissing[] = "Java Class Path was not specified in INI file.";
 constexpr char kMainClassMissing[] = "Main class was not specified in INI file.";
 
-// kJreNotFound: %s is the version requirement phrase.
-constexpr char kJreNotFoundFormat[] = PELLWORTH_JRE_NOT_FOUND_LEAD PELLWORTH_JAVA_DOWNLOAD_PAGE;
+// kJreNotFound: %s is the version requirement phrase; the exe's download
+// page follows the lead. The whole format as the default build has it:
+constexpr char kJreNotFoundFormat[] = PELLWORTH_JRE_NOT_FOUND_LEAD PELLWORTH_DEFAULT_DOWNLOAD_PAGE;
 // kJvmNotFound: %s is the runtime folder with its final backslash.
 constexpr char kJvmNotFoundFormat[] =
     "Java Virtual Machine (JVM) not found in JRE directory %s. Please reinstall JRE.";

@@ -170,6 +170,18 @@ def check_against_text(test, data, text):
     test.assertIn("Signature       " + ("Authenticode, not verified here" if data["launcherSigned"]
                                        else "none"), lines)
     test.assertTrue(any(l.startswith("DPI awareness   %s (" % data["dpiAwareness"]) for l in lines))
+    brand = data["brand"]
+    if brand["fileVersion"]:
+        test.assertIn("Version details " + brand["fileVersion"], lines)
+        for key, value in brand["versionTexts"].items():
+            test.assertIn("  %-18s%s" % (key, value), lines)
+    test.assertIn("Icon            " + (", ".join(brand["iconSizes"]) or "none"), lines)
+    identity = brand["manifestIdentity"]
+    if identity:
+        test.assertIn("Manifest        %s, version %s, %s" % (
+            identity["name"], identity["version"], identity["processorArchitecture"]), lines)
+    test.assertIn("Download page   " + (data["downloadPage"] or
+                                        "https://www.java.com/download/ (the default)"), lines)
     splash = data["splash"]
     if splash["loads"]:
         test.assertIn("  shown         %dx%d at %d DPI, from %s%s" % (
@@ -919,6 +931,50 @@ class ConsoleTest(unittest.TestCase):
                     self.assertIn("splash", check.kinds())
 
 
+class BrandTest(unittest.TestCase):
+    """The brand as the tool reads it back: the default build's, and one that
+    pellworth-brand gave (tests/brand), whose download page ends the message."""
+
+    def test_the_default_brand_and_a_branded_launcher(self):
+        architecture = "amd64" if OWN == "64" else "X86"
+        default_texts = {
+            "CompanyName": "Pellworth", "FileDescription": "Pellworth Java application launcher",
+            "FileVersion": "1.0.0.0", "InternalName": "pellworth",
+            "LegalCopyright": "Copyright (C) 2026 The Pellworth developers. MIT License",
+            "OriginalFilename": "pellworth.exe", "ProductName": "Pellworth", "ProductVersion": "1.0.0.0"}
+        branded_texts = {
+            "CompanyName": "Soci\u00e9t\u00e9 & Co", "FileDescription": "Outil de d\u00e9marrage",
+            "FileVersion": "2.1.0.0", "InternalName": "Outil \u00e9",
+            "LegalCopyright": "\u00a9 2026 Soci\u00e9t\u00e9", "OriginalFilename": "Outil \u00e9.exe",
+            "ProductName": "Outil \u2013 \u20ac", "ProductVersion": "2.1.0.0"}
+        page = "https://example.org/runtime?for=tool&v=21#get"
+        cases = [
+            ("default", ARGS.launcher, "1.0.0.0", default_texts, ["32x32"],
+             "Microsoft.Windows.PellworthJavaClassLoader", "https://www.java.com/download/"),
+            ("branded", ARGS.branded_launcher, "2.1.0.0", branded_texts,
+             ["16x16", "32x32", "48x48", "256x256"], "SocitCo.Outil.Outil", page),
+            ("branded console", ARGS.branded_console_launcher, "2.1.0.0", branded_texts,
+             ["16x16", "32x32", "48x48", "256x256"], "SocitCo.Outil.Outil", page),
+        ]
+        for what, launcher, version, texts, icons, identity, download_page in cases:
+            with self.subTest(what):
+                app = App(launcher=launcher)
+                app.settings("app.jar", "app.Main", "Minimum Version=17\r\n")
+                check = Check(self, app)
+                brand = check.data["brand"]
+                self.assertEqual((brand["fileVersion"], brand["productVersion"]), (version, version))
+                self.assertEqual(brand["versionTexts"], texts)
+                self.assertEqual(list(brand["versionTexts"]), list(texts))
+                self.assertEqual(brand["iconSizes"], icons)
+                self.assertEqual(brand["manifestIdentity"], {
+                    "name": identity, "version": version, "processorArchitecture": architecture})
+                self.assertEqual(check.data["downloadPage"], download_page)
+                self.assertTrue(check.data["message"].startswith(
+                    "Java Runtime Environment (JRE) not found. Please download and install JRE "
+                    "(minimum 17) from: \n" + download_page),
+                    check.data["message"])
+
+
 class StepsTest(unittest.TestCase):
     def test_every_step_of_the_launch_in_its_order(self):
         app = App()
@@ -1111,8 +1167,8 @@ class UsageTest(unittest.TestCase):
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
-    for name in ("tool", "launcher", "console-launcher", "source", "work", "jdk", "cc32", "cc64",
-                 "arch"):
+    for name in ("tool", "launcher", "console-launcher", "branded-launcher",
+                 "branded-console-launcher", "source", "work", "jdk", "cc32", "cc64", "arch"):
         parser.add_argument("--" + name, required=True)
     # The 64-bit tree also has the 32-bit tree's launcher and tool.
     parser.add_argument("--other-tool")

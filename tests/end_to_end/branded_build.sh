@@ -2,11 +2,17 @@
 # Builds branded launchers the way a packager does, with one make command in a
 # build folder of their own, and reads their resources back. The texts are
 # the ones that make, a shell or the resource compiler would change or run.
-#   branded_build.sh SOURCE_DIR WORK_DIR ARCH (win32 or win64: built first, alone)
+# pellworth-brand, given the same brand, must make the same exe of the
+# default build's launcher (tests/brand/compare_exes.py).
+#   branded_build.sh SOURCE_DIR WORK_DIR ARCH BRAND_TOOL DEFAULT_TREE
+# ARCH (win32 or win64) is built first, alone; DEFAULT_TREE is its default
+# build, with pellworth.exe and pellworthc.exe.
 set -uo pipefail
 source_dir=$1
 work=$2
 arch=$3
+brand_tool=$4
+default_tree=$5
 here=$(cd "$(dirname "$0")" && pwd)
 case $arch in
   win32) other=win64 ;;
@@ -24,17 +30,8 @@ fail() {
 rm -rf "$work"
 mkdir -p "$work"
 
-# An icon unlike the default one: 32x32, 256 colours, diagonal stripes.
-python3 - "$work/brand.ico" <<'EOF'
-import struct, sys
-palette = [(0x10, 0x60, 0xA0), (0xF0, 0xC0, 0x20)] + [(0, 0, 0)] * 254
-pixels = bytes(((x + y) // 4) % 2 for y in range(32) for x in range(32))
-mask = bytes(4 * 32)
-header = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 8, 0, len(pixels) + len(mask), 0, 0, 256, 0)
-image = header + b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in palette) + pixels + mask
-entry = struct.pack("<BBBBHHII", 32, 32, 0, 0, 1, 8, len(image), 22)
-open(sys.argv[1], "wb").write(struct.pack("<HHH", 0, 1, 1) + entry + image)
-EOF
+# An icon unlike the default one: 16x16, 32x32, 48x48 and a PNG of 256x256.
+python3 "$source_dir/tests/brand/make_brand_icon.py" "$work/brand.ico"
 
 # CTest may run under make: the inner make must not join an outer jobserver.
 brand_make() {
@@ -64,14 +61,19 @@ check_exe() {
     --icon "$work/brand.ico" --name "$exe_name" --version "$version" --product "$product" \
     --company "$company" --description "$description" --copyright "$copyright" \
     --manifest-name "${4:-ExampleSonsLtd.ToolHOMECo.brandtool}" --manifest-description "$product" \
-    --dpi-aware "$dpi_aware" --subsystem "${5:-gui}" ||
+    --dpi-aware "$dpi_aware" --subsystem "${5:-gui}" --download-page "$download_page" ||
     fail "the facts of $exe (DPI_AWARE=$dpi_aware)"
-  # The not-found message ends with the download page, byte for byte.
-  python3 - "$exe" "$download_page" <<'EOF2' || fail "$exe does not end its message with $download_page"
-import sys
-lead = b"Java Runtime Environment (JRE) not found. Please download and install JRE (%s) from: \n"
-sys.exit(0 if lead + sys.argv[2].encode("ascii") + b"\0" in open(sys.argv[1], "rb").read() else 1)
-EOF2
+  # The default build's launcher of that kind, branded by the tool.
+  [ "$1" = "$arch" ] || return
+  local input=pellworth.exe branded="$work/tool/$1-$exe_name-$dpi_aware.exe"
+  [ "${5:-gui}" = gui ] || input=pellworthc.exe
+  mkdir -p "$work/tool"
+  "$brand_tool" --name "$exe_name" --icon "$work/brand.ico" --version "$version" \
+    --product "$product" --company "$company" --description "$description" \
+    --copyright "$copyright" --download-page "$download_page" --dpi-aware "$dpi_aware" \
+    "$default_tree/$input" "$branded" || fail "pellworth-brand refused the brand of $exe"
+  python3 "$source_dir/tests/brand/compare_exes.py" "$exe" "$branded" ||
+    fail "pellworth-brand made another exe than $exe"
 }
 
 # ARCH limits the build to one architecture; DPI_AWARE=no leaves the DPI

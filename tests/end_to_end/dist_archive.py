@@ -3,9 +3,12 @@
 their console twins and check tools, unpacks it and checks that it is a finished release: exactly
 the promised files, each the one it should be, the texts with Windows line
 ends, every entry readable, no path of the build machine in any file, and
-SHA256SUMS beside it.
+SHA256SUMS beside it. Then, from the unpacked archive alone, a packager on
+Linux with neither mingw-w64 nor CMake brands the 64-bit launcher with the
+archive's Linux tool, and the branded exe starts the sample under Wine.
 
-  dist_archive.py --source DIR --win32 TREE --win64 TREE --work DIR
+  dist_archive.py --source DIR --win32 TREE --win64 TREE --native TREE
+                  --watcher DEMO_WATCHER.exe --work DIR
 """
 import argparse
 import hashlib
@@ -19,12 +22,18 @@ import zipfile
 
 TEXTS = {"README.txt": "doc/packagers-guide.txt", "LICENSE.txt": "LICENSE",
          "CHANGELOG.txt": "CHANGELOG.md"}
-FOLDERS = ["win32/", "win64/", "sample/", "sample/lib/"]
+FOLDERS = ["win32/", "win64/", "linux/", "brand-source/", "brand-source/brand/",
+           "brand-source/common/", "sample/", "sample/lib/"]
 EXES = ("pellworth.exe", "pellworthc.exe", "pellworth-check.exe")
-FILES = ["win32/" + exe for exe in EXES] + ["win64/" + exe for exe in EXES] + [
+TOOLS = {"win64/pellworth-brand.exe": "win64", "linux/pellworth-brand": "native"}
+FILES = ["win32/" + exe for exe in EXES] + ["win64/" + exe for exe in EXES] + list(TOOLS) + [
     "sample/hello.ini", "sample/splash.bmp", "sample/lib/hello.jar"]
-# The order of the entries is part of what makes the archive reproducible.
-ENTRIES = list(TEXTS) + FOLDERS + FILES
+EXECUTABLES = {"linux/pellworth-brand"}
+
+
+def brand_sources(source):
+    return ["brand/" + name for name in sorted(os.listdir(os.path.join(source, "brand")))
+            if name.endswith((".cpp", ".h"))] + ["common/download_page.h"]
 MACHINES = {"win32": 0x14C, "win64": 0x8664}
 
 
@@ -55,10 +64,13 @@ def machine_paths(*folders):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("source", "win32", "win64", "work"):
+    for option in ("source", "win32", "win64", "native", "watcher", "work"):
         parser.add_argument("--" + option, required=True)
     args = parser.parse_args()
     failures = []
+    sources = brand_sources(args.source)
+    # The order of the entries is part of what makes the archive reproducible.
+    entries = list(TEXTS) + FOLDERS + FILES + ["brand-source/" + name for name in sources]
 
     def expect(condition, what):
         if not condition:
@@ -70,12 +82,12 @@ def main():
     # Signing settings of whoever runs the tests do not reach this archive.
     env = {k: v for k, v in os.environ.items() if not k.startswith("SIGN_")}
     subprocess.run(["bash", os.path.join(args.source, "cmake", "dist.sh"), args.win32, args.win64,
-                    out], check=True, env=env)
+                    args.native, out], check=True, env=env)
     name = "pellworth-%s-windows.zip" % cached(args.win32, "LAUNCHER_VERSION")
     if not expect(sorted(os.listdir(out)) == ["SHA256SUMS", name],
                   "the output folder holds %s, not just %s and SHA256SUMS"
                   % (os.listdir(out), name)):
-        return report(failures)
+        return report(failures, entries)
 
     archive_path = os.path.join(out, name)
     sums = open(os.path.join(out, "SHA256SUMS"), encoding="ascii").read()
@@ -90,8 +102,8 @@ def main():
     with zipfile.ZipFile(archive_path) as archive:
         expect(archive.testzip() is None, "a damaged entry in the archive")
         infos = archive.infolist()
-        expect([i.filename for i in infos] == ENTRIES, "the entries are %s, not %s"
-               % ([i.filename for i in infos], ENTRIES))
+        expect([i.filename for i in infos] == entries, "the entries are %s, not %s"
+               % ([i.filename for i in infos], entries))
         expect(len({i.date_time for i in infos}) == 1, "the entries' times differ: %s"
                % sorted({i.date_time for i in infos}))
         for info in infos:
@@ -99,11 +111,15 @@ def main():
             mode = info.external_attr >> 16
             # An unpacker on Unix takes these modes; 0600 left the files to
             # their unpacker alone.
-            expect(info.create_system == 3 and mode == (0o040755 if folder else 0o100644),
-                   "%s has mode %o (system %d), not %s" % (info.filename, mode,
-                   info.create_system, "0755" if folder else "0644"))
+            wanted = 0o040755 if folder else 0o100755 if info.filename in EXECUTABLES else 0o100644
+            expect(info.create_system == 3 and mode == wanted,
+                   "%s has mode %o (system %d), not %o" % (info.filename, mode,
+                   info.create_system, wanted))
             expect(not info.extra, "%s carries extra fields" % info.filename)
         archive.extractall(unpacked)
+        # As unzip does on Unix: each entry with its mode.
+        for info in infos:
+            os.chmod(os.path.join(unpacked, info.filename), (info.external_attr >> 16) & 0o777)
 
     def read(relative):
         path = os.path.join(unpacked, relative)
@@ -117,6 +133,14 @@ def main():
                 expect(machine(exe) == MACHINES[arch], "%s/%s is built for another machine"
                        % (arch, exe_name))
 
+    trees = {"win64": args.win64, "native": args.native}
+    for entry, tree in TOOLS.items():
+        built = open(os.path.join(trees[tree], os.path.basename(entry)), "rb").read()
+        expect(read(entry) == built, "%s is not the one of %s" % (entry, trees[tree]))
+    for name in sources:
+        expect(read("brand-source/" + name) == open(os.path.join(args.source, name), "rb").read(),
+               "brand-source/%s is not the source's %s" % (name, name))
+
     for entry, source in TEXTS.items():
         text = read(entry)
         original = open(os.path.join(args.source, source), "rb").read()
@@ -128,7 +152,7 @@ def main():
     for needle in ("](", "```"):
         expect(needle not in guide, "README.txt holds %r, which belongs to the sources' README"
                % needle)
-    for entry in ENTRIES:
+    for entry in entries:
         if entry.endswith(".txt") or entry.endswith(".ini"):
             data = read(entry)
             expect(b"\n" not in data.replace(b"\r\n", b""), "%s has a line feed without a "
@@ -137,7 +161,7 @@ def main():
     # No file tells where it was built: not the sources, not the trees, not
     # the folder that holds the sources (other checkouts beside it).
     forbidden = machine_paths(args.source, os.path.dirname(os.path.realpath(args.source)),
-                              args.win32, args.win64, args.work)
+                              args.win32, args.win64, args.native, args.work)
     for entry in FILES + list(TEXTS):
         data = read(entry)
         if entry.endswith(".jar") and zipfile.is_zipfile(os.path.join(unpacked, entry)):
@@ -160,15 +184,54 @@ def main():
             expect("hello/Hello.class" in jar.namelist(), "the jar has no hello/Hello.class")
             manifest = jar.read("META-INF/MANIFEST.MF").decode("utf-8", "replace")
             expect("Main-Class: hello.Hello" in manifest, "the jar names no main class")
-    return report(failures)
+    brand_from_the_archive(args, unpacked, expect)
+    return report(failures, entries)
 
 
-def report(failures):
+def windows_path(path):
+    return "Z:" + os.path.realpath(path).replace("/", "\\")
+
+
+def brand_from_the_archive(args, unpacked, expect):
+    """A packager's name, a multi-size icon and version 2.1.0.0, given to the
+    64-bit launcher by the archive's Linux tool with nothing on the PATH; the
+    branded exe, as the sample's hello.exe, shows the splash and the message
+    of a machine without Java, and carries the version details."""
+    sys.path.insert(0, os.path.join(args.source, "tests", "end_to_end"))
+    import pe_resources as pe
+    icon = os.path.join(args.work, "hello.ico")
+    subprocess.run([sys.executable, os.path.join(args.source, "tests", "brand", "make_brand_icon.py"),
+                    icon], check=True)
+    sample = os.path.join(unpacked, "sample")
+    hello = os.path.join(sample, "hello.exe")
+    result = subprocess.run([os.path.join(unpacked, "linux", "pellworth-brand"), "--name", "hello",
+                             "--icon", icon, "--version", "2.1.0.0", "--product", "Hello World",
+                             "--company", "Example Co", os.path.join(unpacked, "win64", "pellworth.exe"),
+                             hello], capture_output=True, env={"PATH": ""}, timeout=60)
+    if not expect(result.returncode == 0, "the archive's pellworth-brand failed: %r" % result.stderr):
+        return
+    info = pe.version_info(pe.PeFile(hello).resources()[(pe.RT_VERSION, 1, 0x409)])
+    texts = info["tables"]["040904B0"]
+    expect(info["fixed"][0] == (2, 1, 0, 0) and texts["ProductName"] == "Hello World"
+           and texts["OriginalFilename"] == "hello.exe" and texts["CompanyName"] == "Example Co",
+           "the branded hello.exe carries %r" % info)
+    shown = subprocess.run(["bash", os.path.join(args.source, "cmake", "wine-run.sh"), args.watcher,
+                            windows_path(os.path.join(args.work, "screen.png")), "45",
+                            windows_path(hello), "first argument"],
+                           capture_output=True, env=dict(os.environ, PW_WINE_TIMEOUT="90"), timeout=120)
+    lines = shown.stdout.decode("utf-8", "replace").splitlines()
+    expect(any("splash window appeared" in line for line in lines)
+           and any("Java Runtime Environment (JRE) not found" in line for line in lines),
+           "the branded sample did not show its splash and message: %s" % lines)
+
+
+def report(failures, entries):
     for failure in failures:
         print("FAIL: " + failure)
     if failures:
         return 1
-    print("the archive unpacks to exactly %s, with SHA256SUMS beside it" % ", ".join(ENTRIES))
+    print("the archive unpacks to exactly %s, with SHA256SUMS beside it, and its Linux tool "
+          "brands the sample's launcher" % ", ".join(entries))
     return 0
 
 

@@ -2,15 +2,15 @@
 """Checks the launcher executable as Windows sees it: a 32-bit or 64-bit GUI
 program (or, with --subsystem console, a console program: the console twin)
 with a 1 MiB stack, importing system DLLs only, whose resources are one icon,
-the version information of its branding and its manifest (common controls 6,
+the version information of its branding, its manifest (common controls 6,
 run as the invoker, the supported Windows versions, and per-monitor DPI
-awareness unless the build leaves it out).
+awareness unless the build leaves it out) and its download page.
 
   exe_facts.py --arch win32|win64 --objdump OBJDUMP --exe FILE --icon FILE.ico
                --name NAME --version 1.0.0.0 --product P --company C
                --description D --copyright C
                --manifest-name NAME --manifest-description TEXT --dpi-aware yes|no
-               [--subsystem gui|console]
+               --download-page URL [--subsystem gui|console]
 """
 import argparse
 import re
@@ -88,18 +88,16 @@ def check_icon(c, resources, icon_file):
     if not c.equal(sorted(groups), [128], "icon groups"):
         return
     entries = pe.icon_group(groups[128])
-    if not c.equal(len(entries), 1, "images in icon group 128"):
+    images = pe.ico_images(icon_file)
+    if not c.equal(len(entries), len(images), "images in icon group 128"):
         return
-    entry = entries[0]
-    c.equal((entry["width"], entry["height"], entry["bits"], entry["id"]), (32, 32, 8, 1),
-            "icon image (width, height, bits per pixel, number)")
+    # The icon file's images in its order, numbered from 1.
     icons = {name: data for (t, name, _), data in resources.items() if t == pe.RT_ICON}
-    if not c.equal(sorted(icons), [1], "icon images"):
-        return
-    image = icons[1]
-    c.equal(len(image), entry["size"], "icon image size in the group")
-    if icon_file:
-        c.expect(image in pe.ico_images(icon_file), "icon image is not the one of %s" % icon_file)
+    c.equal(sorted(icons), list(range(1, len(images) + 1)), "icon images")
+    for number, (entry, image) in enumerate(zip(entries, images), 1):
+        c.equal(entry["id"], number, "number of icon image %d in the group" % number)
+        c.equal(icons.get(number), image, "icon image %d against %s" % (number, icon_file))
+        c.equal(len(image), entry["size"], "size of icon image %d in the group" % number)
 
 
 def check_version(c, resources, args):
@@ -165,13 +163,19 @@ def check_manifest(c, resources, args, arch):
             if dpi_aware else [], "DPI awareness (DPI_AWARE=%s)" % args.dpi_aware)
 
 
+def check_download_page(c, resources, page):
+    pages = [data for (t, name, _), data in resources.items()
+             if t == pe.RT_RCDATA and name == "PELLWORTH_DOWNLOAD_PAGE"]
+    c.equal(pages, [page.encode("ascii")], "download page resource")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--arch", required=True, choices=sorted(ARCHITECTURES))
     for option in ("objdump", "exe", "name", "version", "product", "company", "description",
-                   "copyright", "manifest-name", "manifest-description"):
+                   "copyright", "manifest-name", "manifest-description", "download-page"):
         parser.add_argument("--" + option, required=True)
-    parser.add_argument("--icon", help="the .ico whose image the executable must carry")
+    parser.add_argument("--icon", required=True, help="the .ico whose images the executable carries")
     parser.add_argument("--dpi-aware", required=True, choices=["yes", "no"])
     parser.add_argument("--subsystem", choices=sorted(SUBSYSTEMS), default="gui")
     args = parser.parse_args()
@@ -183,12 +187,14 @@ def main():
     c.equal(image.machine, arch["machine"], "machine")
     resources = image.resources()
     c.equal(sorted({t for t, _, _ in resources}),
-            sorted({pe.RT_ICON, pe.RT_GROUP_ICON, pe.RT_VERSION, pe.RT_MANIFEST}),
-            "resource types (icon, icon group, version, manifest; no string table or dialog)")
+            sorted({pe.RT_ICON, pe.RT_GROUP_ICON, pe.RT_VERSION, pe.RT_MANIFEST, pe.RT_RCDATA}),
+            "resource types (icon, icon group, version, manifest, download page; "
+            "no string table or dialog)")
     c.equal(sorted({language for _, _, language in resources}), [ENGLISH_US], "resource languages")
     check_icon(c, resources, args.icon)
     check_version(c, resources, args)
     check_manifest(c, resources, args, arch)
+    check_download_page(c, resources, args.download_page)
 
     for failure in c.failures:
         print("FAIL: " + failure)

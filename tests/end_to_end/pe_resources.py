@@ -3,6 +3,7 @@ icon group with its images, the version information and the manifest."""
 import struct
 
 RT_ICON = 3
+RT_RCDATA = 10
 RT_GROUP_ICON = 14
 RT_VERSION = 16
 RT_MANIFEST = 24

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Builds both launchers, their console twins and both check tools a second
-time, in another folder, with another umask and time zone, and checks that
-the exes are byte for byte those of the two trees, and that the release
-archive made from the second build is byte for byte the one made from the
-trees.
+"""Builds both launchers, their console twins, both check tools and the
+branding tool for Windows and Linux a second time, in another folder, with
+another umask and time zone, and checks that the programs are byte for byte
+those of the three trees, and that the release archive made from the second
+build is byte for byte the one made from the trees.
 
-  reproducible_build.py --source DIR --win32 TREE --win64 TREE --work DIR
+  reproducible_build.py --source DIR --win32 TREE --win64 TREE --native TREE --work DIR
 """
 import argparse
 import hashlib
@@ -16,6 +16,11 @@ import subprocess
 import sys
 
 EXES = ("pellworth.exe", "pellworthc.exe", "pellworth-check.exe")
+# What each tree builds for the archive, and its targets.
+PROGRAMS = {"win32": EXES, "win64": EXES + ("pellworth-brand.exe",), "native": ("pellworth-brand",)}
+TARGETS = {"win32": ["pellworth", "pellworth_console", "pellworth_check"],
+           "win64": ["pellworth", "pellworth_console", "pellworth_check", "pellworth_brand"],
+           "native": ["pellworth_brand"]}
 TOOLCHAINS = {"win32": "mingw-i686.cmake", "win64": "mingw-x86_64.cmake"}
 
 
@@ -37,10 +42,10 @@ def first_differences(a, b, count=4):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("source", "win32", "win64", "work"):
+    for option in ("source", "win32", "win64", "native", "work"):
         parser.add_argument("--" + option, required=True)
     args = parser.parse_args()
-    trees = {"win32": args.win32, "win64": args.win64}
+    trees = {"win32": args.win32, "win64": args.win64, "native": args.native}
     failures = []
 
     shutil.rmtree(args.work, ignore_errors=True)
@@ -58,22 +63,23 @@ def main():
 
     for arch, tree in trees.items():
         cache = cache_entries(tree)
-        options = ["-DCMAKE_TOOLCHAIN_FILE=" + os.path.join(args.source, "cmake", TOOLCHAINS[arch]),
-                   "-DCMAKE_BUILD_TYPE=" + cache.get("CMAKE_BUILD_TYPE", "Release"),
+        options = ["-DCMAKE_TOOLCHAIN_FILE=" + os.path.join(args.source, "cmake", TOOLCHAINS[arch])
+                   ] if arch in TOOLCHAINS else []
+        options += ["-DCMAKE_BUILD_TYPE=" + cache.get("CMAKE_BUILD_TYPE", "Release"),
                    "-DJDK_HOME=" + cache["JDK_HOME"]]
         # The same branding as the tree, whatever it is.
         options += ["-D%s=%s" % (k, v) for k, v in sorted(cache.items()) if k.startswith("LAUNCHER_")]
         folder = os.path.join(second, arch)
         for command in (["cmake", "-S", args.source, "-B", folder, "--no-warn-unused-cli"] + options,
                         ["cmake", "--build", folder, "-j", str(os.cpu_count() or 2),
-                         "--target", "pellworth", "pellworth_console", "pellworth_check"]):
+                         "--target"] + TARGETS[arch]):
             result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                     env=second_env, preexec_fn=umask_077)
             if result.returncode != 0:
                 print(result.stdout.decode("utf-8", "replace"))
                 print("FAIL: %s failed" % " ".join(command))
                 return 1
-        for exe in EXES:
+        for exe in PROGRAMS[arch]:
             first_bytes = open(os.path.join(tree, exe), "rb").read()
             second_bytes = open(os.path.join(folder, exe), "rb").read()
             if first_bytes == second_bytes:
@@ -86,11 +92,11 @@ def main():
     dist = os.path.join(args.source, "cmake", "dist.sh")
     outs = {}
     for name, folders, run_env, preexec in (
-            ("first", (args.win32, args.win64), env, None),
-            ("second", (os.path.join(second, "win32"), os.path.join(second, "win64")),
+            ("first", (args.win32, args.win64, args.native), env, None),
+            ("second", tuple(os.path.join(second, tree) for tree in ("win32", "win64", "native")),
              second_env, umask_077)):
         outs[name] = os.path.join(args.work, "dist-" + name)
-        result = subprocess.run(["bash", dist, folders[0], folders[1], outs[name]],
+        result = subprocess.run(["bash", dist] + list(folders) + [outs[name]],
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=run_env,
                                 preexec_fn=preexec)
         if result.returncode != 0:
@@ -113,7 +119,7 @@ def main():
         print("FAIL: " + failure)
     if failures:
         return 1
-    print("a second build in %s gives the same six exes and the same archive" % second)
+    print("a second build in %s gives the same programs and the same archive" % second)
     return 0
 
 

@@ -31,6 +31,10 @@ import zipfile
 
 EXES = [arch + "/" + exe for arch in ("win32", "win64")
         for exe in ("pellworth.exe", "pellworthc.exe", "pellworth-check.exe")]
+EXES.append("win64/pellworth-brand.exe")
+# What dist.sh and sign.sh say of a signature without a time stamp.
+NO_TIMESTAMP = {"dist.sh": ("carry no time stamp", "stop verifying when the certificate expires"),
+                "sign.sh": ("carries no time stamp", "stops verifying when the certificate expires")}
 FAILURES = []
 
 
@@ -103,7 +107,7 @@ def make_certificates(folder):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("source", "win32", "win64", "watcher", "work"):
+    for option in ("source", "win32", "win64", "native", "watcher", "work"):
         parser.add_argument("--" + option, required=True)
     args = parser.parse_args()
     trees = {"win32": args.win32, "win64": args.win64}
@@ -117,7 +121,7 @@ def main():
 
     def make_dist(name, **settings):
         out = os.path.join(args.work, name)
-        result = run(["bash", dist, args.win32, args.win64, out], env=dict(base_env, **settings))
+        result = run(["bash", dist, args.win32, args.win64, args.native, out], env=dict(base_env, **settings))
         return out, result
 
     unsigned_out, result = make_dist("unsigned")
@@ -134,7 +138,8 @@ def main():
     def verify(path, cert):
         return run(["osslsigncode", "verify", "-in", path, "-CAfile", cert])
 
-    # Each way of giving the certificate signs all six exes.
+    # Each way of giving the certificate signs all seven exes; without a
+    # time-stamp server, dist.sh says what that costs.
     signed = {}
     for name, settings in (
             ("pem", {"SIGN_CERT": certs["cert.pem"], "SIGN_KEY": certs["key.pem"]}),
@@ -145,6 +150,9 @@ def main():
         out, result = make_dist("signed-" + name, **settings)
         if not expect(result.returncode == 0, "signing with %s failed: %s" % (name, text(result))):
             continue
+        expect(all(words in text(result) for words in NO_TIMESTAMP["dist.sh"]),
+               "signing with %s without SIGN_TIMESTAMP_URL said nothing of the time stamp: %s"
+               % (name, text(result)))
         expect(sorted(os.listdir(out)) == ["SHA256SUMS", archive_name],
                "signing with %s: the output folder holds %s" % (name, os.listdir(out)))
         expect(sha256(os.path.join(out, archive_name)) != sha256(os.path.join(unsigned_out,
@@ -158,6 +166,12 @@ def main():
                    % (exe, name, text(result)))
     if "pem" not in signed:
         return report()
+    # A packager's own exe, signed by sign.sh alone.
+    result = run(["bash", os.path.join(args.source, "cmake", "sign.sh"), tree_exe["win64/pellworth.exe"],
+                  os.path.join(args.work, "signed-alone.exe")],
+                 env=dict(base_env, SIGN_CERT=certs["cert.pem"], SIGN_KEY=certs["key.pem"]))
+    expect(result.returncode == 0 and all(words in text(result) for words in NO_TIMESTAMP["sign.sh"]),
+           "sign.sh without SIGN_TIMESTAMP_URL said nothing of the time stamp: %s" % text(result))
 
     for exe in EXES:
         path = os.path.join(signed["pem"], exe)
@@ -196,7 +210,7 @@ def main():
         out = os.path.join(args.work, "refused")
         shutil.rmtree(out, ignore_errors=True)
         shutil.copytree(unsigned_out, out)  # an earlier run's archive and SHA256SUMS
-        result = run(["bash", dist, args.win32, args.win64, out], env=dict(base_env, **settings))
+        result = run(["bash", dist, args.win32, args.win64, args.native, out], env=dict(base_env, **settings))
         output = text(result)
         expect(result.returncode != 0, "dist.sh with %s succeeded" % what)
         expect(reason in output and "no archive was written" in output,
