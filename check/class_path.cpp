@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "base/ascii.h"
+#include "check/file_io.h"
 #include "check/text_encoding.h"
 
 bool isRelativePath(const std::string& path) {

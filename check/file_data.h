@@ -36,33 +36,6 @@ class ByteBuffer : public ByteSource {
   Bytes bytes_;
 };
 
-// A file opened for reading only, read at any offset. Nothing is ever
-// written through it.
-class ReadOnlyFile : public ByteSource {
- public:
-  explicit ReadOnlyFile(const std::string& path);
-  explicit ReadOnlyFile(const std::wstring& path);
-  ~ReadOnlyFile() override;
-  ReadOnlyFile(const ReadOnlyFile&) = delete;
-  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-
-  bool valid() const;
-  uint64_t size() const override { return size_; }
-  bool read(uint64_t offset, size_t count, Bytes* bytes) const override;
-
- private:
-  void* handle_;
-  uint64_t size_ = 0;
-};
-
-// The whole file, when it is at most `limit` bytes long.
-bool readWholeFile(const std::string& path, Bytes* bytes, uint64_t limit = 1ull << 30);
-bool readWholeFile(const std::wstring& path, Bytes* bytes, uint64_t limit = 1ull << 30);
-
-// What the path names now: a file, or a folder.
-bool isFile(const std::string& path);
-bool isFolder(const std::string& path);
-
 // Little-endian and big-endian reads from a byte buffer; the caller keeps
 // them inside it.
 inline uint32_t le16(const uint8_t* p) { return p[0] | (p[1] << 8); }

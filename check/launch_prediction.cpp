@@ -4,7 +4,7 @@
 
 #include "check/check_host.h"
 #include "check/class_path.h"
-#include "check/file_data.h"
+#include "check/file_io.h"
 #include "check/java_option_check.h"
 #include "check/launcher_facts.h"
 #include "check/main_class_check.h"

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "check/class_path.h"
-#include "check/file_data.h"
+#include "check/file_io.h"
 #include "check/pe_image.h"
 #include "common/download_page.h"
 #include "common/module_path.h"

@@ -4,7 +4,7 @@
 
 #include "base/win32_handles.h"
 #include "check/class_path.h"
-#include "check/file_data.h"
+#include "check/file_io.h"
 
 namespace {
 

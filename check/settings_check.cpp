@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "base/ascii.h"
-#include "check/file_data.h"
+#include "check/file_io.h"
 #include "check/text_encoding.h"
 #include "config/settings_schema.h"
 

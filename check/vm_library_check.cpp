@@ -7,7 +7,7 @@
 
 #include "base/ascii.h"
 #include "base/win32_handles.h"
-#include "check/file_data.h"
+#include "check/file_io.h"
 #include "check/pe_image.h"
 #include "common/runtime_layout.h"
 

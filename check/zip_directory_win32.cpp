@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "check/file_io.h"
+
 bool ZipDirectory::openFile(const std::string& path, std::string* error) {
   std::unique_ptr<ReadOnlyFile> file(new ReadOnlyFile(path));
   if (!file->valid()) {

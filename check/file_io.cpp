@@ -1,14 +1,12 @@
-#include "check/file_data.h"
-
-#include <windows.h>
+#include "check/file_io.h"
 
 namespace {
 
 const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE;
 
-uint64_t sizeOf(HANDLE file) {
+uint64_t sizeOf(const ScopedFile& file) {
   LARGE_INTEGER size;
-  if (file == INVALID_HANDLE_VALUE || !GetFileSizeEx(file, &size))
+  if (!file.valid() || !GetFileSizeEx(file.get(), &size))
     return 0;
   return static_cast<uint64_t>(size.QuadPart);
 }
@@ -33,13 +31,10 @@ ReadOnlyFile::ReadOnlyFile(const std::wstring& path)
                           FILE_ATTRIBUTE_NORMAL, nullptr)),
       size_(sizeOf(handle_)) {}
 
-ReadOnlyFile::~ReadOnlyFile() {
-  if (valid())
-    CloseHandle(handle_);
-}
+ReadOnlyFile::~ReadOnlyFile() = default;
 
 bool ReadOnlyFile::valid() const {
-  return handle_ != INVALID_HANDLE_VALUE;
+  return handle_.valid();
 }
 
 bool ReadOnlyFile::read(uint64_t offset, size_t count, Bytes* bytes) const {
@@ -48,13 +43,13 @@ bool ReadOnlyFile::read(uint64_t offset, size_t count, Bytes* bytes) const {
   bytes->resize(count);
   LARGE_INTEGER position;
   position.QuadPart = static_cast<LONGLONG>(offset);
-  if (!SetFilePointerEx(handle_, position, nullptr, FILE_BEGIN))
+  if (!SetFilePointerEx(handle_.get(), position, nullptr, FILE_BEGIN))
     return false;
   size_t done = 0;
   while (done < count) {
     DWORD chunk = static_cast<DWORD>(count - done > (1u << 24) ? (1u << 24) : count - done);
     DWORD got = 0;
-    if (!ReadFile(handle_, bytes->data() + done, chunk, &got, nullptr) || got == 0)
+    if (!ReadFile(handle_.get(), bytes->data() + done, chunk, &got, nullptr) || got == 0)
       return false;
     done += got;
   }
