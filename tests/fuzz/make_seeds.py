@@ -2,12 +2,14 @@
 """Writes the fuzz targets' seed inputs that need no compiler: bitmaps of each
 header kind and depth, release files, settings values, command lines,
 versions, manifests, and the real files given on the command line (the
-JDKs' release files, the launcher's manifest), each into SEEDS/<target>/.
+JDKs' release files, the launcher's manifest as its template header holds
+it), each into SEEDS/<target>/.
 
-    make_seeds.py SEEDS [--release FILE...] [--manifest FILE...] [--bitmap FILE...]
+    make_seeds.py SEEDS [--release FILE...] [--manifest-template FILE] [--bitmap FILE...]
 """
 import argparse
 import os
+import re
 import struct
 
 
@@ -38,11 +40,29 @@ def write(folder, name, data):
         f.write(data if isinstance(data, bytes) else data.encode("latin-1"))
 
 
+def manifests(header):
+    """The launcher's manifest from the header of its template: with the DPI
+    block and without, the build's fields filled in."""
+    text = open(header, encoding="utf-8").read()
+    literal = {name: re.search(name + r'\[\] = R"manifest\((.*?)\)manifest";', text, re.S).group(1)
+               for name in ("kManifestDpiBlock", "kManifestTemplate")}
+    fields = {"PELLWORTH_MANIFEST_VERSION": "1.0.0.0", "PELLWORTH_ARCHITECTURE": "amd64",
+              "PELLWORTH_MANIFEST_NAME": "Pellworth.Sample",
+              "PELLWORTH_MANIFEST_DESCRIPTION": "Sample"}
+    made = {}
+    for name, dpi in (("dpi-aware.manifest", literal["kManifestDpiBlock"]), ("plain.manifest", "")):
+        manifest = literal["kManifestTemplate"].replace("@PELLWORTH_MANIFEST_DPI@", dpi)
+        for field, value in fields.items():
+            manifest = manifest.replace("@" + field + "@", value)
+        made[name] = manifest.encode("utf-8")
+    return made
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("seeds")
     parser.add_argument("--release", nargs="*", default=[])
-    parser.add_argument("--manifest", nargs="*", default=[])
+    parser.add_argument("--manifest-template")
     parser.add_argument("--bitmap", nargs="*", default=[])
     args = parser.parse_args()
     seeds = args.seeds
@@ -113,8 +133,9 @@ def main():
             "<dpiAwareness> bogus ,unaware</dpiAwareness>", "<dpiAware>per monitor</dpiAware>"]):
         write(out, "seed%d" % i, '<?xml version="1.0"?><assembly><application>'
               '<windowsSettings>' + body + '</windowsSettings></application></assembly>')
-    for path in args.manifest:
-        write(out, os.path.basename(path), open(path, "rb").read())
+    if args.manifest_template:
+        for name, manifest in manifests(args.manifest_template).items():
+            write(out, name, manifest)
 
     out = os.path.join(seeds, "text_encoding")
     write(out, "ascii", "C:\\Apps\\Tool\\lib\\tool.jar")
