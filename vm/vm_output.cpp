@@ -17,9 +17,9 @@ int appendVmOutput(AnsiString* output, const char* format, va_list arguments) {
     AnsiString large;
     char* buffer = large.writableBuffer(length);
     if (buffer) {
+      // By vsnprintf's count, not up to the first zero: a %c of 0 is text too.
       vsnprintf(buffer, static_cast<size_t>(length) + 1, format, again);
-      large.adoptLength();
-      output->append(large.c_str(), large.length());
+      output->append(buffer, length);
     } else {
       // Short of memory, as much as fits.
       output->append(small, static_cast<int>(sizeof(small)) - 1);

@@ -11,7 +11,8 @@
 // the stack; a longer one needs memory of its own.
 const int kVmOutputStackPiece = 1024;
 
-// Appends the text that `format` and `arguments` make to `output`, all of it;
+// Appends the text that `format` and `arguments` make to `output`, all of it
+// (a zero character among it too);
 // when memory for a text longer than the stack piece runs short, its first
 // kVmOutputStackPiece - 1 bytes. Returns what vsnprintf returns (negative,
 // with nothing appended, for a format it cannot make).

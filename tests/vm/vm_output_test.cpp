@@ -28,4 +28,12 @@ TEST(AppendVmOutput, GathersEveryPieceInOrderOnTheStackAndBeyondIt) {
                               std::string(kVmOutputStackPiece * 3 - 1, ' ') + "7]");
 }
 
+TEST(AppendVmOutput, KeepsAZeroCharacterAndWhatFollowsIt) {
+  for (int width : {8, kVmOutputStackPiece * 2}) {
+    AnsiString output;
+    EXPECT_EQ(append(&output, "<%-*c>", width, 0), width + 2);
+    EXPECT_EQ(text(output), "<" + std::string(1, '\0') + std::string(width - 1, ' ') + ">") << width;
+  }
+}
+
 }  // namespace
