@@ -187,8 +187,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Bytes written = withResources(image, resources);
   LauncherImage again;
   bool read = readLauncherImage(written, &again, &error);
-  if (!read)
-    fprintf(stderr, "written image refused: %s\n", error.c_str());
+  if (read != hasPage)
+    fprintf(stderr, "written image %s: %s\n", read ? "read" : "refused", error.c_str());
   FUZZ_CHECK(read == hasPage);
   if (read) {
     FUZZ_CHECK(again.resources.size() == canonical.size());
