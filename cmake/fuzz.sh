@@ -33,8 +33,8 @@ max_len() {
     # Each level of nesting indents every line below it: the text grows with
     # the square of the depth.
     json_writer) echo 2048 ;;
-    # A few calls of the VM's vfprintf.
-    vm_output) echo 1024 ;;
+    # A few calls of the VM's vfprintf; a class path of a few dozen entries.
+    vm_output|class_path_wildcards) echo 1024 ;;
     *) echo 8192 ;;
   esac
 }

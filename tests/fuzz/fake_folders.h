@@ -41,11 +41,14 @@ struct FakeFolders {
   }
 };
 
-// Names from a text, one per line (no zero byte in a name).
+// Names from a text, one per line (no zero byte in a name), at most 32: the
+// rules show on a few, and the expansion sorts each listing by selection, so
+// long lists only cost time.
 inline std::vector<std::string> namesOf(const std::string& text) {
+  const size_t kMostNames = 32;
   std::vector<std::string> names;
   size_t at = 0;
-  while (at < text.size()) {
+  while (at < text.size() && names.size() < kMostNames) {
     size_t end = text.find('\n', at);
     if (end == std::string::npos)
       end = text.size();

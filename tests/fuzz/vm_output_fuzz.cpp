@@ -30,11 +30,13 @@ struct Conversion {
 };
 
 const int kMostConversions = 3;
-// Wide enough to pass the stack piece, narrow enough to stay fast.
+// Most widths and precisions are a line's; now and then one passes the stack
+// piece, narrow enough to stay fast.
+const int kNarrow = 80;
 const int kWidest = 1100;
 // Digits after the point: the largest doubles in full are slow to make.
 const int kMostDigits = 40;
-const int kMostCalls = 16;
+const int kMostCalls = 8;
 
 struct Call {
   std::string format;
@@ -93,11 +95,12 @@ void conversion(FuzzInput* input, Call* call) {
   uint8_t kind = input->byte();
   uint8_t shape = input->byte();
   std::string spec = std::string("%") + kFlags[shape & 7];
+  int widest = (shape & 0x40) ? kWidest : kNarrow;
   if (shape & 0x08)
-    spec += std::to_string(input->u32() % (kWidest + 1));
+    spec += std::to_string(input->u32() % (widest + 1));
   if (shape & 0x10)
     spec += "." + std::to_string(input->u32() % ((kind % 10 == 7 || kind % 10 == 8) ? kMostDigits + 1
-                                                                                  : kWidest + 1));
+                                                                                  : widest + 1));
   Conversion c;
   switch (kind % 10) {
     case 0:
