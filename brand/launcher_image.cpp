@@ -97,13 +97,21 @@ bool readLauncherImage(const Bytes& file, LauncherImage* image, std::string* err
     return fail(error, "is signed, and branding would break its signature: brand the unsigned "
                        "launcher, then sign the branded exe");
 
-  // Every section's data lies in the file, one after the other, up to its end.
+  // Every section's data lies in the file, one after the other, up to its end;
+  // in memory too, each section lies after the one before it, as the loader
+  // maps them. Only then does moving the last ones leave the others whole.
   uint32_t end = 0;
+  uint64_t nextAddress = 0;
   for (uint32_t i = 0; i < image->sectionCount; ++i) {
     Section s = sectionAt(*image, static_cast<int>(i));
     if (s.rawSize && !within(f.size(), s.rawOffset, s.rawSize))
       return fail(error, std::string(kNotOurs) + ": it is cut short (a section ends past the "
                          "end of the file)");
+    if (s.virtualAddress < nextAddress || (s.rawSize && s.rawOffset < end))
+      return fail(error, std::string(kNotOurs) + ": its sections overlap or are out of order");
+    uint64_t extent = s.virtualSize ? s.virtualSize : s.rawSize;
+    nextAddress = (s.virtualAddress + extent + image->sectionAlignment - 1) /
+                  image->sectionAlignment * image->sectionAlignment;
     if (s.rawSize)
       end = s.rawOffset + s.rawSize;
     if (s.virtualAddress == directory(kResourceDirectory, 0) && s.virtualAddress)

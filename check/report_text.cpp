@@ -70,21 +70,6 @@ std::string installedLine(const InstalledRuntimeFact& f, bool chosen) {
 
 }  // namespace
 
-void messageLines(std::string* out, const std::string& message) {
-  size_t at = 0;
-  while (at <= message.size()) {
-    size_t end = message.find('\n', at);
-    if (end == std::string::npos) {
-      line(out, "    | " + message.substr(at));
-      break;
-    }
-    line(out, "    | " + message.substr(at, end - at) + "\\n");
-    at = end + 1;
-    if (at == message.size())
-      break;
-  }
-}
-
 std::string textReport(const CheckReport& r) {
   std::string out;
   const PlanRecord& plan = r.plan;

@@ -4,10 +4,7 @@
 #include <string>
 
 #include "check/check_report.h"
-
-// A message box's text (or the VM's), each of its lines indented by "    | ";
-// a line feed shows as \n.
-void messageLines(std::string* out, const std::string& message);
+#include "check/message_lines.h"
 
 // The report for people, in the ANSI code page, as the launcher's texts are.
 std::string textReport(const CheckReport& report);

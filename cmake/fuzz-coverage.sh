@@ -28,11 +28,17 @@ sources_of() {
     dpi_awareness) echo check/dpi_awareness.cpp ;;
     text_encoding) echo check/text_encoding.cpp ;;
     json_writer) echo check/json_writer.cpp ;;
+    java_options) echo config/java_options.cpp ;;
+    class_path_wildcards) echo config/class_path_wildcards.cpp ;;
+    vm_output) echo vm/vm_output.cpp check/report_vm_start.cpp check/message_lines.cpp ;;
+    ico_reader) echo brand/icon_file.cpp ;;
+    resource_writer) echo brand/resource_tree.cpp brand/launcher_image.cpp ;;
   esac
 }
 
 for target in bitmap_layout splash_scale release_file pe_header setting_expansion argument_split \
-    java_version zip_directory class_file pe_image dpi_awareness text_encoding json_writer; do
+    java_version zip_directory class_file pe_image dpi_awareness text_encoding json_writer \
+    java_options class_path_wildcards vm_output ico_reader resource_writer; do
   binary=$coverage/tests/fuzz/${target}_fuzz
   profile=$coverage/profiles/$target
   rm -rf "$profile"

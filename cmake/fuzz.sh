@@ -20,17 +20,21 @@ seconds=$3
 shift 3
 
 targets=(bitmap_layout splash_scale release_file pe_header setting_expansion argument_split
-  java_version zip_directory class_file pe_image dpi_awareness text_encoding json_writer)
+  java_version zip_directory class_file pe_image dpi_awareness text_encoding json_writer
+  java_options class_path_wildcards vm_output ico_reader resource_writer)
 
 # The longest input worth trying: a whole small exe or jar for the readers of
 # files, less for the readers of texts and headers.
 max_len() {
   case $1 in
-    pe_image|zip_directory) echo 262144 ;;
-    class_file|bitmap_layout|dpi_awareness) echo 65536 ;;
+    # A launcher exe with the program of its changes, an icon among them.
+    pe_image|zip_directory|resource_writer) echo 262144 ;;
+    class_file|bitmap_layout|dpi_awareness|ico_reader) echo 65536 ;;
     # Each level of nesting indents every line below it: the text grows with
     # the square of the depth.
     json_writer) echo 2048 ;;
+    # A few calls of the VM's vfprintf; a class path of a few dozen entries.
+    vm_output|class_path_wildcards) echo 1024 ;;
     *) echo 8192 ;;
   esac
 }
@@ -51,6 +55,21 @@ pe_seeds() {
   echo "$out"
 }
 
+# The launchers of the Windows trees, each behind a program of resource
+# changes (none, a brand with the icon seed, a few resources).
+resource_writer_seeds() {
+  local out=$fuzz/seeds/resource_writer-trees exes=()
+  rm -rf "$out"
+  mkdir -p "$out"
+  for tree in "$@"; do
+    [ -d "$tree" ] || continue
+    exes+=($(find "$tree" -maxdepth 1 -name 'pellworth*.exe' ! -name 'pellworth-*' -type f | sort))
+  done
+  [ ${#exes[@]} -gt 0 ] && python3 "$here/tests/fuzz/make_seeds.py" --resource-writer "$out" \
+    --icon "$fuzz/seeds/ico_reader/brand.ico" --exe "${exes[@]}"
+  echo "$out"
+}
+
 run_target() {
   local how=$1 target=$2
   shift 2
@@ -61,6 +80,7 @@ run_target() {
   local sources=("$fuzz/seeds/$target")
   case $target in
     pe_image|pe_header) sources+=("$(pe_seeds "$target" "$@")") ;;
+    resource_writer) sources+=("$(resource_writer_seeds "$@")") ;;
   esac
   [ -d "$regressions" ] && sources+=("$regressions")
   local runner=()

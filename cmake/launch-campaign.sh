@@ -34,4 +34,16 @@ for n in $(seq 1 "$workers"); do
   grep -h '^campaign:' "$session/campaign.log" | sed "s/^/$arch worker $n: /"
   grep -h '^\[  \(PASSED\|FAILED\) \]' "$session/campaign.log" | sed "s/^/$arch worker $n: /"
 done
+# The workers' counts added up.
+for n in $(seq 1 "$workers"); do grep -h '^campaign:' "$build/campaign-$arch-$n/campaign.log"; done |
+  awk -v arch="$arch" '{
+      gsub(/[(),;:]/, " "); n = split($0, w, " ")
+      for (i = 1; i <= n; ++i) if (w[i] ~ /^[0-9]+$/ && w[i-1] != "seed") v[++k] = w[i]
+      for (j = 1; j <= k; ++j) sum[j] += v[j]
+      k = 0; count = j - 1
+    } END {
+      printf "%s all workers: %d launches: %d reached main, %d told a failure, %d ended silently; " \
+        "%d failed a check (%d hung, %d crashed, %d not as predicted, %d other)\n", arch,
+        sum[1], sum[2], sum[3], sum[4], sum[5], sum[6], sum[7], sum[8], sum[9]
+    }'
 exit $status

@@ -118,11 +118,11 @@ pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
     runtime/private_runtime.h runtime/registered_runtime.h runtime/installed_runtime.h
     runtime/registry_key.h
     runtime/version_requirement.h runtime/vm_library_choice.h
-    vm/vm_library.h vm/vm_start.h vm/vm_start_probe.h vm/java_main.h
+    vm/vm_library.h vm/vm_start.h vm/vm_start_probe.h vm/vm_output.h vm/java_main.h
     splash/splash_screen.h splash/splash_screen_window.h splash/bitmap_file.h
     splash/gdi_objects.h splash/splash_image.h splash/splash_scale.h splash/bitmap_layout.h
     splash/dpi_lookup.h
-  PORTABLE vm/vm_start.cpp vm/vm_start_probe.cpp vm/java_main.cpp config/settings_schema.cpp
+  PORTABLE vm/vm_start.cpp vm/vm_start_probe.cpp vm/vm_output.cpp vm/java_main.cpp config/settings_schema.cpp
     config/java_options.cpp config/class_path_wildcards.cpp
     runtime/version_requirement.cpp splash/bitmap_layout.cpp splash/splash_scale.cpp
   WINDOWS config/launch_settings.cpp config/display_settings.cpp

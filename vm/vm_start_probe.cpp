@@ -1,10 +1,10 @@
 #include "vm/vm_start_probe.h"
 
-#include <stdarg.h>
 #include <stdio.h>
 
 #include "base/thread.h"
 #include "vm/java_main.h"
+#include "vm/vm_output.h"
 #include "vm/vm_start.h"
 
 namespace {
@@ -36,31 +36,8 @@ void endAttempt(VmStartOutcome outcome, int status) {
 
 jint JNICALL vfprintfHook(FILE*, const char* format, va_list arguments) {
   // Formatted here, in the VM's call: the arguments are the VM's.
-  char small[1024];
-  va_list again;
-  va_copy(again, arguments);
-  int length = vsnprintf(small, sizeof(small), format, arguments);
-  if (length < 0) {
-    va_end(again);
-    return length;
-  }
   MonitorLock lock(state.monitor);
-  if (length < static_cast<int>(sizeof(small))) {
-    state.found.output.append(small, length);
-  } else {
-    AnsiString large;
-    char* buffer = large.writableBuffer(length);
-    if (buffer) {
-      vsnprintf(buffer, static_cast<size_t>(length) + 1, format, again);
-      large.adoptLength();
-      state.found.output.append(large.c_str(), large.length());
-    } else {
-      // Short of memory, as much as fits.
-      state.found.output.append(small, static_cast<int>(sizeof(small)) - 1);
-    }
-  }
-  va_end(again);
-  return length;
+  return appendVmOutput(&state.found.output, format, arguments);
 }
 
 // The VM asks these to end the process: it must not get control back, or it

@@ -134,6 +134,9 @@ TEST(LauncherImage, RefusesWhatIsNotOneOfTheLaunchers) {
       {"a driver", kOptional + 68, 1, false, "neither a windowed nor a console program"},
       {"a signature", kDirectories + 32, 0x600, true, "is signed"},
       {"a section beyond the file", kSections + 40 + 20, 0x10000, true, "cut short"},
+      // The check tool, as the loader, would find the resources in the code.
+      {"code over the resources in memory", kSections + 8, 0x1800, true, "sections overlap"},
+      {"code whose bytes are the resources'", kSections + 20, 0x400, true, "sections overlap"},
       {"a table after the resources", kDirectories + 8, 0x3000, true, "a table of its header"},
       {"relocations that the header does not name", kDirectories + 40, 0x1000, true,
        "sections other than its base relocations"},

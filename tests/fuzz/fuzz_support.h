@@ -40,6 +40,13 @@ class FuzzInput {
       ++at_;
     return value;
   }
+  // The next `count` bytes, or as many as are left.
+  std::string bytes(size_t count) {
+    size_t left = size_ - (at_ < size_ ? at_ : size_);
+    std::string value(reinterpret_cast<const char*>(data_ + at_), count < left ? count : left);
+    at_ += value.size();
+    return value;
+  }
   // All that is left.
   std::string rest() {
     std::string value(reinterpret_cast<const char*>(data_ + at_), size_ - at_);

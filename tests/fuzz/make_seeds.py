@@ -6,6 +6,8 @@ JDKs' release files, the launcher's manifest as its template header holds
 it), each into SEEDS/<target>/.
 
     make_seeds.py SEEDS [--release FILE...] [--manifest-template FILE] [--bitmap FILE...]
+    make_seeds.py --resource-writer OUT --icon ICON --exe EXE...
+        the resource writer's seeds, a program before each launcher exe
 """
 import argparse
 import os
@@ -58,13 +60,34 @@ def manifests(header):
     return made
 
 
+def resource_writer_seeds(out, icon, exes):
+    """Each exe as it is, and branded with the icon and texts of the input."""
+    os.makedirs(out, exist_ok=True)
+    icon = open(icon, "rb").read() if icon else b""
+    brand = (b"\x04" + struct.pack(">H", len(icon)) + icon + "Café Tools".encode("utf-8") + b"\x01"
+             + b"Example Ltd\x01https://example.com/java/\x01")
+    add = (b"\x00\x05\x00\x01\x00\x00\x04\x09\x00\x00<assembly/>\x01"
+           b"\x00\x01\x05MYNAME\x01\x00\x00\x00\x00data\x01\x01\x00")
+    for path in exes:
+        exe = open(path, "rb").read()
+        name = os.path.basename(os.path.dirname(path)) + "-" + os.path.basename(path)
+        for kind, program in (("plain", b""), ("branded", brand), ("changed", add)):
+            write(out, "%s-%s" % (kind, name), struct.pack(">H", len(program)) + program + exe)
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("seeds")
+    parser.add_argument("seeds", nargs="?")
+    parser.add_argument("--resource-writer")
+    parser.add_argument("--icon")
+    parser.add_argument("--exe", nargs="*", default=[])
     parser.add_argument("--release", nargs="*", default=[])
     parser.add_argument("--manifest-template")
     parser.add_argument("--bitmap", nargs="*", default=[])
     args = parser.parse_args()
+    if args.resource_writer:
+        resource_writer_seeds(args.resource_writer, args.icon, args.exe)
+        return
     seeds = args.seeds
 
     out = os.path.join(seeds, "bitmap_layout")
@@ -142,6 +165,31 @@ def main():
     write(out, "latin1", b"C:\\Apps\\Caf\xe9\\tool.jar")
     write(out, "cp932", b"C:\\\x95\x5c\\\x83\x5c\\tool.jar")
     write(out, "utf8", "C:\\Apps\\Café\\日本\\tool.jar".encode("utf-8"))
+
+    # The VM parameters as the settings give them, the listing's names first.
+    names = "b.jar\nA.JAR\nnotes.txt\nc.Jar\na.jar\n.jar\nx.jar.bak"
+    out = os.path.join(seeds, "java_options")
+    for i, options in enumerate([
+            ["-Xmx512m", "-cp", "lib/*:app.jar", "--add-opens", "java.base/java.lang=ALL-UNNAMED"],
+            ["-server", "-p", "mods", "-m", "app/app.Main", "-splash:s.png", "-client"],
+            ["--class-path=*", "--module=m/C", "-jar", "-server", "-version", "@args", "-cp"],
+            ["--add-modules", "ALL-SYSTEM", "--patch-module", "m=x", "-Dx=%APPDIR%", "--module"]]):
+        write(out, "seed%d" % i, "\0" + names + "\0" + "\0".join(options))
+    out = os.path.join(seeds, "class_path_wildcards")
+    for i, path in enumerate(["lib/*:app.jar", "*", "a:b::c", "x/*y:/opt/lib/*:*:", "lib/**"]):
+        write(out, "seed%d" % i, "\0" + names + "\0" + path)
+    write(out, "short", "\x01" + names + "\0lib/*:more/*")
+
+    # The VM's words, as HotSpot writes them at its start: text, numbers,
+    # a piece wider than the stack's.
+    out = os.path.join(seeds, "vm_output")
+    write(out, "refused", b"\x02\x01Unrecognized option: \x02\x00\x00-Xfoo\x01\n\x02"
+          b"\x00Error: Could not create the Java Virtual Machine.\n\x02")
+    write(out, "numbers", b"\x03\x02Invalid \x02\x00\x00heap\x01 size: \x02\x01\x00"
+          b"\x00\x00\x10\x00\n\x02\x01\x02\x05\x00\xff\xff\xff\xff\xff\xff\xff\xfe"
+          b" and \x02")
+    write(out, "wide", b"\x01\x01[\x02\x01\x08\x00\x00\x05\xdc\x00\x00\x00\x2a]\n\x02"
+          b"\x01x\x02\x04\x00\x00y\x02")
 
     out = os.path.join(seeds, "json_writer")
     write(out, "members", b"\x02name\x01value\x01\x04flag\x01\x01\x05count\x01\x00\x00\x00\x00"

@@ -111,6 +111,34 @@ int environmentNumber(const char* name, int fallback) {
   return value && *value ? atoi(value) : fallback;
 }
 
+// What the failed checks of one launch say: a hang, a crash (an exit code
+// that is an exception's), a prediction of the check tool that the launch
+// did not bear out, or anything else (a file or key written, a misuse).
+struct FailureKinds {
+  int hangs = 0, crashes = 0, mismatches = 0, others = 0;
+
+  void count(const testing::TestResult* result, int from) {
+    bool hang = false, crash = false, mismatch = false, other = false;
+    for (int i = from; i < result->total_part_count(); ++i) {
+      const testing::TestPartResult& part = result->GetTestPartResult(i);
+      std::string message = part.message();
+      std::string file = part.file_name() ? part.file_name() : "";
+      if (message.find("the launcher hung") != std::string::npos)
+        hang = true;
+      else if (message.find("exit code 0x") != std::string::npos)
+        crash = true;
+      else if (file.find("check_differential") != std::string::npos)
+        mismatch = true;
+      else
+        other = true;
+    }
+    hangs += hang;
+    crashes += crash;
+    mismatches += mismatch;
+    others += other;
+  }
+};
+
 void keepInput(const std::string& folder, int launch, const std::string& settings,
                const std::string& splash) {
   if (folder.empty())
@@ -137,6 +165,7 @@ TEST(LaunchCampaign, MutatedSettingsAndSplashes) {
   const testing::TestResult* result =
       testing::UnitTest::GetInstance()->current_test_info()->result();
   int failed = 0, reachedMain = 0, told = 0, silent = 0;
+  FailureKinds kinds;
   // One folder for a run of launches: it is checked unchanged after each.
   AppFolder* app = nullptr;
   for (int launch = 0; launch < launches; ++launch) {
@@ -158,6 +187,7 @@ TEST(LaunchCampaign, MutatedSettingsAndSplashes) {
     LaunchOutcome outcome = app->launchWith(launch % 7 == 0 ? " -nosplash a \"b c\"" : " x");
     if (result->total_part_count() != before) {
       ++failed;
+      kinds.count(result, before);
       keepInput(faults ? faults : "", launch, ini, bmp);
     }
     if (outcome.log.has("main"))
@@ -169,8 +199,10 @@ TEST(LaunchCampaign, MutatedSettingsAndSplashes) {
   }
   delete app;
   printf("campaign: %d launches (seed %u): %d reached main, %d told a failure, %d ended "
-         "silently; %d launches failed a check\n",
-         launches, seed, reachedMain, told, silent, failed);
+         "silently; %d launches failed a check (%d hung, %d crashed, %d not as the check tool "
+         "predicted, %d other)\n",
+         launches, seed, reachedMain, told, silent, failed, kinds.hangs, kinds.crashes,
+         kinds.mismatches, kinds.others);
 }
 
 }  // namespace
