@@ -14,6 +14,7 @@ const uint32_t kDllFlag = 0x2000;
 const uint32_t kSubsystemGui = 2;
 const uint32_t kSubsystemConsole = 3;
 const uint32_t kInitializedData = 0x40;
+const uint32_t kImportDirectory = 1;
 const uint32_t kResourceDirectory = 2;
 const uint32_t kCertificateDirectory = 4;
 const uint32_t kRelocationDirectory = 5;
@@ -39,6 +40,52 @@ Section sectionAt(const LauncherImage& image, int index) {
 }
 
 const char kNotOurs[] = "is not one of Pellworth's launchers";
+
+// Whether the import table, as the loader walks it (each library's name, its
+// two thunk arrays and the names they point to), lies wholly before `limit`,
+// in data that the file holds. The resources and what follows them move when
+// they are rewritten; an import that pointed there would point elsewhere.
+bool importsLieBefore(const LauncherImage& image, uint32_t importRva, uint32_t limit) {
+  const Bytes& f = image.file;
+  auto offsetOf = [&](uint32_t rva, uint32_t count, uint32_t* offset) {
+    if (rva >= limit || limit - rva < count)
+      return false;
+    for (uint32_t i = 0; i < image.sectionCount; ++i) {
+      Section s = sectionAt(image, static_cast<int>(i));
+      if (rva >= s.virtualAddress && rva - s.virtualAddress < s.rawSize &&
+          s.rawSize - (rva - s.virtualAddress) >= count) {
+        *offset = s.rawOffset + (rva - s.virtualAddress);
+        return true;
+      }
+    }
+    return false;
+  };
+  const uint32_t thunkSize = image.amd64 ? 8 : 4;
+  const uint32_t kMostEntries = 65536;
+  uint32_t entries = 0;
+  uint32_t at;
+  for (uint32_t d = 0;; ++d, importRva += 20) {
+    if (d == 4096 || !offsetOf(importRva, 20, &at))
+      return false;
+    uint32_t lookup = read32(f, at), name = read32(f, at + 12), bound = read32(f, at + 16);
+    if (!lookup && !name && !bound && !read32(f, at + 4) && !read32(f, at + 8))
+      return true;
+    if (!offsetOf(name, 1, &at) || !offsetOf(bound, thunkSize, &at))
+      return false;
+    for (uint32_t thunk = lookup ? lookup : bound;; thunk += thunkSize) {
+      if (++entries > kMostEntries || !offsetOf(thunk, thunkSize, &at))
+        return false;
+      uint32_t low = read32(f, at);
+      uint32_t high = image.amd64 ? read32(f, at + 4) : 0;
+      if (!low && !high)
+        break;
+      bool byOrdinal = image.amd64 ? (high & 0x80000000u) : (low & 0x80000000u);
+      uint32_t hint;
+      if (!byOrdinal && (high || !offsetOf(low, 3, &hint)))
+        return false;
+    }
+  }
+}
 
 bool fail(std::string* error, const std::string& why) {
   *error = why;
@@ -136,13 +183,19 @@ bool readLauncherImage(const Bytes& file, LauncherImage* image, std::string* err
   // resource section, so nothing else moves with them.
   uint32_t rsrcAddress = sectionAt(*image, image->resourceSection).virtualAddress;
   for (uint32_t i = 0; i < directoryCount; ++i) {
-    if (i != kResourceDirectory && i != kRelocationDirectory && directory(i, 0) >= rsrcAddress)
+    if (i != kResourceDirectory && i != kRelocationDirectory && directory(i, 0) &&
+        uint64_t(directory(i, 0)) + directory(i, 4) > rsrcAddress)
       return fail(error, std::string(kNotOurs) + ": a table of its header lies after its "
                          "resources");
   }
+  if (directory(kImportDirectory, 0) &&
+      !importsLieBefore(*image, directory(kImportDirectory, 0), rsrcAddress))
+    return fail(error, std::string(kNotOurs) + ": its imports are damaged or lie after its "
+                       "resources");
 
   Section rsrc = sectionAt(*image, image->resourceSection);
-  uint32_t size = std::min(rsrc.rawSize, std::max(rsrc.virtualSize, directory(kResourceDirectory, 1)));
+  uint32_t size =
+      std::min(rsrc.rawSize, std::max(rsrc.virtualSize, directory(kResourceDirectory, 4)));
   Bytes section(f.begin() + rsrc.rawOffset, f.begin() + rsrc.rawOffset + size);
   std::string why;
   if (!readResourceTree(section, rsrc.virtualAddress, &image->resources, &why))

@@ -165,6 +165,55 @@ TEST(LauncherImage, RefusesWhatIsNotOneOfTheLaunchers) {
   EXPECT_NE(error.find("no download page resource"), std::string::npos) << error;
 }
 
+// The image above with one import in its code section, as the linker lays
+// one out: the descriptor, its two thunk arrays, the library's name and the
+// function's hint and name.
+const uint32_t kImportAt = 0x280;  // RVA 0x1080
+Bytes launcherImageWithImports() {
+  Bytes image = launcherImage();
+  write32(&image, kSections + 8, 0x200);  // .text's size in memory
+  write32(&image, kDirectories + 8, 0x1080);
+  write32(&image, kDirectories + 12, 40);
+  write32(&image, kImportAt, 0x10C0);        // lookup thunks
+  write32(&image, kImportAt + 12, 0x10E0);   // the library's name
+  write32(&image, kImportAt + 16, 0x10D0);   // address thunks
+  write32(&image, 0x2C0, 0x10F0);
+  write32(&image, 0x2D0, 0x10F0);
+  const char kLibrary[] = "KERNEL32.dll";
+  std::copy(kLibrary, kLibrary + sizeof kLibrary, image.begin() + 0x2E0);
+  const char kFunction[] = "ExitProcess";
+  std::copy(kFunction, kFunction + sizeof kFunction, image.begin() + 0x2F2);
+  return image;
+}
+
+// The resources and the relocations move when they are rewritten: an import
+// that points into them would point elsewhere in the branded exe.
+TEST(LauncherImage, RefusesImportsThatLieInWhatMoves) {
+  LauncherImage image;
+  std::string error;
+  ASSERT_TRUE(readLauncherImage(launcherImageWithImports(), &image, &error)) << error;
+  struct Case {
+    const char* what;
+    size_t at;
+    uint32_t value;
+    const char* message;
+  };
+  const Case kCases[] = {
+      {"a library's name in the relocations", kImportAt + 12, 0x3000, "its imports"},
+      {"a function's name in the resources", 0x2C0, 0x2010, "its imports"},
+      {"address thunks in the resources", kImportAt + 16, 0x2000, "its imports"},
+      {"a table that runs into the resources", kDirectories + 12, 0x1000, "a table of its header"},
+      {"descriptors that run off the code's data", kDirectories + 8, 0x11F0, "its imports"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    Bytes input = launcherImageWithImports();
+    write32(&input, c.at, c.value);
+    EXPECT_FALSE(readLauncherImage(input, &image, &error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
 // Every byte of an image, and of an icon file, spoilt in turn: the readers
 // refuse or read, and never read outside what they were given (the
 // sanitizers see to that); what they read, the writer lays out again.

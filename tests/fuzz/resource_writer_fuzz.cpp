@@ -201,7 +201,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string why;
   if (!readPeImage(file, &before, &why))
     return 0;
-  FUZZ_CHECK(readPeImage(written, &after, &why));
+  bool readBack = readPeImage(written, &after, &why);
+  if (!readBack)
+    fprintf(stderr, "written image refused by the check tool's reader: %s\n", why.c_str());
+  FUZZ_CHECK(readBack);
   FUZZ_CHECK(after.manifest == loaderFinds(canonical, kManifestType, ResourceKey::number(1), false));
   FUZZ_CHECK(after.versionInfo == loaderFinds(canonical, kVersionType, ResourceKey::number(1), false));
   FUZZ_CHECK(after.iconGroup == loaderFinds(canonical, kIconGroupType, ResourceKey(), true));
