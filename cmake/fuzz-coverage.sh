@@ -46,15 +46,16 @@ for target in bitmap_layout splash_scale release_file pe_header setting_expansio
   LLVM_PROFILE_FILE="$profile/%p.profraw" "$binary" -runs=0 "$fuzz/corpus/$target" \
     >/dev/null 2>&1 || true
   llvm-profdata-16 merge -sparse "$profile"/*.profraw -o "$profile/merged.profdata"
-  # The build records its sources by relative names: a reader's file is
-  # found by the end of its name, outside tests/.
+  # llvm-cov names the sources below their common folder, which is not
+  # always the source tree's: a reader's file is found by the end of its name.
   wanted=" $(sources_of "$target") "
   llvm-cov-16 report "$binary" -instr-profile="$profile/merged.profdata" |
     awk -v target="$target" -v wanted="$wanted" '
-      $1 ~ /\.cpp$/ && $1 !~ /^tests\// {
+      $1 ~ /\.cpp$/ {
         for (i = 1; i <= split(wanted, names, " "); ++i) {
           n = names[i]
-          if (length($1) >= length(n) && substr($1, length($1) - length(n) + 1) == n)
+          if ($1 == n || (length($1) > length(n) &&
+                          substr($1, length($1) - length(n)) == "/" n))
             printf "%s: %s lines %s, %s of %s lines not run\n", target, n, $10, $9, $8
         }
       }'

@@ -4,7 +4,7 @@
 #       a short run on the target's corpus, then its regression inputs
 #       replayed (make check, one ctest test per target)
 #   cmake/fuzz.sh run FUZZ_DIR SECONDS TARGET [PE_TREE...]
-#       a campaign of SECONDS, under nice (FUZZ_FORK=N: N processes at once)
+#       a campaign of SECONDS, under nice (FUZZ_WORKERS=N: N processes at once)
 #   cmake/fuzz.sh all FUZZ_DIR SECONDS [PE_TREE...]
 #       every target in turn, FUZZ_JOBS (default 1) at a time (make fuzz)
 # Each run prints one line: the target, its executions, its corpus and the
@@ -89,16 +89,24 @@ run_target() {
     -max_len="$(max_len "$target")" -print_final_stats=1 -artifact_prefix="$artifacts/")
   [ -f "$here/tests/fuzz/dictionaries/$target.dict" ] &&
     options+=(-dict="$here/tests/fuzz/dictionaries/$target.dict")
-  # A slow target's campaign can run in FUZZ_FORK processes at once, which
-  # share its corpus (libFuzzer's fork mode).
-  [ "$how" = run ] && [ "${FUZZ_FORK:-1}" -gt 1 ] && options+=(-fork="$FUZZ_FORK")
-  "${runner[@]}" "$binary" "${options[@]}" "$corpus" "${sources[@]}" >"$log" 2>&1
-  local code=$?
+  # A slow target's campaign can run in FUZZ_WORKERS processes at once on
+  # its one corpus (libFuzzer's -jobs), each with a log of its own.
+  local workers=1 code
+  [ "$how" = run ] && workers=${FUZZ_WORKERS:-1}
+  local worker_logs=$fuzz/logs/$target.workers
+  rm -rf "$worker_logs"
+  if [ "$workers" -gt 1 ]; then
+    mkdir -p "$worker_logs"
+    (cd "$worker_logs" && "${runner[@]}" "$binary" "${options[@]}" -jobs="$workers" \
+      -workers="$workers" "$corpus" "${sources[@]}") >"$log" 2>&1
+    code=$?
+  else
+    "${runner[@]}" "$binary" "${options[@]}" "$corpus" "${sources[@]}" >"$log" 2>&1
+    code=$?
+  fi
   local executions
-  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
-  # Fork mode prints no final stats: its last status line counts every
-  # process's executions.
-  [ -z "$executions" ] && executions=$(sed -n 's/^#\([0-9]*\): cov:.*/\1/p' "$log" | tail -n 1)
+  executions=$(cat "$log" $([ "$workers" -gt 1 ] && echo "$worker_logs"/fuzz-*.log) |
+    sed -n 's/^stat::number_of_executed_units: *//p' | awk '{ s += $1 } END { if (NR) print s }')
   local inputs bytes
   inputs=$(find "$corpus" -type f | wc -l)
   bytes=$(find "$corpus" -type f -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }')
