@@ -13,8 +13,8 @@
 # display and a wineserver of its own: the first is the usual one, the others
 # run in copies of its prefix (PREFIX-session2 ... PREFIX-sessionN). COMMAND
 # runs in the first; PELLWORTH_SESSIONS then names a folder that holds each
-# session's settings (K.env, read by cmake/session-env.sh) and a CTest
-# resource specification (resources.json) that hands the sessions out, one
+# session's settings (K.env, read by cmake/session-env.sh) and CTest's
+# resource file (resources.json) that hands the sessions out, one
 # to a test, as the tests' RESOURCE_GROUPS ask (tests/CMakeLists.txt).
 set -u
 build_dir=$(mkdir -p "$1" && cd "$1" && pwd)
