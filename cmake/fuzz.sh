@@ -19,9 +19,7 @@ fuzz=$(cd "$2" && pwd)
 seconds=$3
 shift 3
 
-targets=(bitmap_layout splash_scale release_file pe_header setting_expansion argument_split
-  java_version zip_directory class_file pe_image dpi_awareness text_encoding json_writer
-  java_options class_path_wildcards vm_output ico_reader resource_writer)
+targets=($(awk '/^[a-z]/ { print $1 }' "$here/tests/fuzz/targets.txt"))
 
 # The longest input worth trying: a whole small exe or jar for the readers of
 # files, less for the readers of texts and headers.
