@@ -479,39 +479,59 @@ class MainClassTest(unittest.TestCase):
 
 class VmLibraryTest(unittest.TestCase):
     def test_libraries(self):
+        # The helper's copies: "bin" the runtime's bin folder, "client" beside
+        # the library, "launcher" beside the launcher.
         cases = [
-            # name, library, helper copied into bin\, verdict message or None, problems
-            ("library of the launcher's bitness", "standard-" + OWN, False, None, []),
-            ("library of the other bitness", "standard-" + OTHER, False,
-             "Failed to load Java VM library: {lib} (errno = 193).\n", ["bitness"]),
-            ("no JNI_CreateJavaVM", "no_create-" + OWN, False,
-             "Windows exception: cannot find CreateJavaVM JNI (errno = 127).\n", ["export"]),
-            ("no JNI_GetDefaultJavaVMInitArgs", "no_default_args-" + OWN, False,
+            # name, library, helper's copies, verdict message or None, problems, notes
+            ("library of the launcher's bitness", "standard-" + OWN, (), None, [], []),
+            ("library of the other bitness", "standard-" + OTHER, (),
+             "Failed to load Java VM library: {lib} (errno = 193).\n", ["bitness"], []),
+            ("no JNI_CreateJavaVM", "no_create-" + OWN, (),
+             "Windows exception: cannot find CreateJavaVM JNI (errno = 127).\n", ["export"], []),
+            ("no JNI_GetDefaultJavaVMInitArgs", "no_default_args-" + OWN, (),
              "Windows exception: cannot find GetDefaultJavaVMInitArgs JNI (errno = 127).\n",
-             ["export"]),
-            ("a dependency that is nowhere", "with_helper-" + OWN, False,
-             "Failed to load Java VM library: {lib} (errno = 126).\n", ["dependency"]),
-            ("a dependency in the runtime's bin folder", "with_helper-" + OWN, True, None, []),
+             ["export"], []),
+            ("a dependency that is nowhere", "with_helper-" + OWN, (),
+             "Failed to load Java VM library: {lib} (errno = 126).\n", ["dependency"], []),
+            ("a dependency in the runtime's bin folder", "with_helper-" + OWN, ("bin",), None,
+             [], []),
             # Loaded by its full path, the library's own folder is not searched.
-            ("a dependency beside the library", "with_helper-" + OWN, "client",
-             "Failed to load Java VM library: {lib} (errno = 126).\n", ["dependency"]),
+            ("a dependency beside the library", "with_helper-" + OWN, ("client",),
+             "Failed to load Java VM library: {lib} (errno = 126).\n", ["dependency"], []),
+            # The launcher takes no DLL from its own folder: one there is told
+            # where it belongs, or as a planted copy when it has a runtime's name.
+            ("a dependency beside the launcher only", "with_helper-" + OWN, ("launcher",),
+             "Failed to load Java VM library: {lib} (errno = 126).\n", ["dependency"],
+             ["dllBesideLauncher"]),
+            ("a copy beside the launcher of the runtime's own", "with_helper-" + OWN,
+             ("bin", "launcher"), None, ["plantedDll"], []),
+            ("a DLL of Windows' name beside the launcher", "standard-" + OWN, ("version.dll",),
+             None, ["plantedDll"], []),
         ]
-        for name, library, helper, message, problems in cases:
+        folders = {"bin": "jre\\bin\\", "client": "jre\\bin\\client\\", "launcher": ""}
+        for name, library, helpers, message, problems, notes in cases:
             with self.subTest(name):
                 app = App()
                 home = app.runtime(library)
-                if helper:
-                    folder = "jre\\bin\\" + ("client\\" if helper == "client" else "")
-                    app.copy(FIXTURES["helper" + OWN], folder + "pellworth_check_helper.dll")
+                for helper in helpers:
+                    target = (folders[helper] + "pellworth_check_helper.dll" if helper in folders
+                              else helper)
+                    app.copy(FIXTURES["helper" + OWN], target)
                 app.copy(FIXTURES["jar-deflated"], "app.jar")
                 app.settings("app.jar", "app.Main")
                 check = Check(self, app)
                 lib = home + "bin\\client\\jvm.dll"
                 self.assertEqual(check.data["vmLibrary"], lib)
                 self.assertEqual(check.kinds(), problems)
+                self.assertEqual([k for k in check.kinds("notes") if k == "dllBesideLauncher"],
+                                 notes)
                 self.assertEqual(check.data["message"], message.format(lib=lib) if message else None)
                 if "dependency" in problems:
                     self.assertEqual(check.data["missingDependencies"], ["pellworth_check_helper.dll"])
+                for finding in check.data["problems"] + check.data["notes"]:
+                    if finding["kind"] in ("plantedDll", "dllBesideLauncher"):
+                        self.assertTrue(finding["detail"].startswith(windows_path(app.folder)),
+                                        finding["detail"])
 
     def test_launcher_of_the_other_bitness(self):
         # Any exe may be a renamed launcher: its header alone gives the bitness
