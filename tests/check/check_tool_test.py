@@ -79,6 +79,7 @@ def build_fixtures(work):
              "-o", exe, os.path.join(c_source, "console_exe.c")])
         FIXTURES["exe" + bits] = exe
     FIXTURES["jvm-double"] = ARGS.jvm_double
+    FIXTURES["jvm-double-with-helper"] = ARGS.jvm_double_with_helper
 
 
 class App:
@@ -1102,6 +1103,41 @@ class StartVmTest(unittest.TestCase):
                     self.assertFalse(any(l.startswith(("exit status", "wrote err", "fault"))
                                          for l in run), run)
 
+    def test_the_vms_own_dlls_come_from_its_bin_folder_only(self):
+        # Copies of the double's helper with another answer beside the
+        # launcher, in the current folder and on PATH: --start-vm loads the
+        # library as the launcher does, with the runtime's copy or none.
+        for in_bin in (True, False):
+            with self.subTest("helper in bin" if in_bin else "no helper in bin"):
+                app = App()
+                home = app.runtime(library="jvm-double-with-helper")
+                if in_bin:
+                    app.copy(ARGS.jvm_double_helper, "jre\\bin\\pellworth_double_helper.dll")
+                for folder in ("", "current\\", "tools\\"):
+                    app.copy(ARGS.planted_helper, folder + "pellworth_double_helper.dll")
+                app.copy(FIXTURES["jar-deflated"], "app.jar")
+                app.settings("%EXEDIR%\\app.jar", "app.Main")
+                log = app.path("double.log")
+                planted = app.path("planted.log")
+                check = Check(self, app, tool_options=["--start-vm"], cwd=app.path("current"),
+                              env={"PELLWORTH_DOUBLE_LOG": windows_path(log),
+                                   "PELLWORTH_PLANTED_LOG": windows_path(planted),
+                                   "WINEPATH": windows_path(app.path("tools"))})
+                self.assertFalse(os.path.exists(planted))
+                self.assertIn("plantedDll" if in_bin else "dependency", check.kinds())
+                runs = double_log_runs(log)
+                if in_bin:
+                    self.assertEqual(check.data["vmStart"]["outcome"], "started")
+                    self.assertEqual(len(runs), 2)
+                    for run in runs:
+                        self.assertTrue(run[0].endswith(" helper=ready"), run[0])
+                else:
+                    lib = home + "bin\\client\\jvm.dll"
+                    self.assertEqual(check.data["message"],
+                                     "Failed to load Java VM library: %s (errno = 126).\n" % lib)
+                    self.assertEqual(check.data["vmStart"]["step"], "notReached")
+                    self.assertEqual(runs, [])
+
     def test_without_start_vm_no_vm_library_is_loaded(self):
         app = self.app("-XX:MaxPermSize=256m")
         log = app.path("double.log")
@@ -1195,6 +1231,9 @@ def main():
     parser.add_argument("--other-launcher")
     parser.add_argument("--other-jvm-double")
     parser.add_argument("--jvm-double", required=True)
+    parser.add_argument("--jvm-double-with-helper", required=True)
+    parser.add_argument("--jvm-double-helper", required=True)
+    parser.add_argument("--planted-helper", required=True)
     ARGS, rest = parser.parse_known_args()
     global OWN, OTHER
     if ARGS.arch == "win64":

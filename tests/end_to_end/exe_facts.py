@@ -87,6 +87,13 @@ def check_headers(c, objdump, exe, arch, subsystem):
         c.expect(dll in KNOWN_DLLS, "imports %s, which is not a KnownDLL" % dll)
     for runtime in ("libstdc++", "libgcc", "libwinpthread", "libssp"):
         c.expect(not any(runtime in dll for dll in dlls), "imports a %s DLL" % runtime)
+    # libssp seeds its stack guard through CryptAcquireContext, which loads a
+    # provider DLL by name before the exe limits the search: the launcher's
+    # own guard takes none of it.
+    functions = re.findall(r"^\s+[0-9a-f]+\s+\d+\s+(\w+)$", dump, re.MULTILINE)
+    c.expect(functions, "no imported function found in the import table")
+    for function in functions:
+        c.expect(not function.startswith("Crypt"), "imports %s" % function)
 
 
 def check_icon(c, resources, icon_file):
