@@ -16,6 +16,15 @@ Function kernel32Entry(const char* name) {
   return reinterpret_cast<Function>(reinterpret_cast<void*>(kernel32Function(name)));
 }
 
+HMODULE loadLimited(const char* name, DWORD search) {
+  HMODULE library = LoadLibraryExA(name, nullptr, search);
+  // Without the update, the flags are refused: the search is then the one
+  // that limitDllSearch could give.
+  if (!library && GetLastError() == ERROR_INVALID_PARAMETER)
+    library = LoadLibraryA(name);
+  return library;
+}
+
 }  // namespace
 
 void limitDllSearch() {
@@ -35,10 +44,9 @@ void addDllFolder(const char* folder) {
 }
 
 HMODULE loadSystemLibrary(const char* name) {
-  HMODULE library = LoadLibraryExA(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-  // Without the update, the flag is refused: the search is then the one
-  // that limitDllSearch could give.
-  if (!library && GetLastError() == ERROR_INVALID_PARAMETER)
-    library = LoadLibraryA(name);
-  return library;
+  return loadLimited(name, LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
+HMODULE loadLibraryByPath(const char* path) {
+  return loadLimited(path, LOAD_LIBRARY_SEARCH_SYSTEM32 | LOAD_LIBRARY_SEARCH_USER_DIRS);
 }

@@ -22,4 +22,9 @@ void addDllFolder(const char* folder);
 // version still wins, as for LoadLibrary). Null with GetLastError's error.
 HMODULE loadSystemLibrary(const char* name);
 
+// A library by its full path, its dependencies from System32 and the folders
+// added with addDllFolder, whatever the search of the process. Null with
+// GetLastError's error.
+HMODULE loadLibraryByPath(const char* path);
+
 #endif  // PELLWORTH_BASE_DLL_SEARCH_H_

@@ -38,7 +38,7 @@ LaunchFailure loadVmLibrary(const char* path, CreateJavaVmFunction* createJavaVm
     addDllFolder(binFolder.c_str());
 
   // Never freed: a VM cannot be unloaded.
-  HMODULE library = LoadLibraryA(path);
+  HMODULE library = loadLibraryByPath(path);
   if (!library)
     return vmLibraryNotLoaded(path, GetLastError());
 
