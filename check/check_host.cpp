@@ -1,7 +1,9 @@
 #include "check/check_host.h"
 
 #include "check/class_path.h"
+#include "check/planted_dll_check.h"
 #include "check/vm_library_check.h"
+#include "common/runtime_layout.h"
 #include "common/environment_variable.h"
 #include "common/module_path.h"
 #include "common/pe_header.h"
@@ -67,7 +69,8 @@ SplashScreenWindow* CheckHost::showSplash(const char* bitmapPath, bool shadow, H
 
 LaunchFailure CheckHost::loadVmLibrary(const char* path, CreateJavaVmFunction*,
                                        GetDefaultJavaVmInitArgsFunction*) {
-  VmLoadPrediction load = checkVmLibrary(path, launcher_.folder, launcher_.machine, vm_, findings_);
+  VmLoadPrediction load = checkVmLibrary(path, launcher_.machine, vm_, findings_);
+  checkDllsBesideLauncher(launcher_.folder, vmLibraryBinFolder(path).c_str(), findings_);
   if (load.loadError)
     return vmLibraryNotLoaded(path, load.loadError);
   if (load.createMissing)

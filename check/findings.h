@@ -24,6 +24,7 @@ enum class FindingKind : unsigned char {
   kJavaCommandOption,
   kMainModuleClass,
   kMainClassFile,
+  kPlantedDll,
   // Notes.
   kRelativePath,
   kQuotedValue,
@@ -31,8 +32,9 @@ enum class FindingKind : unsigned char {
   kSuperclass,
   kOtherRegistryView,
   kRuntimeImage,
+  kDllBesideLauncher,
 };
-const int kFindingKindCount = static_cast<int>(FindingKind::kRuntimeImage) + 1;
+const int kFindingKindCount = static_cast<int>(FindingKind::kDllBesideLauncher) + 1;
 
 struct Finding {
   FindingKind kind;

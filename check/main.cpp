@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/dll_search.h"
 #include "base/string_list.h"
 #include "base/thread.h"
 #include "check/launch_prediction.h"
@@ -73,6 +74,8 @@ int usageError(const std::string& problem) {
 }  // namespace
 
 int main() {
+  // A --start-vm probe loads the VM library as the launcher does.
+  limitDllSearch();
   becomeDpiAware();
   // The launcher's own splitter on the raw command line: argv's quoting
   // rules are not the launcher's.

@@ -14,8 +14,8 @@ constexpr const char* kFindingKinds[] = {
     "damagedJar",      "mainClassMissing", "classVersion",  "mainMethodMissing",
     "vmOptionQuote",   "utf8Settings",  "bitness",          "dependency",
     "export",          "vmStartTimeout", "javaCommandOption", "mainModuleClass",
-    "mainClassFile",   "relativePath",  "quotedValue",      "dpiAwareness",
-    "superclass",      "otherRegistryView", "runtimeImage",
+    "mainClassFile",   "plantedDll",    "relativePath",  "quotedValue",      "dpiAwareness",
+    "superclass",      "otherRegistryView", "runtimeImage", "dllBesideLauncher",
 };
 static_assert(sizeof(kFindingKinds) / sizeof(kFindingKinds[0]) == kFindingKindCount,
               "one name for each kind of finding");

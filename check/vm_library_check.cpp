@@ -84,9 +84,8 @@ bool hasExport(const PeImage& image, const char* name) {
 
 }  // namespace
 
-VmLoadPrediction checkVmLibrary(const std::string& vmLibrary, const std::string& launcherFolder,
-                                uint16_t launcherMachine, VmLibraryReport* report,
-                                Findings* findings) {
+VmLoadPrediction checkVmLibrary(const std::string& vmLibrary, uint16_t launcherMachine,
+                                VmLibraryReport* report, Findings* findings) {
   VmLoadPrediction prediction;
   if (isFolder(vmLibrary)) {
     report->machine = "none: a folder";
@@ -117,17 +116,10 @@ VmLoadPrediction checkVmLibrary(const std::string& vmLibrary, const std::string&
   }
 
   report->systemFolder = systemFolderFor(image.machine);
-  // The launcher loads the library by its full path after SetDllDirectoryA of
-  // the runtime's bin folder: the search then takes the exe's folder, that
-  // folder, the system folders and the Windows folder, but not the library's
-  // own folder.
-  std::vector<std::string> folders = {withBackslash(launcherFolder),
-                                      vmLibraryBinFolder(vmLibrary.c_str()).c_str(),
+  // The launcher limits the search to System32 and adds the runtime's bin
+  // folder to it before it loads the library by its full path.
+  std::vector<std::string> folders = {vmLibraryBinFolder(vmLibrary.c_str()).c_str(),
                                       report->systemFolder};
-  char windows[MAX_PATH];
-  UINT length = GetWindowsDirectoryA(windows, MAX_PATH);
-  if (length && length < MAX_PATH)
-    folders.push_back(withBackslash(windows));
   std::vector<std::string> known = knownDlls();
   bool dependencyMissing = false;
   for (const std::string& import : image.imports) {

@@ -246,7 +246,9 @@ $minimal_options"
     win64) objdump=x86_64-w64-mingw32-objdump ;;
     *) objdump=i686-w64-mingw32-objdump ;;
   esac
-  system_dlls=' advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll user32.dll '
+  # KnownDLLs, which the loader takes from System32 whatever the search;
+  # comctl32 is loaded once the search is limited, so it is not among them.
+  system_dlls=' advapi32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll user32.dll '
   for kind in size twin; do
     exe=$launcher
     [ "$kind" = size ] || exe=$twin
@@ -263,11 +265,11 @@ $minimal_options"
     say "   $(basename "$exe"): $bytes bytes (stripped: $stripped), ratio $size_ratio: $(verdict "$size_ratio" 1)"
     say "   imports: $(tr '\n' ' ' <<<"$imports")"
     if [ -z "$others" ]; then
-      say "     only system DLLs: goal met"
-      echo "$kind-imports system DLLs only" >>"$summary"
+      say "     only KnownDLLs: goal met"
+      echo "$kind-imports KnownDLLs only" >>"$summary"
     else
-      say "     NOT ONLY SYSTEM DLLS:$others"
-      echo "$kind-imports NOT ONLY SYSTEM DLLS" >>"$summary"
+      say "     NOT ONLY KNOWNDLLS:$others"
+      echo "$kind-imports NOT ONLY KNOWNDLLS" >>"$summary"
     fi
     echo "$kind $bytes ($size_ratio of 64 KiB)" >>"$summary"
   done

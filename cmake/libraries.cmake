@@ -28,6 +28,9 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   # with -flto); the objects keep their machine code as well, for the tests
   # and the check tool, which link them as they are.
   list(APPEND PELLWORTH_PRODUCT_FLAGS -flto -ffat-lto-objects)
+  # A guard on every function with an array or a local whose address is
+  # taken; the guard and its seed are base/stack_guard_win32.cpp's.
+  list(APPEND PELLWORTH_PRODUCT_FLAGS -fstack-protector-strong)
 endif()
 
 set(PELLWORTH_FLOOR_MAP "")
@@ -67,12 +70,13 @@ pellworth_floor(pellworth_base 0
   HEADERS base/ansi_string.h base/string_list.h base/platform.h base/window_handle.h
     base/scoped_handle.h base/heap_block.h base/win32_handles.h base/app_module.h
     base/window_base.h base/text_conversion.h base/ascii.h base/thread.h base/ansi_characters.h
-    base/users_encoding_posix.h
+    base/users_encoding_posix.h base/dll_search.h
   PORTABLE base/ansi_string.cpp base/string_list.cpp base/platform${PELLWORTH_PLATFORM_HALF}.cpp
     base/text_conversion${PELLWORTH_PLATFORM_HALF}.cpp base/thread${PELLWORTH_PLATFORM_HALF}.cpp
     base/ansi_characters${PELLWORTH_PLATFORM_HALF}.cpp
   WINDOWS base/app_module.cpp base/window_base.cpp base/process_heap_win32.cpp
-  EXTRA base/heap_win32.cpp base/platform_win32.cpp base/platform_posix.cpp
+    base/dll_search.cpp
+  EXTRA base/stack_guard_win32.cpp base/heap_win32.cpp base/platform_win32.cpp base/platform_posix.cpp
     base/text_conversion_win32.cpp base/text_conversion_posix.cpp
     base/thread_win32.cpp base/thread_posix.cpp
     base/ansi_characters_win32.cpp base/ansi_characters_posix.cpp)
@@ -81,7 +85,15 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   target_include_directories(pellworth_base PUBLIC ${CMAKE_SOURCE_DIR}/vm/win32)
   target_compile_definitions(pellworth_base PUBLIC
     WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
-  target_link_libraries(pellworth_base PUBLIC comctl32 ole32 user32 gdi32 advapi32 kernel32)
+  # The exes' imports, KnownDLLs only: anything else is loaded by name once
+  # the search is limited (base/dll_search.h).
+  target_link_libraries(pellworth_base PUBLIC ole32 user32 gdi32 advapi32 kernel32)
+  # The stack guard, machine code only: the compiler refers to it after
+  # whole-program optimisation, too late for a definition in that form.
+  add_library(pellworth_stack_guard OBJECT ${CMAKE_SOURCE_DIR}/base/stack_guard_win32.cpp)
+  target_compile_options(pellworth_stack_guard PRIVATE -Os -Wall -Wextra)
+  target_sources(pellworth_base PRIVATE $<TARGET_OBJECTS:pellworth_stack_guard>)
+  set(PELLWORTH_STACK_GUARD $<TARGET_OBJECTS:pellworth_stack_guard>)
   # Everything but a launcher exe links the objects' machine code as it is:
   # the linker must not read their whole-program form beside it.
   target_link_options(pellworth_base INTERFACE

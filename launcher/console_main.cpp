@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "base/dll_search.h"
 #include "launcher/launch_sequence.h"
 #include "launcher/process_host.h"
 
@@ -8,6 +9,7 @@
 // start-up is the windowed launcher's; main takes none of its arguments
 // (the launch splits the command line itself).
 int main() {
+  limitDllSearch();
   ProcessHost host(ProcessHost::kWithoutSplash);
   return runLauncher(GetModuleHandleA(nullptr), host, writeFailure);
 }

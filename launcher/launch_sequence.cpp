@@ -4,6 +4,7 @@
 #include <objbase.h>
 
 #include "base/app_module.h"
+#include "base/dll_search.h"
 #include "common/error_report.h"
 #include "launcher/launch_plan.h"
 #include "splash/splash_screen.h"
@@ -26,8 +27,17 @@ LaunchFailure initializeApplication(HINSTANCE instance) {
   // Makes user32 set up this thread for windows before anything else does.
   DefWindowProcA(nullptr, 0, 0, 0);
 
+  // comctl32 is no import of the exe: loaded before the search was limited,
+  // it would take uxtheme from beside the exe. The manifest's version 6 comes
+  // side by side; the module stays for the boxes and windows of the process.
+  typedef BOOL(WINAPI * InitFunction)(const INITCOMMONCONTROLSEX*);
+  HMODULE comctl32 = loadSystemLibrary("comctl32.dll");
+  InitFunction init = comctl32 ? reinterpret_cast<InitFunction>(reinterpret_cast<void*>(
+                                     GetProcAddress(comctl32, "InitCommonControlsEx")))
+                               : nullptr;
   INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_BAR_CLASSES | ICC_COOL_CLASSES};
-  InitCommonControlsEx(&controls);
+  if (init)
+    init(&controls);
 
   result = appModule.init(instance);
   if (FAILED(result))

@@ -16,8 +16,9 @@ struct ScopedLaunchContext : LaunchContext {
   ~ScopedLaunchContext();
 };
 
-// Thread locale, COM, common controls and the module object: kComInitialize
-// or kModuleInitialize when one of them fails.
+// Thread locale, COM, common controls (from System32 or side by side only)
+// and the module object: kComInitialize or kModuleInitialize when one of them
+// fails.
 LaunchFailure initializeApplication(HINSTANCE instance);
 
 // Creates the VM from a planned context and runs main.

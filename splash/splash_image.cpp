@@ -1,11 +1,8 @@
 #include "splash/splash_image.h"
 
+#include "base/dll_search.h"
 #include "splash/bitmap_file.h"
 #include "splash/gdi_objects.h"
-
-#ifndef LOAD_LIBRARY_SEARCH_SYSTEM32
-#define LOAD_LIBRARY_SEARCH_SYSTEM32 0x00000800
-#endif
 
 namespace {
 
@@ -44,7 +41,7 @@ unsigned monitorDpi(HWND window) {
   ScopedLibrary loaded;
   HMODULE shcore = GetModuleHandleA("shcore.dll");
   if (!shcore) {
-    loaded.reset(LoadLibraryExA("shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+    loaded.reset(loadSystemLibrary("shcore.dll"));
     shcore = loaded.get();
   }
   DpiForMonitorFunction dpiForMonitor = functionOf<DpiForMonitorFunction>(shcore, "GetDpiForMonitor");

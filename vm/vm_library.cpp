@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "base/dll_search.h"
 #include "common/runtime_layout.h"
 
 namespace {
@@ -29,15 +30,15 @@ LaunchFailure defaultInitArgsNotExported(unsigned long error) {
 
 LaunchFailure loadVmLibrary(const char* path, CreateJavaVmFunction* createJavaVm,
                             GetDefaultJavaVmInitArgsFunction* getDefaultJavaVmInitArgs) {
-  // A modern runtime's jvm.dll imports DLLs that lie in its bin folder, where
-  // the standard search does not look. Left set for the life of the process,
-  // it also takes the current directory out of the search.
+  // A modern runtime's jvm.dll and Java's own libraries import DLLs that lie
+  // in its bin folder: that folder joins System32 in the search (limited at
+  // start-up), as the exe's folder bin is under the java command.
   AnsiString binFolder = vmLibraryBinFolder(path);
   if (!binFolder.empty())
-    SetDllDirectoryA(binFolder.c_str());
+    addDllFolder(binFolder.c_str());
 
   // Never freed: a VM cannot be unloaded.
-  HMODULE library = LoadLibraryA(path);
+  HMODULE library = loadLibraryByPath(path);
   if (!library)
     return vmLibraryNotLoaded(path, GetLastError());
 

@@ -11,7 +11,7 @@ LaunchFailure loadVmLibrary(const char* path, CreateJavaVmFunction* createJavaVm
                             GetDefaultJavaVmInitArgsFunction* getDefaultJavaVmInitArgs);
 
 // The failures of loadVmLibrary, for a program that foresees them: the
-// library not loaded with LoadLibraryA's error, or an entry point missing
+// library not loaded with the loader's error, or an entry point missing
 // with GetProcAddress's.
 LaunchFailure vmLibraryNotLoaded(const char* path, unsigned long error);
 LaunchFailure createJavaVmNotExported(unsigned long error);

@@ -79,6 +79,7 @@ def build_fixtures(work):
              "-o", exe, os.path.join(c_source, "console_exe.c")])
         FIXTURES["exe" + bits] = exe
     FIXTURES["jvm-double"] = ARGS.jvm_double
+    FIXTURES["jvm-double-with-helper"] = ARGS.jvm_double_with_helper
 
 
 class App:
@@ -479,39 +480,59 @@ class MainClassTest(unittest.TestCase):
 
 class VmLibraryTest(unittest.TestCase):
     def test_libraries(self):
+        # The helper's copies: "bin" the runtime's bin folder, "client" beside
+        # the library, "launcher" beside the launcher.
         cases = [
-            # name, library, helper copied into bin\, verdict message or None, problems
-            ("library of the launcher's bitness", "standard-" + OWN, False, None, []),
-            ("library of the other bitness", "standard-" + OTHER, False,
-             "Failed to load Java VM library: {lib} (errno = 193).\n", ["bitness"]),
-            ("no JNI_CreateJavaVM", "no_create-" + OWN, False,
-             "Windows exception: cannot find CreateJavaVM JNI (errno = 127).\n", ["export"]),
-            ("no JNI_GetDefaultJavaVMInitArgs", "no_default_args-" + OWN, False,
+            # name, library, helper's copies, verdict message or None, problems, notes
+            ("library of the launcher's bitness", "standard-" + OWN, (), None, [], []),
+            ("library of the other bitness", "standard-" + OTHER, (),
+             "Failed to load Java VM library: {lib} (errno = 193).\n", ["bitness"], []),
+            ("no JNI_CreateJavaVM", "no_create-" + OWN, (),
+             "Windows exception: cannot find CreateJavaVM JNI (errno = 127).\n", ["export"], []),
+            ("no JNI_GetDefaultJavaVMInitArgs", "no_default_args-" + OWN, (),
              "Windows exception: cannot find GetDefaultJavaVMInitArgs JNI (errno = 127).\n",
-             ["export"]),
-            ("a dependency that is nowhere", "with_helper-" + OWN, False,
-             "Failed to load Java VM library: {lib} (errno = 126).\n", ["dependency"]),
-            ("a dependency in the runtime's bin folder", "with_helper-" + OWN, True, None, []),
+             ["export"], []),
+            ("a dependency that is nowhere", "with_helper-" + OWN, (),
+             "Failed to load Java VM library: {lib} (errno = 126).\n", ["dependency"], []),
+            ("a dependency in the runtime's bin folder", "with_helper-" + OWN, ("bin",), None,
+             [], []),
             # Loaded by its full path, the library's own folder is not searched.
-            ("a dependency beside the library", "with_helper-" + OWN, "client",
-             "Failed to load Java VM library: {lib} (errno = 126).\n", ["dependency"]),
+            ("a dependency beside the library", "with_helper-" + OWN, ("client",),
+             "Failed to load Java VM library: {lib} (errno = 126).\n", ["dependency"], []),
+            # The launcher takes no DLL from its own folder: one there is told
+            # where it belongs, or as a planted copy when it has a runtime's name.
+            ("a dependency beside the launcher only", "with_helper-" + OWN, ("launcher",),
+             "Failed to load Java VM library: {lib} (errno = 126).\n", ["dependency"],
+             ["dllBesideLauncher"]),
+            ("a copy beside the launcher of the runtime's own", "with_helper-" + OWN,
+             ("bin", "launcher"), None, ["plantedDll"], []),
+            ("a DLL of Windows' name beside the launcher", "standard-" + OWN, ("version.dll",),
+             None, ["plantedDll"], []),
         ]
-        for name, library, helper, message, problems in cases:
+        folders = {"bin": "jre\\bin\\", "client": "jre\\bin\\client\\", "launcher": ""}
+        for name, library, helpers, message, problems, notes in cases:
             with self.subTest(name):
                 app = App()
                 home = app.runtime(library)
-                if helper:
-                    folder = "jre\\bin\\" + ("client\\" if helper == "client" else "")
-                    app.copy(FIXTURES["helper" + OWN], folder + "pellworth_check_helper.dll")
+                for helper in helpers:
+                    target = (folders[helper] + "pellworth_check_helper.dll" if helper in folders
+                              else helper)
+                    app.copy(FIXTURES["helper" + OWN], target)
                 app.copy(FIXTURES["jar-deflated"], "app.jar")
                 app.settings("app.jar", "app.Main")
                 check = Check(self, app)
                 lib = home + "bin\\client\\jvm.dll"
                 self.assertEqual(check.data["vmLibrary"], lib)
                 self.assertEqual(check.kinds(), problems)
+                self.assertEqual([k for k in check.kinds("notes") if k == "dllBesideLauncher"],
+                                 notes)
                 self.assertEqual(check.data["message"], message.format(lib=lib) if message else None)
                 if "dependency" in problems:
                     self.assertEqual(check.data["missingDependencies"], ["pellworth_check_helper.dll"])
+                for finding in check.data["problems"] + check.data["notes"]:
+                    if finding["kind"] in ("plantedDll", "dllBesideLauncher"):
+                        self.assertTrue(finding["detail"].startswith(windows_path(app.folder)),
+                                        finding["detail"])
 
     def test_launcher_of_the_other_bitness(self):
         # Any exe may be a renamed launcher: its header alone gives the bitness
@@ -1082,6 +1103,41 @@ class StartVmTest(unittest.TestCase):
                     self.assertFalse(any(l.startswith(("exit status", "wrote err", "fault"))
                                          for l in run), run)
 
+    def test_the_vms_own_dlls_come_from_its_bin_folder_only(self):
+        # Copies of the double's helper with another answer beside the
+        # launcher, in the current folder and on PATH: --start-vm loads the
+        # library as the launcher does, with the runtime's copy or none.
+        for in_bin in (True, False):
+            with self.subTest("helper in bin" if in_bin else "no helper in bin"):
+                app = App()
+                home = app.runtime(library="jvm-double-with-helper")
+                if in_bin:
+                    app.copy(ARGS.jvm_double_helper, "jre\\bin\\pellworth_double_helper.dll")
+                for folder in ("", "current\\", "tools\\"):
+                    app.copy(ARGS.planted_helper, folder + "pellworth_double_helper.dll")
+                app.copy(FIXTURES["jar-deflated"], "app.jar")
+                app.settings("%EXEDIR%\\app.jar", "app.Main")
+                log = app.path("double.log")
+                planted = app.path("planted.log")
+                check = Check(self, app, tool_options=["--start-vm"], cwd=app.path("current"),
+                              env={"PELLWORTH_DOUBLE_LOG": windows_path(log),
+                                   "PELLWORTH_PLANTED_LOG": windows_path(planted),
+                                   "WINEPATH": windows_path(app.path("tools"))})
+                self.assertFalse(os.path.exists(planted))
+                self.assertIn("plantedDll" if in_bin else "dependency", check.kinds())
+                runs = double_log_runs(log)
+                if in_bin:
+                    self.assertEqual(check.data["vmStart"]["outcome"], "started")
+                    self.assertEqual(len(runs), 2)
+                    for run in runs:
+                        self.assertTrue(run[0].endswith(" helper=ready"), run[0])
+                else:
+                    lib = home + "bin\\client\\jvm.dll"
+                    self.assertEqual(check.data["message"],
+                                     "Failed to load Java VM library: %s (errno = 126).\n" % lib)
+                    self.assertEqual(check.data["vmStart"]["step"], "notReached")
+                    self.assertEqual(runs, [])
+
     def test_without_start_vm_no_vm_library_is_loaded(self):
         app = self.app("-XX:MaxPermSize=256m")
         log = app.path("double.log")
@@ -1175,6 +1231,9 @@ def main():
     parser.add_argument("--other-launcher")
     parser.add_argument("--other-jvm-double")
     parser.add_argument("--jvm-double", required=True)
+    parser.add_argument("--jvm-double-with-helper", required=True)
+    parser.add_argument("--jvm-double-helper", required=True)
+    parser.add_argument("--planted-helper", required=True)
     ARGS, rest = parser.parse_known_args()
     global OWN, OTHER
     if ARGS.arch == "win64":

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks the launcher executable as Windows sees it: a 32-bit or 64-bit GUI
 program (or, with --subsystem console, a console program: the console twin)
-with a 1 MiB stack, importing system DLLs only, whose resources are one icon,
+with a 1 MiB stack, importing KnownDLLs only (the loader takes those from
+System32 whatever the search; any other DLL it would look for beside the exe
+first), whose resources are one icon,
 the version information of its branding, its manifest (common controls 6,
 run as the invoker, the supported Windows versions, and per-monitor DPI
 awareness unless the build leaves it out) and its download page.
@@ -20,9 +22,13 @@ import xml.etree.ElementTree as ElementTree
 
 import pe_resources as pe
 
-SYSTEM_DLLS = {
+# HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\KnownDLLs of every
+# Windows from 7 on, for the DLLs a launcher could import. comctl32, uxtheme
+# and version are not among them.
+KNOWN_DLLS = {
     "kernel32.dll", "user32.dll", "gdi32.dll", "advapi32.dll", "ole32.dll", "oleaut32.dll",
-    "comctl32.dll", "msvcrt.dll", "shell32.dll", "shlwapi.dll", "version.dll",
+    "msvcrt.dll", "shell32.dll", "shlwapi.dll", "comdlg32.dll", "imm32.dll", "rpcrt4.dll",
+    "sechost.dll", "setupapi.dll", "ws2_32.dll",
 }
 ENGLISH_US = 0x409
 ASM = "{urn:schemas-microsoft-com:asm.v1}"
@@ -78,9 +84,16 @@ def check_headers(c, objdump, exe, arch, subsystem):
     dlls = [name.lower() for name in re.findall(r"DLL Name: (\S+)", dump)]
     c.expect(dlls, "no imported DLL found in the import table")
     for dll in dlls:
-        c.expect(dll in SYSTEM_DLLS, "imports %s, which is not a Windows system DLL" % dll)
-    for runtime in ("libstdc++", "libgcc", "libwinpthread"):
+        c.expect(dll in KNOWN_DLLS, "imports %s, which is not a KnownDLL" % dll)
+    for runtime in ("libstdc++", "libgcc", "libwinpthread", "libssp"):
         c.expect(not any(runtime in dll for dll in dlls), "imports a %s DLL" % runtime)
+    # libssp seeds its stack guard through CryptAcquireContext, which loads a
+    # provider DLL by name before the exe limits the search: the launcher's
+    # own guard takes none of it.
+    functions = re.findall(r"^\s+[0-9a-f]+\s+\d+\s+(\w+)$", dump, re.MULTILINE)
+    c.expect(functions, "no imported function found in the import table")
+    for function in functions:
+        c.expect(not function.startswith("Crypt"), "imports %s" % function)
 
 
 def check_icon(c, resources, icon_file):

@@ -31,6 +31,10 @@ std::string jvmDoubleHelperPath() {
   return buildFilePath(std::string("tests/vm/jvm_double/helper/") + kJvmDoubleHelperName);
 }
 
+std::string plantedDllPath(const std::string& fileName) {
+  return buildFilePath("tests/vm/jvm_double/planted/" + fileName);
+}
+
 namespace {
 
 void copyInto(const std::string& from, const std::string& to) {

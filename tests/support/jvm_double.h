@@ -21,6 +21,10 @@ std::string jvmDoublePath(JvmDoubleVariant variant);
 // Windows path of the helper DLL that kWithHelper imports.
 std::string jvmDoubleHelperPath();
 extern const char kJvmDoubleHelperName[];
+// Windows path of a planted DLL of that file name ("pellworth_double_helper.dll",
+// whose answer is "planted", or "uxtheme.dll"): once loaded, it appends its
+// path to the file that PELLWORTH_PLANTED_LOG names.
+std::string plantedDllPath(const std::string& fileName);
 
 // Lays out a runtime home in `home` (ending in a backslash): bin\java.dll (an
 // empty marker) and bin\<vmFolder>\jvm.dll; kWithHelper's helper goes into
