@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "base/thread.h"
+#include "check/refused_options.h"
 #include "gtest/gtest.h"
 #include "tests/support/record_lines.h"
 
@@ -268,6 +269,66 @@ TEST_F(VmStartProbeOnRealVms, AVmThatDoesNotStartInTimeIsGivenUp) {
     EXPECT_NE(result.output.find("Listening for transport dt_socket"), std::string::npos)
         << result.output;
   }
+}
+
+// The check tool's table of dropped options against what each real VM here
+// does with them: refused (JNI_CreateJavaVM fails), taken with a warning, or
+// taken silently. A wrong bound is a false all-clear or a false alarm.
+TEST_F(VmStartProbeOnRealVms, TheTableOfDroppedOptionsAgreesWithTheRealVms) {
+  // One option as people write it for every row of the table.
+  const std::string gcLog = "/tmp/pellworth-probe-gc-" + std::to_string(getpid()) + ".log";
+  const std::vector<std::string> samples = {
+      "-XX:PermSize=64m", "-XX:MaxPermSize=256m", "-XX:+CMSPermGenSweepingEnabled",
+      "-XX:+UseConcMarkSweepGC", "-XX:+CMSClassUnloadingEnabled",
+      "-XX:CMSInitiatingOccupancyFraction=70", "-XX:+UseCMSInitiatingOccupancyOnly",
+      "-XX:+CMSParallelRemarkEnabled", "-XX:+CMSScavengeBeforeRemark", "-XX:+CMSIncrementalMode",
+      "-XX:+CMSIncrementalPacing", "-Xincgc", "-XX:+UseParNewGC", "-XX:+UseParallelOldGC",
+      "-XX:+ExplicitGCInvokesConcurrentAndUnloadsClasses", "-XX:+PrintGCDateStamps",
+      "-XX:+PrintGCTimeStamps", "-XX:+PrintGCApplicationStoppedTime",
+      "-XX:+PrintGCApplicationConcurrentTime", "-XX:+PrintTenuringDistribution",
+      "-XX:+PrintHeapAtGC", "-XX:+PrintAdaptiveSizePolicy", "-XX:+PrintReferenceGC",
+      "-XX:+UseGCLogFileRotation", "-XX:NumberOfGCLogFiles=5", "-XX:GCLogFileSize=10m",
+      "-XX:+PrintGC", "-XX:+PrintGCDetails", "-Xloggc:" + gcLog, "-XX:+TraceClassLoading",
+      "-XX:+TraceClassUnloading", "-XX:+TraceClassResolution", "-XX:-UseSplitVerifier",
+      "-XX:+UseCompressedStrings", "-XX:+UseStringCache", "-XX:+UseFastAccessorMethods",
+      "-XX:+AggressiveOpts", "-XX:+UseBiasedLocking", "-XX:+AlwaysLockClassLoader",
+      "-Xverify:none", "-Xdebug"};
+  std::vector<const RefusedOptionRow*> covered;
+  for (const std::string& sample : samples) {
+    const RefusedOptionRow* row = refusedOptionRowOf(sample);
+    ASSERT_NE(row, nullptr) << sample;
+    covered.push_back(row);
+  }
+  for (int i = 0; i < kRefusedOptionCount; ++i)
+    EXPECT_NE(std::find(covered.begin(), covered.end(), &kRefusedOptions[i]), covered.end())
+        << "no sample for " << kRefusedOptions[i].name;
+  // Options of today stay out of the table.
+  for (const char* kept : {"-XX:+UseG1GC", "-XX:+UseParallelGC", "-Xlog:gc", "-Xmx64m",
+                           "-XX:+UseStringDeduplication", "-Xverify:remote"})
+    EXPECT_EQ(refusedOptionRowOf(kept), nullptr) << kept;
+
+  for (const Jdk& jdk : jdks_) {
+    JavaVersion version;
+    ASSERT_TRUE(parseJavaVersion(jdk.release.c_str(), 0, &version)) << jdk.release;
+    int feature = featureReleaseOf(version);
+    for (size_t i = 0; i < samples.size(); ++i) {
+      SCOPED_TRACE(jdk.home + " " + samples[i]);
+      ProbeResult result = probeInChildProcess(jdk, {samples[i]});
+      int outcome = outcomeOf(result);
+      OptionFate seen = OptionFate::kAccepted;
+      if (outcome == static_cast<int>(VmStartOutcome::kRefused))
+        seen = OptionFate::kRefused;
+      else if ((result.recorded["vmOutput"] + result.output + result.errors).find("warning") !=
+               std::string::npos)
+        seen = OptionFate::kWarned;
+      ASSERT_TRUE(seen == OptionFate::kRefused ||
+                  outcome == static_cast<int>(VmStartOutcome::kStarted))
+          << outcome << result.recorded["vmOutput"];
+      EXPECT_EQ(static_cast<int>(optionFateIn(*covered[i], feature)), static_cast<int>(seen))
+          << "Java " << feature << " said: " << result.recorded["vmOutput"] << result.output;
+    }
+  }
+  unlink(gcLog.c_str());
 }
 
 }  // namespace
