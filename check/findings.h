@@ -31,8 +31,21 @@ enum class FindingKind : unsigned char {
   kSuperclass,
   kOtherRegistryView,
   kRuntimeImage,
+  // Problems.
+  kNotAnOption,
+  kRefusedOption,
+  kModuleMissing,
+  // Notes.
+  kDroppedOption,
+  kClassPathReplaced,
+  kManifestOptions,
+  kLauncherAgent,
+  kManifestSplash,
+  kManifestClassPath,
+  kRuntimeModules,
+  kDownloadPage,
 };
-const int kFindingKindCount = static_cast<int>(FindingKind::kRuntimeImage) + 1;
+const int kFindingKindCount = static_cast<int>(FindingKind::kDownloadPage) + 1;
 
 struct Finding {
   FindingKind kind;

@@ -5,6 +5,7 @@
 #include "check/check_host.h"
 #include "check/class_path.h"
 #include "check/file_io.h"
+#include "check/jar_manifest_check.h"
 #include "check/java_option_check.h"
 #include "check/launcher_facts.h"
 #include "check/main_class_check.h"
@@ -16,6 +17,7 @@
 #include "check/settings_check.h"
 #include "check/settings_name_check.h"
 #include "check/text_encoding.h"
+#include "check/vm_option_check.h"
 #include "check/vm_start_check.h"
 #include "common/error_report.h"
 #include "common/launch_context.h"
@@ -141,16 +143,22 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
     checkDpiAwareness(launcher, runtimeRelease, &findings);
     noteOtherRegistryView(launcher.machine, plan.runtimeHome, plan.minimum, plan.maximum,
                           &findings);
-    // The VM refuses the java command's own options before main is looked for.
-    // The VM refuses the java command's own options before main is looked for;
-    // a VM that was started has said so itself.
-    if (checkJavaOptions(plan, &findings) && !planFailed &&
+    // The VM refuses the java command's own options, words that are no
+    // option and options its Java dropped before main is looked for; a VM
+    // that was started has said so itself.
+    JarOption jar = jarOptionOf(plan);
+    bool javaCommandOptions = checkJavaOptions(plan, jar, &findings);
+    bool refusedOptions =
+        checkVmOptions(plan, vmOptions, vmOptionJudgeOf(plan, runtimeRelease), &findings);
+    if ((javaCommandOptions || refusedOptions) && !planFailed &&
         vmStart.step != VmStartStep::kAttempted)
       ending.withMessage(vmNotCreated());
+    noteDefaultDownloadPage(plan, launcher.downloadPage, &findings);
     ModuleSearch modules = moduleSearchOf(vmOptions, plan.runtimeHome);
     MainClassOutcome outcome = checkMainClass(plan.classPath, plan.mainClass, runtimeRelease,
                                               modules, plan.classPathExpansions, &main,
                                               &findings);
+    checkJarManifests(jar, main, vmOptions, &findings);
     if (const SettingFact* written = plan.setting(settings::kMainClass))
       checkMainClassName(written->value, plan.classPath, &findings);
     switch (outcome) {
