@@ -22,20 +22,27 @@ bool isManifestName(const std::string& a, const char* b) {
   return lower == "meta-inf/manifest.mf" && std::string(b) == kManifestName;
 }
 
-// The manifest of the jar at `path`, found as the JDK finds it (in any letter case).
-bool readManifestOf(const std::string& path, JarManifest* manifest) {
-  ZipDirectory zip;
-  std::string error;
-  if (!zip.openFile(path, &error))
-    return false;
+}  // namespace
+
+bool manifestOfJar(const ZipDirectory& zip, JarManifest* manifest) {
   const ZipEntry* entry = zip.find(kManifestName);
   for (size_t i = 0; !entry && i < zip.entries().size(); ++i) {
     if (isManifestName(zip.entries()[i].name, kManifestName))
       entry = &zip.entries()[i];
   }
   Bytes bytes;
+  std::string error;
   return entry && zip.read(*entry, &bytes, &error, 1 << 20) &&
          readJarManifest(bytes, manifest, &error);
+}
+
+namespace {
+
+// The manifest of the jar at `path`.
+bool readManifestOf(const std::string& path, JarManifest* manifest) {
+  ZipDirectory zip;
+  std::string error;
+  return zip.openFile(path, &error) && manifestOfJar(zip, manifest);
 }
 
 bool isFullPath(const std::string& path) {

@@ -8,6 +8,11 @@
 #include "check/findings.h"
 #include "check/jar_manifest.h"
 #include "check/plan_record.h"
+#include "check/zip_directory.h"
+
+// The jar's manifest, found as the JDK finds it (its name in any letter
+// case); false when it has none or it cannot be read.
+bool manifestOfJar(const ZipDirectory& zip, JarManifest* manifest);
 
 // The jar that a -jar among the VM parameters names, as java -jar would
 // take it.

@@ -9,6 +9,7 @@
 #include "check/java_option_check.h"
 #include "check/launcher_facts.h"
 #include "check/main_class_check.h"
+#include "check/module_check.h"
 #include "check/module_search.h"
 #include "check/other_view_check.h"
 #include "check/report_names.h"
@@ -59,10 +60,14 @@ class Ending {
       verdict_ = Verdict::kSilent;
     ended_ = true;
   }
-  // The VM ends the process during its start, before any message.
-  void byTheVm() {
-    if (!ended_)
+  // The VM ends the process during its start, before any message: it exits
+  // with `status`, or gives up.
+  void byTheVm(bool exits, int status) {
+    if (!ended_) {
       verdict_ = Verdict::kVmExit;
+      vmExits_ = exits;
+      vmExitStatus_ = status;
+    }
     ended_ = true;
   }
   void with(const LaunchFailure& failure) {
@@ -74,6 +79,8 @@ class Ending {
   void into(CheckReport* report) const {
     report->verdict = verdict_;
     report->message = message_;
+    report->vmExits = vmExits_;
+    report->vmExitStatus = vmExitStatus_;
   }
 
  private:
@@ -81,6 +88,8 @@ class Ending {
   bool ended_ = false;
   Verdict verdict_ = Verdict::kMain;
   std::string message_;
+  bool vmExits_ = false;
+  int vmExitStatus_ = 0;
 };
 
 std::vector<std::string> texts(const StringList& list) {
@@ -126,7 +135,7 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   // The VM ends the process itself: no message, and main is never reached.
   if (vmStart.step == VmStartStep::kAttempted && (vmStart.outcome == VmStartOutcome::kExited ||
                                                   vmStart.outcome == VmStartOutcome::kAborted))
-    ending.byTheVm();
+    ending.byTheVm(vmStart.outcome == VmStartOutcome::kExited, vmStart.status);
 
   bool settingsFound = checkSettingsFileFound(plan, &findings);
   std::vector<std::string> vmOptions = texts(context.vmOptions);
@@ -154,6 +163,10 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
         vmStart.step != VmStartStep::kAttempted)
       ending.withMessage(vmNotCreated());
     noteDefaultDownloadPage(plan, launcher.downloadPage, &findings);
+    // A module found nowhere: the VM ends the process as it starts.
+    if (checkModules(vmOptions, plan.runtimeHome, &findings) && !planFailed &&
+        vmStart.step != VmStartStep::kAttempted)
+      ending.byTheVm(true, 1);
     ModuleSearch modules = moduleSearchOf(vmOptions, plan.runtimeHome);
     MainClassOutcome outcome = checkMainClass(plan.classPath, plan.mainClass, runtimeRelease,
                                               modules, plan.classPathExpansions, &main,

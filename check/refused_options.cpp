@@ -92,7 +92,3 @@ OptionFate optionFateIn(const RefusedOptionRow& row, int feature) {
     return OptionFate::kWarned;
   return OptionFate::kAccepted;
 }
-
-int featureReleaseOf(const JavaVersion& version) {
-  return version.components[0] == 1 ? version.components[1] : version.components[0];
-}

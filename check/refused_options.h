@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "common/java_version.h"
-
 // VM options that Java dropped: from which feature release the VM warns
 // about one (deprecated, or ignored with "support was removed") and from
 // which it refuses it ("Unrecognized VM option", "Unrecognized option").
@@ -24,8 +22,5 @@ const RefusedOptionRow* refusedOptionRowOf(const std::string& option);
 
 // What a VM of feature release `feature` (8, 17, 25...) does with the row's option.
 OptionFate optionFateIn(const RefusedOptionRow& row, int feature);
-
-// The feature release of a Java version: 8 for 1.8.0_392, 17 for 17.0.9.
-int featureReleaseOf(const JavaVersion& version);
 
 #endif  // PELLWORTH_CHECK_REFUSED_OPTIONS_H_

@@ -4,7 +4,7 @@
 
 #include "base/ascii.h"
 #include "check/file_io.h"
-#include "check/refused_options.h"
+#include "check/class_file.h"
 #include "check/text_encoding.h"
 #include "common/download_page.h"
 #include "config/settings_schema.h"

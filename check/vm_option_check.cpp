@@ -1,5 +1,6 @@
 #include "check/vm_option_check.h"
 
+#include "check/class_file.h"
 #include "check/refused_options.h"
 #include "config/java_options.h"
 

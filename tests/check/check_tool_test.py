@@ -58,6 +58,22 @@ def build_fixtures(work):
     run([jar, "--create", "--file", path, "-C", FIXTURES["classes17"], "."])
     FIXTURES["jar17"] = path
 
+    # A named module, acme.core, as a modular jar and as an exploded module.
+    module_source = os.path.join(fixtures, "acme-source")
+    os.makedirs(os.path.join(module_source, "acme", "core"))
+    with open(os.path.join(module_source, "module-info.java"), "w") as f:
+        f.write("module acme.core { exports acme.core; }\n")
+    with open(os.path.join(module_source, "acme", "core", "Tool.java"), "w") as f:
+        f.write("package acme.core; public class Tool {}\n")
+    exploded = os.path.join(fixtures, "acme-module")
+    run([javac, "--release", "17", "-d", exploded,
+         os.path.join(module_source, "module-info.java"),
+         os.path.join(module_source, "acme", "core", "Tool.java")])
+    FIXTURES["module-exploded"] = exploded
+    path = os.path.join(fixtures, "acme-1.0.jar")
+    run([jar, "--create", "--file", path, "-C", exploded, "."])
+    FIXTURES["module-jar"] = path
+
     c_source = os.path.join(ARGS.source, "native")
     for bits, compiler in (("32", ARGS.cc32), ("64", ARGS.cc64)):
         entry = "_DllMain@12" if bits == "32" else "DllMain"
@@ -1017,6 +1033,7 @@ def double_log_runs(path):
 
 def manifest_jar(path, manifest, classes="8"):
     """A jar of the Java 8 classes with the manifest given (main section lines)."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
         z.writestr("META-INF/MANIFEST.MF", "Manifest-Version: 1.0\r\n" + manifest + "\r\n")
         root = FIXTURES["classes" + classes]
@@ -1149,6 +1166,68 @@ class VmRefusalTest(unittest.TestCase):
         self.assertIn("-javaagent:" + windows_path(app.path("app.jar")), notes["launcherAgent"])
         self.assertIn("[Display] Splash Screen", notes["manifestSplash"])
         self.assertIn("names lib\\gone.jar", notes["manifestClassPath"])
+
+
+
+    def test_modules_the_vm_must_find(self):
+        modules = 'MODULES="java.base java.datatransfer java.desktop java.xml"\n'
+        rows = [
+            # name, VM parameters, module path layout, release has MODULES,
+            # problems, notes that must be there, verdict, status
+            ("JavaFX not on the module path", "--add-modules=javafx.controls", [], True,
+             ["moduleMissing"], [], "vmExit", 1),
+            ("an automatic module by its file name", "--add-modules javafx.controls -p mods",
+             [("mods\\javafx-controls-21.jar", "plain")], True, [], [], "main", 0),
+            ("a modular jar by its module-info", "--add-modules=acme.core --module-path=mods",
+             [("mods\\acme-1.0.jar", "module-jar")], True, [], [], "main", 0),
+            ("an exploded module", "--add-modules=acme.core -p mods",
+             [("mods\\acme", "module-exploded")], True, [], [], "main", 0),
+            ("a modular jar named directly", "--add-modules=acme.core -p mods\\acme-1.0.jar",
+             [("mods\\acme-1.0.jar", "module-jar")], True, [], [], "main", 0),
+            ("Automatic-Module-Name", "--add-modules=org.acme.util -p mods",
+             [("mods\\util-x.jar", "automatic")], True, [], [], "main", 0),
+            ("the module system's own names", "--add-modules=ALL-MODULE-PATH,ALL-SYSTEM,"
+             "ALL-DEFAULT,java.desktop", [], True, [], [], "main", 0),
+            ("a limit to a module that is nowhere", "--limit-modules=java.base,nosuch.mod", [],
+             True, ["moduleMissing"], [], "vmExit", 1),
+            ("a runtime without a MODULES line", "--add-modules=javafx.controls", [], False, [],
+             ["runtimeModules"], "main", 0),
+        ]
+        for name, parameters, layout, listed, problems, notes, verdict, status in rows:
+            with self.subTest(name):
+                app = App()
+                app.runtime(release="17.0.9")
+                if listed:
+                    with open(app.path("jre\\release"), "a") as f:
+                        f.write(modules)
+                app.copy(FIXTURES["jar-deflated"], "app.jar")
+                for relative, kind in layout:
+                    if kind == "module-exploded":
+                        shutil.copytree(FIXTURES[kind], app.path(relative))
+                    elif kind == "automatic":
+                        manifest_jar(app.path(relative), "Automatic-Module-Name: org.acme.util")
+                    else:
+                        app.copy(FIXTURES["jar-stored" if kind == "plain" else kind], relative)
+                app.settings("app.jar", "app.Main", "Virtual Machine Parameters=%s\r\n" % parameters)
+                check = Check(self, app)
+                self.assertEqual(check.kinds(), problems)
+                for note in notes:
+                    self.assertIn(note, check.kinds("notes"))
+                self.assertEqual(check.data["verdict"], verdict)
+                self.assertEqual(check.status, status)
+                if verdict == "vmExit":
+                    self.assertEqual(check.data["vmExitStatus"], 1)
+                    self.assertIn("Verdict: the VM ends the launcher during its start, with exit "
+                                  "code 1 and no message (the launcher shows no box", check.text)
+                    self.assertIn("FindException: Module ", check.data["problems"][0]["detail"])
+
+    def test_start_vm_without_a_runtime_names_what_would_start_one(self):
+        app = App()
+        app.settings("app.jar", "app.Main")
+        check = Check(self, app, tool_options=["--start-vm"])
+        self.assertEqual(check.data["vmStart"]["step"], "notReached")
+        self.assertIn("a runtime in jre\\ beside the launcher, or one that the search finds "
+                      "within the version range, would let it start a VM", check.text)
 
 
 class StartVmTest(unittest.TestCase):

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "base/thread.h"
+#include "check/class_file.h"
 #include "check/refused_options.h"
 #include "gtest/gtest.h"
 #include "tests/support/record_lines.h"
@@ -329,6 +330,48 @@ TEST_F(VmStartProbeOnRealVms, TheTableOfDroppedOptionsAgreesWithTheRealVms) {
     }
   }
   unlink(gcLog.c_str());
+}
+
+// A module that is nowhere: the boot layer fails, Java writes why on the
+// standard error, and the VM gives up (its abort hook). A process without
+// that hook, as the launcher is, then ends with status 1 inside
+// JNI_CreateJavaVM, which never returns.
+TEST_F(VmStartProbeOnRealVms, AModuleFoundNowhereEndsTheProcessWithStatusOne) {
+  const char kOption[] = "--add-modules=javafx.controls";
+  for (const Jdk& jdk : jdks_) {
+    SCOPED_TRACE(jdk.home);
+    ProbeResult result = probeInChildProcess(jdk, {kOption});
+    EXPECT_EQ(outcomeOf(result), static_cast<int>(VmStartOutcome::kAborted));
+    EXPECT_NE((result.output + result.errors)
+                  .find("Error occurred during initialization of boot layer\n"
+                        "java.lang.module.FindException: Module javafx.controls not found"),
+              std::string::npos)
+        << result.output << result.errors;
+
+    fflush(stdout);
+    fflush(stderr);
+    pid_t child = fork();
+    if (child == 0) {
+      int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+      void* library = dlopen((jdk.home + "/lib/server/libjvm.so").c_str(), RTLD_NOW);
+      auto create = reinterpret_cast<jint(JNICALL*)(JavaVM**, void**, void*)>(
+          library ? dlsym(library, "JNI_CreateJavaVM") : nullptr);
+      if (!create)
+        _exit(3);
+      JavaVMOption option = {const_cast<char*>(kOption), nullptr};
+      JavaVMInitArgs arguments = {JNI_VERSION_1_8, 1, &option, JNI_FALSE};
+      JavaVM* vm = nullptr;
+      void* env = nullptr;
+      create(&vm, &env, &arguments);
+      _exit(40);  // JNI_CreateJavaVM returned
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+  }
 }
 
 }  // namespace
