@@ -1,10 +1,7 @@
 #include "check/module_check.h"
 
-#include <windows.h>
-
 #include <algorithm>
 
-#include "base/win32_handles.h"
 #include "check/class_file.h"
 #include "check/class_path.h"
 #include "check/file_io.h"
@@ -85,19 +82,12 @@ std::vector<std::string> modulePathModules(const std::vector<std::string>& vmOpt
       modules.push_back(exploded);
       continue;
     }
-    WIN32_FIND_DATAA data;
-    ScopedFindHandle listing(FindFirstFileA((entry + "*").c_str(), &data));
-    if (!listing.valid())
-      continue;
-    do {
-      std::string name = data.cFileName;
-      if (name == "." || name == "..")
-        continue;
-      if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+    for (const std::string& name : namesInFolder(entry)) {
+      if (isFolder(entry + name))
         modules.push_back(moduleOfFolder(entry + name + "\\"));
       else if (endsWithJar(name))
         modules.push_back(moduleOfJar(entry + name, name));
-    } while (FindNextFileA(listing.get(), &data));
+    }
   }
   return modules;
 }

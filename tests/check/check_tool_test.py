@@ -1051,6 +1051,15 @@ class VmRefusalTest(unittest.TestCase):
     folder: the exact problems, the notes it must show, the verdict and the
     exit status."""
 
+    def outcome(self, app, problems, notes, verdict, status):
+        check = Check(self, app)
+        self.assertEqual(check.kinds(), problems)
+        for note in notes:
+            self.assertIn(note, check.kinds("notes"))
+        self.assertEqual(check.data["verdict"], verdict)
+        self.assertEqual(check.status, status)
+        return check
+
     def test_options_against_the_runtime_at_hand(self):
         rows = [
             # name, VM parameters, release of jre\ (None: none), extra settings,
@@ -1105,12 +1114,7 @@ class VmRefusalTest(unittest.TestCase):
                 os.makedirs(app.path("classes"), exist_ok=True)
                 app.settings("app.jar", "app.Main",
                              "Virtual Machine Parameters=%s\r\n%s" % (parameters, extra))
-                check = Check(self, app)
-                self.assertEqual(check.kinds(), problems)
-                for note in notes:
-                    self.assertIn(note, check.kinds("notes"))
-                self.assertEqual(check.data["verdict"], verdict)
-                self.assertEqual(check.status, status)
+                check = self.outcome(app, problems, notes, verdict, status)
                 if verdict == "message" and problems[-1] != "mainClassMissing":
                     self.assertEqual(check.data["message"], JNI_FAILED)
                 if words:
@@ -1209,12 +1213,7 @@ class VmRefusalTest(unittest.TestCase):
                     else:
                         app.copy(FIXTURES["jar-stored" if kind == "plain" else kind], relative)
                 app.settings("app.jar", "app.Main", "Virtual Machine Parameters=%s\r\n" % parameters)
-                check = Check(self, app)
-                self.assertEqual(check.kinds(), problems)
-                for note in notes:
-                    self.assertIn(note, check.kinds("notes"))
-                self.assertEqual(check.data["verdict"], verdict)
-                self.assertEqual(check.status, status)
+                check = self.outcome(app, problems, notes, verdict, status)
                 if verdict == "vmExit":
                     self.assertEqual(check.data["vmExitStatus"], 1)
                     self.assertIn("Verdict: the VM ends the launcher during its start, with exit "
