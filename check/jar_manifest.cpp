@@ -16,6 +16,18 @@ bool sameName(const std::string& a, const char* b) {
   return i == a.size() && !b[i];
 }
 
+// 1 to 70 letters, digits, '-' and '_', as java.util.jar takes them.
+bool isAttributeName(const std::string& name) {
+  if (name.empty() || name.size() > 70)
+    return false;
+  for (char c : name) {
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+          c == '-' || c == '_'))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const std::string* JarManifest::attribute(const char* name) const {
@@ -53,7 +65,7 @@ bool readJarManifest(const Bytes& bytes, JarManifest* manifest, std::string* err
   }
   for (const std::string& line : lines) {
     size_t colon = line.find(": ");
-    if (colon == 0 || colon == std::string::npos) {
+    if (colon == std::string::npos || !isAttributeName(line.substr(0, colon))) {
       *error = "invalid manifest line: " + line.substr(0, 72);
       manifest->attributes.clear();
       return false;

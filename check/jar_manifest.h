@@ -19,8 +19,9 @@ struct JarManifest {
   const std::string* attribute(const char* name) const;
 };
 
-// False with `error` when a line of the main section is no "Name: value"
-// (the JDK then refuses the jar's manifest).
+// False with `error` when a line of the main section is no "Name: value",
+// its name 1 to 70 letters, digits, '-' and '_' (the JDK then refuses the
+// jar's manifest).
 bool readJarManifest(const Bytes& bytes, JarManifest* manifest, std::string* error);
 
 // The attribute's value split at its spaces (Add-Opens, Class-Path), empty

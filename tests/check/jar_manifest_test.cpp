@@ -47,7 +47,11 @@ TEST(JarManifest, LineEndsOfEveryKindAndNoneAtTheEnd) {
 }
 
 TEST(JarManifest, ALineThatIsNoAttributeIsRefused) {
-  for (const char* text : {"Main-Class app.Main\n", "Main-Class:app.Main\n", ": x\n"}) {
+  const std::string longName(71, 'a');
+  for (const std::string& text :
+       {std::string("Main-Class app.Main\n"), std::string("Main-Class:app.Main\n"),
+        std::string(": x\n"), std::string("Main Class: app.Main\n"),
+        std::string("Main\0Class: a\n", 14), longName + ": x\n"}) {
     JarManifest manifest;
     std::string error;
     EXPECT_FALSE(readJarManifest(bytesOf(text), &manifest, &error)) << text;
