@@ -43,8 +43,13 @@ bool checkText(const std::string& label, const std::string& value, std::string* 
 bool checkName(const std::string& label, const std::string& value, std::string* error) {
   if (!checkText(label, value, error))
     return false;
+  // The name is given without .exe, which the tool adds: "Acme.exe" would
+  // name the file Acme.exe.exe.
+  std::string end = value.size() >= 4 ? value.substr(value.size() - 4) : std::string();
+  for (char& c : end)
+    c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   if (value.empty() || value.find_first_of("\\/:*?<>|") != std::string::npos ||
-      value.back() == '.' || value.back() == ' ') {
+      value.back() == '.' || value.back() == ' ' || end == ".exe") {
     *error = label + " must be a Windows file name without .exe: not empty, none of "
              "\\ / : * ? < > |, and no dot or space at the end (got '" + value + "')";
     return false;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "brand/brand_defaults.h"
 #include "brand/brand_options.h"
 #include "brand/branding.h"
 #include "brand/icon_file.h"
@@ -42,6 +43,17 @@ bool writeFile(const std::string& path, const Bytes& bytes, const std::string& l
                std::string* error) {
   std::string partial = path + ".partial";
   std::error_code failed;
+  // Named as the user named them: the output, or its folder.
+  std::filesystem::path folder = pathOf(path).parent_path();
+  if (!folder.empty() && !std::filesystem::is_directory(folder, failed)) {
+    *error = "cannot write " + path + ": there is no folder " + folder.u8string();
+    return false;
+  }
+  if (std::filesystem::is_directory(pathOf(path), failed)) {
+    *error = "cannot write " + path + ": it is a folder; give the file to write, as " +
+             (pathOf(path) / "app.exe").u8string();
+    return false;
+  }
   {
     std::ofstream out(pathOf(partial), std::ios::binary | std::ios::trunc);
     if (out)
@@ -49,7 +61,7 @@ bool writeFile(const std::string& path, const Bytes& bytes, const std::string& l
     if (!out || !out.flush()) {
       out.close();
       std::filesystem::remove(pathOf(partial), failed);
-      *error = "cannot write " + partial;
+      *error = "cannot write " + path + " (its folder takes no new file)";
       return false;
     }
   }
@@ -79,7 +91,7 @@ int brand(const std::vector<std::string>& arguments) {
   if (!parseBrandOptions(arguments, &options, &help, &error))
     return refuse(error + "\n" + kBrandUsage, 2);
   if (help) {
-    std::cout << kBrandUsage;
+    std::cout << "pellworth-brand " << kBrandToolRelease << "\n" << kBrandUsage;
     return 0;
   }
   // The output must not take the place of the input: the same name, or
@@ -106,6 +118,7 @@ int brand(const std::vector<std::string>& arguments) {
   Bytes output = withResources(image, brandedResources(image, options, icon));
   if (!writeFile(options.output, output, options.input, &error))
     return refuse(error, 1);
+  std::cout << "pellworth-brand: wrote " << options.output << "\n";
   return 0;
 }
 

@@ -97,6 +97,10 @@ struct CheckReport {
   // When verdict is kMessage: the box's text, or what a console launcher
   // writes to standard error (the same text with a final line feed).
   std::string message;
+  // When verdict is kVmExit: whether the VM exits (with that status) or
+  // gives up (abort).
+  bool vmExits = false;
+  int vmExitStatus = 0;
   Findings findings;
 };
 

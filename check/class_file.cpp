@@ -176,6 +176,21 @@ bool readClassFile(const Bytes& bytes, ClassFile* classFile, std::string* error)
     *error = "class file cut short";
     return false;
   }
+  // The class's own attributes: module-info.class names its module in one.
+  uint32_t attributes = reader.u2();
+  for (uint32_t a = 0; a < attributes && !reader.failed(); ++a) {
+    uint32_t name = reader.u2();
+    uint32_t length = reader.u4();
+    if (name < pool.size() && pool[name].tag == kUtf8 && pool[name].text == "Module" &&
+        length >= 2) {
+      uint32_t module = reader.u2();
+      if (module < pool.size() && pool[module].tag == kModule &&
+          pool[module].index < pool.size() && pool[pool[module].index].tag == kUtf8)
+        parsed.moduleName = pool[pool[module].index].text;
+      length -= 2;
+    }
+    reader.skip(length);
+  }
   if (!className(pool, thisClass, &parsed.name) ||
       (superClass != 0 && !className(pool, superClass, &parsed.superName))) {
     *error = "class names damaged";
@@ -195,5 +210,9 @@ int featureReleaseOf(const char* versionText) {
   JavaVersion version;
   if (!parseJavaVersion(versionText, 0, &version))
     return 0;
+  return featureReleaseOf(version);
+}
+
+int featureReleaseOf(const JavaVersion& version) {
   return version.components[0] == 1 ? version.components[1] : version.components[0];
 }

@@ -81,3 +81,17 @@ bool isFolder(const std::string& path) {
   DWORD attributes = attributesOf(path);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
+
+std::vector<std::string> namesInFolder(const std::string& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA data;
+  ScopedFindHandle listing(FindFirstFileA((folder + "*").c_str(), &data));
+  if (!listing.valid())
+    return names;
+  do {
+    std::string name = data.cFileName;
+    if (name != "." && name != "..")
+      names.push_back(name);
+  } while (FindNextFileA(listing.get(), &data));
+  return names;
+}

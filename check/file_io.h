@@ -2,6 +2,7 @@
 #define PELLWORTH_CHECK_FILE_IO_H_
 
 #include <string>
+#include <vector>
 
 #include "base/win32_handles.h"
 #include "check/file_data.h"
@@ -32,5 +33,9 @@ bool readWholeFile(const std::wstring& path, Bytes* bytes, uint64_t limit = 1ull
 // What the path names now: a file, or a folder.
 bool isFile(const std::string& path);
 bool isFolder(const std::string& path);
+
+// The names in a folder (its files and folders, "." and ".." left out), in
+// the order the file system gives them; `folder` ends in a separator.
+std::vector<std::string> namesInFolder(const std::string& folder);
 
 #endif  // PELLWORTH_CHECK_FILE_IO_H_

@@ -33,8 +33,21 @@ enum class FindingKind : unsigned char {
   kOtherRegistryView,
   kRuntimeImage,
   kDllBesideLauncher,
+  // Problems.
+  kNotAnOption,
+  kRefusedOption,
+  kModuleMissing,
+  // Notes.
+  kDroppedOption,
+  kClassPathReplaced,
+  kManifestOptions,
+  kLauncherAgent,
+  kManifestSplash,
+  kManifestClassPath,
+  kRuntimeModules,
+  kDownloadPage,
 };
-const int kFindingKindCount = static_cast<int>(FindingKind::kDllBesideLauncher) + 1;
+const int kFindingKindCount = static_cast<int>(FindingKind::kDownloadPage) + 1;
 
 struct Finding {
   FindingKind kind;

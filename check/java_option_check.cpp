@@ -7,12 +7,18 @@ bool startsWith(const std::string& text, const char* prefix) {
 }
 
 // What to write in its place, "" where the launcher has no such thing.
-std::string insteadOf(const JavaOptionRewrite& rewrite) {
+std::string insteadOf(const JavaOptionRewrite& rewrite, const JarOption& jar) {
   const std::string& option = rewrite.option;
-  if (option == "-jar")
-    return "name the jar in Class Path (Class Path=%EXEDIR%\\" +
-           (rewrite.value.empty() ? std::string("app.jar") : rewrite.value) +
-           ") and the Main-Class of its manifest in Main Class";
+  if (option == "-jar") {
+    std::string instead = "name the jar in Class Path (Class Path=" + classPathSettingOf(jar) + ")";
+    if (!jar.mainClass.empty())
+      return instead + " and the Main-Class of its manifest in Main Class (Main Class=" +
+             jar.mainClass + ")";
+    if (jar.manifestRead)
+      return instead + " and its main class in Main Class: its manifest names no Main-Class";
+    return instead + " and the Main-Class of its manifest in Main Class (the jar's manifest "
+                     "could not be read here)";
+  }
   if (startsWith(option, "@"))
     return "write the options of " + option.substr(1) + " in Virtual Machine Parameters";
   if (startsWith(option, "-J"))
@@ -39,12 +45,12 @@ const char* javaOptionRuleName(JavaOptionRule rule) {
   return "";
 }
 
-bool checkJavaOptions(const PlanRecord& plan, Findings* findings) {
+bool checkJavaOptions(const PlanRecord& plan, const JarOption& jar, Findings* findings) {
   bool refused = false;
   for (const JavaOptionRewrite& rewrite : plan.javaOptions) {
     std::string written = rewrite.option + (rewrite.value.empty() ? "" : " " + rewrite.value);
     if (rewrite.rule == JavaOptionRule::kJavaCommandOnly) {
-      std::string instead = insteadOf(rewrite);
+      std::string instead = insteadOf(rewrite, jar);
       findings->problem(FindingKind::kJavaCommandOption,
                         "VM option " + written + " is the java command's own, and the VM "
                         "refuses it" + (instead.empty() ? "; leave it out" : ": " + instead));

@@ -2,12 +2,13 @@
 #define PELLWORTH_CHECK_JAVA_OPTION_CHECK_H_
 
 #include "check/findings.h"
+#include "check/jar_manifest_check.h"
 #include "check/plan_record.h"
 
 // Names each option of the VM parameters that only the java command knows
-// (javaCommandOption, with the setting to use instead where there is one),
-// and a -m whose class is not the main class. True when the VM will refuse
-// one of them.
-bool checkJavaOptions(const PlanRecord& plan, Findings* findings);
+// (javaCommandOption, with the setting to use instead where there is one:
+// for -jar, the jar and its Main-Class from `jar`), and a -m whose class is
+// not the main class. True when the VM will refuse one of them.
+bool checkJavaOptions(const PlanRecord& plan, const JarOption& jar, Findings* findings);
 
 #endif  // PELLWORTH_CHECK_JAVA_OPTION_CHECK_H_

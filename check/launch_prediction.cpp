@@ -5,9 +5,11 @@
 #include "check/check_host.h"
 #include "check/class_path.h"
 #include "check/file_io.h"
+#include "check/jar_manifest_check.h"
 #include "check/java_option_check.h"
 #include "check/launcher_facts.h"
 #include "check/main_class_check.h"
+#include "check/module_check.h"
 #include "check/module_search.h"
 #include "check/other_view_check.h"
 #include "check/report_names.h"
@@ -16,6 +18,7 @@
 #include "check/settings_check.h"
 #include "check/settings_name_check.h"
 #include "check/text_encoding.h"
+#include "check/vm_option_check.h"
 #include "check/vm_start_check.h"
 #include "common/error_report.h"
 #include "common/launch_context.h"
@@ -57,10 +60,14 @@ class Ending {
       verdict_ = Verdict::kSilent;
     ended_ = true;
   }
-  // The VM ends the process during its start, before any message.
-  void byTheVm() {
-    if (!ended_)
+  // The VM ends the process during its start, before any message: it exits
+  // with `status`, or gives up.
+  void byTheVm(bool exits, int status) {
+    if (!ended_) {
       verdict_ = Verdict::kVmExit;
+      vmExits_ = exits;
+      vmExitStatus_ = status;
+    }
     ended_ = true;
   }
   void with(const LaunchFailure& failure) {
@@ -72,6 +79,8 @@ class Ending {
   void into(CheckReport* report) const {
     report->verdict = verdict_;
     report->message = message_;
+    report->vmExits = vmExits_;
+    report->vmExitStatus = vmExitStatus_;
   }
 
  private:
@@ -79,6 +88,8 @@ class Ending {
   bool ended_ = false;
   Verdict verdict_ = Verdict::kMain;
   std::string message_;
+  bool vmExits_ = false;
+  int vmExitStatus_ = 0;
 };
 
 std::vector<std::string> texts(const StringList& list) {
@@ -124,7 +135,7 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
   // The VM ends the process itself: no message, and main is never reached.
   if (vmStart.step == VmStartStep::kAttempted && (vmStart.outcome == VmStartOutcome::kExited ||
                                                   vmStart.outcome == VmStartOutcome::kAborted))
-    ending.byTheVm();
+    ending.byTheVm(vmStart.outcome == VmStartOutcome::kExited, vmStart.status);
 
   bool settingsFound = checkSettingsFileFound(plan, &findings);
   std::vector<std::string> vmOptions = texts(context.vmOptions);
@@ -141,16 +152,26 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
     checkDpiAwareness(launcher, runtimeRelease, &findings);
     noteOtherRegistryView(launcher.machine, plan.runtimeHome, plan.minimum, plan.maximum,
                           &findings);
-    // The VM refuses the java command's own options before main is looked for.
-    // The VM refuses the java command's own options before main is looked for;
-    // a VM that was started has said so itself.
-    if (checkJavaOptions(plan, &findings) && !planFailed &&
+    // The VM refuses the java command's own options, words that are no
+    // option and options its Java dropped before main is looked for; a VM
+    // that was started has said so itself.
+    JarOption jar = jarOptionOf(plan);
+    bool javaCommandOptions = checkJavaOptions(plan, jar, &findings);
+    bool refusedOptions =
+        checkVmOptions(plan, vmOptions, vmOptionJudgeOf(plan, runtimeRelease), &findings);
+    if ((javaCommandOptions || refusedOptions) && !planFailed &&
         vmStart.step != VmStartStep::kAttempted)
       ending.withMessage(vmNotCreated());
+    noteDefaultDownloadPage(plan, launcher.downloadPage, &findings);
+    // A module found nowhere: the VM ends the process as it starts.
+    if (checkModules(vmOptions, plan.runtimeHome, &findings) && !planFailed &&
+        vmStart.step != VmStartStep::kAttempted)
+      ending.byTheVm(true, 1);
     ModuleSearch modules = moduleSearchOf(vmOptions, plan.runtimeHome);
     MainClassOutcome outcome = checkMainClass(plan.classPath, plan.mainClass, runtimeRelease,
                                               modules, plan.classPathExpansions, &main,
                                               &findings);
+    checkJarManifests(jar, main, vmOptions, &findings);
     if (const SettingFact* written = plan.setting(settings::kMainClass))
       checkMainClassName(written->value, plan.classPath, &findings);
     switch (outcome) {

@@ -1,8 +1,5 @@
 #include "check/module_search.h"
 
-#include <windows.h>
-
-#include "base/win32_handles.h"
 #include "check/class_path.h"
 #include "check/file_io.h"
 
@@ -39,15 +36,8 @@ ModuleSearch moduleSearchOf(const std::vector<std::string>& vmOptions,
     }
     if (entry.back() != '\\' && entry.back() != '/')
       entry += '\\';
-    WIN32_FIND_DATAA data;
-    ScopedFindHandle listing(FindFirstFileA((entry + "*").c_str(), &data));
-    if (!listing.valid())
-      continue;
-    do {
-      std::string name = data.cFileName;
-      if (name != "." && name != "..")
-        addEntry(&search.modules, entry + name);
-    } while (FindNextFileA(listing.get(), &data));
+    for (const std::string& name : namesInFolder(entry))
+      addEntry(&search.modules, entry + name);
   }
   return search;
 }

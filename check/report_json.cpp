@@ -228,6 +228,11 @@ std::string jsonReport(const CheckReport& r) {
   json.string(verdictName(r.verdict));
   json.key("message");
   json.stringOrNull(ansiToUtf8(r.message), r.verdict == Verdict::kMessage);
+  json.key("vmExitStatus");
+  if (r.verdict == Verdict::kVmExit && r.vmExits)
+    json.number(r.vmExitStatus);
+  else
+    json.null();
   findings(&json, "problems", r.findings.problems);
   findings(&json, "notes", r.findings.notes);
   // Every fact the launch's plan told, in its order.

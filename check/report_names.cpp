@@ -16,6 +16,9 @@ constexpr const char* kFindingKinds[] = {
     "export",          "vmStartTimeout", "javaCommandOption", "mainModuleClass",
     "mainClassFile",   "plantedDll",    "relativePath",  "quotedValue",      "dpiAwareness",
     "superclass",      "otherRegistryView", "runtimeImage", "dllBesideLauncher",
+    "notAnOption",     "refusedOption", "moduleMissing",
+    "droppedOption",   "classPathReplaced", "manifestOptions", "launcherAgent",
+    "manifestSplash",  "manifestClassPath", "runtimeModules", "downloadPage",
 };
 static_assert(sizeof(kFindingKinds) / sizeof(kFindingKinds[0]) == kFindingKindCount,
               "one name for each kind of finding");

@@ -69,7 +69,12 @@ void vmStartSection(const CheckReport& r, std::string* out) {
   line(out, "");
   switch (f.step) {
     case VmStartStep::kNotReached:
-      line(out, "VM start        not attempted: the launch ends before it loads a VM library");
+      line(out, "VM start        not attempted: the launch ends before it loads a VM library" +
+                    std::string(r.plan.settingsRead && r.plan.runtimeHome.empty()
+                                    ? "; a runtime in jre\\ beside the launcher, or one that "
+                                      "the search finds within the version range, would let "
+                                      "it start a VM"
+                                    : " (the verdict says why)"));
       return;
     case VmStartStep::kOtherMachine:
       line(out, "VM start        not attempted: " + f.vmLibrary + " is built for " + r.vm.machine +
@@ -97,9 +102,12 @@ void vmStartSection(const CheckReport& r, std::string* out) {
 }
 
 void vmExitVerdict(const CheckReport& r, std::string* out) {
-  if (r.vmStart.outcome == VmStartOutcome::kExited)
+  if (r.vmExits)
     line(out, "Verdict: the VM ends the launcher during its start, with exit code " +
-                  std::to_string(r.vmStart.status) + " and no message");
+                  std::to_string(r.vmExitStatus) + " and no message" +
+                  (r.vmStart.step == VmStartStep::kAttempted
+                       ? ""
+                       : " (the launcher shows no box; the problems say why)"));
   else
     line(out, "Verdict: the VM gives up during its start and ends the launcher, with no "
               "message");

@@ -4,7 +4,9 @@
 
 #include "base/ascii.h"
 #include "check/file_io.h"
+#include "check/class_file.h"
 #include "check/text_encoding.h"
+#include "common/download_page.h"
 #include "config/settings_schema.h"
 
 namespace {
@@ -66,11 +68,22 @@ void checkSettingsText(const PlanRecord& plan, const std::vector<std::string>& v
 
   // The first option is the class path, whole; the others come from the split.
   for (size_t i = 1; i < vmOptions.size(); ++i) {
-    if (vmOptions[i].find('"') != std::string::npos)
-      findings->problem(FindingKind::kVmOptionQuote,
-                        "VM option " + vmOptions[i] +
-                            " holds a double quote that does not start it: the quote is passed "
-                            "on and a space in it splits the option");
+    const std::string& option = vmOptions[i];
+    if (option.find('"') == std::string::npos)
+      continue;
+    // An even count: the quotes stayed inside one option; an odd one: a
+    // space between them split it.
+    size_t quotes = 0;
+    for (char c : option)
+      quotes += c == '"';
+    findings->problem(
+        FindingKind::kVmOptionQuote,
+        "VM option " + option + " holds a double quote that does not start it: " +
+            (quotes % 2 == 0
+                 ? "the VM gets the quotes as part of the value, " + option +
+                       "; leave them out, or put them around the whole option"
+                 : "a space inside the quotes split the option, and the VM gets " + option +
+                       " with its quote; put the quotes around the whole option instead"));
   }
   Bytes bytes;
   if (!plan.settingsFile.empty() && readWholeFile(plan.settingsFile, &bytes, 16 << 20) &&
@@ -78,4 +91,17 @@ void checkSettingsText(const PlanRecord& plan, const std::vector<std::string>& v
     findings->problem(FindingKind::kUtf8Settings,
                       plan.settingsFile +
                           " is saved as UTF-8; the launcher reads it in the ANSI code page");
+}
+
+void noteDefaultDownloadPage(const PlanRecord& plan, const std::string& downloadPage,
+                             Findings* findings) {
+  int minimum = isOpenVersionBound(plan.minimum) ? 0 : featureReleaseOf(plan.minimum);
+  if (minimum <= 8 || (!downloadPage.empty() && downloadPage != PELLWORTH_DEFAULT_DOWNLOAD_PAGE))
+    return;
+  findings->note(FindingKind::kDownloadPage,
+                 "Minimum Version is " + std::string(formatJavaVersion(plan.minimum).c_str()) +
+                     ", but the message for a missing runtime sends users to the default "
+                     "download page " PELLWORTH_DEFAULT_DOWNLOAD_PAGE ", which offers Java 8: "
+                     "give the launcher a page that offers Java " + std::to_string(minimum) +
+                     " (pellworth-brand --download-page URL)");
 }

@@ -17,4 +17,10 @@ bool checkSettingsFileFound(const PlanRecord& plan, Findings* findings);
 void checkSettingsText(const PlanRecord& plan, const std::vector<std::string>& vmOptions,
                        Findings* findings);
 
+// A note when the minimum version is above 1.8 and the launcher sends its
+// users to the default download page (`downloadPage`, "" for the default),
+// which offers Java 8.
+void noteDefaultDownloadPage(const PlanRecord& plan, const std::string& downloadPage,
+                             Findings* findings);
+
 #endif  // PELLWORTH_CHECK_SETTINGS_CHECK_H_

@@ -102,6 +102,8 @@ def check_refusals(c, args):
         ("a version of two numbers", ["--version", "1.0"], launcher, 2, "--version must be four numbers"),
         ("a name with a slash", ["--name", "sub/tool"], launcher, 2, "--name must be a Windows file name"),
         ("a name ending in a dot", ["--name", "tool."], launcher, 2, "--name must be a Windows file name"),
+        ("a name ending in .exe", ["--name", "Acme.EXE"], launcher, 2,
+         "--name must be a Windows file name without .exe"),
         ("a page with a percent sign", ["--download-page", "https://example.com/java%2017"], launcher, 2,
          "--download-page holds a percent sign"),
         ("a page outside ASCII", ["--download-page", "https://example.com/jävä"], launcher, 2,
@@ -128,6 +130,33 @@ def check_refusals(c, args):
         else:
             c.expect(open(out, "rb").read() == earlier, "%s: the earlier output was touched" % what)
         c.expect(not os.path.exists(out + ".partial"), "%s: a partial output was left" % what)
+
+
+def check_outputs(c, args):
+    """The output as the user names it: a folder that is not there, a folder
+    in its place, and a success, each said in one line naming what was
+    given; --help names the tool's release."""
+    launcher = os.path.join(args.tree, "pellworth.exe")
+    out = os.path.join(args.work, "outputs")
+    os.makedirs(os.path.join(out, "taken"), exist_ok=True)
+    for what, target, message in (
+            ("a folder that is not there", os.path.join(out, "nowhere", "app.exe"),
+             "there is no folder " + os.path.join(out, "nowhere")),
+            ("a folder in its place", os.path.join(out, "taken"), "it is a folder")):
+        result = run([args.tool, launcher, target])
+        c.expect(result.returncode == 1, "%s: exit status %d" % (what, result.returncode))
+        c.expect(("cannot write %s: " % target) in result.stderr and message in result.stderr,
+                 "%s: %r" % (what, result.stderr))
+        c.expect(".partial" not in result.stderr, "%s names a file the user never named" % what)
+    target = os.path.join(out, "app.exe")
+    result = run([args.tool, "--name", "app", launcher, target])
+    c.expect(result.returncode == 0 and result.stdout == "pellworth-brand: wrote %s\n" % target,
+             "a success says %r" % result.stdout)
+    changelog = open(os.path.join(args.source, "CHANGELOG.md"), encoding="utf-8").read()
+    release = changelog.split("\n## ", 1)[1].split()[0]
+    result = run([args.tool, "--help"])
+    c.expect(result.stdout.splitlines()[0] == "pellworth-brand " + release,
+             "--help begins %r, not with the release %s" % (result.stdout.splitlines()[0], release))
 
 
 def wine_path(path):
@@ -166,6 +195,7 @@ def main():
     c = Checker()
     check_defaults(c, args)
     check_refusals(c, args)
+    check_outputs(c, args)
     if args.windows_tool:
         check_windows_build(c, args)
     for failure in c.failures:

@@ -58,6 +58,22 @@ def build_fixtures(work):
     run([jar, "--create", "--file", path, "-C", FIXTURES["classes17"], "."])
     FIXTURES["jar17"] = path
 
+    # A named module, acme.core, as a modular jar and as an exploded module.
+    module_source = os.path.join(fixtures, "acme-source")
+    os.makedirs(os.path.join(module_source, "acme", "core"))
+    with open(os.path.join(module_source, "module-info.java"), "w") as f:
+        f.write("module acme.core { exports acme.core; }\n")
+    with open(os.path.join(module_source, "acme", "core", "Tool.java"), "w") as f:
+        f.write("package acme.core; public class Tool {}\n")
+    exploded = os.path.join(fixtures, "acme-module")
+    run([javac, "--release", "17", "-d", exploded,
+         os.path.join(module_source, "module-info.java"),
+         os.path.join(module_source, "acme", "core", "Tool.java")])
+    FIXTURES["module-exploded"] = exploded
+    path = os.path.join(fixtures, "acme-1.0.jar")
+    run([jar, "--create", "--file", path, "-C", exploded, "."])
+    FIXTURES["module-jar"] = path
+
     c_source = os.path.join(ARGS.source, "native")
     for bits, compiler in (("32", ARGS.cc32), ("64", ARGS.cc64)):
         entry = "_DllMain@12" if bits == "32" else "DllMain"
@@ -728,9 +744,10 @@ class SettingsTest(unittest.TestCase):
         check = Check(self, app)
         self.assertEqual(check.data["vmOptions"], ["-Djava.class.path=app.jar", "-Xmx64m",
                                                    "-Dtitle=My Tool", '-Dname="My', 'Tool"'])
-        self.assertEqual(check.kinds(), ["vmOptionQuote", "vmOptionQuote"])
+        # The space split the option: 'Tool"' is no option, and the VM refuses it.
+        self.assertEqual(check.kinds(), ["vmOptionQuote", "vmOptionQuote", "notAnOption"])
         self.assertEqual(check.data["requirement"], "between 1.6 and 1.8")
-        self.assertEqual(check.status, 3)
+        self.assertEqual(check.status, 1)
 
         # Saved as UTF-8 by an editor: flagged, the value is still read as ANSI bytes.
         ini = ("[Class Path]\r\nClass Path=app.jar\r\n[Java Runtime Environment]\r\n"
@@ -1033,6 +1050,204 @@ def double_log_runs(path):
             if runs:
                 runs[-1].append(line)
     return runs
+
+
+def manifest_jar(path, manifest, classes="8"):
+    """A jar of the Java 8 classes with the manifest given (main section lines)."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr("META-INF/MANIFEST.MF", "Manifest-Version: 1.0\r\n" + manifest + "\r\n")
+        root = FIXTURES["classes" + classes]
+        for folder, _, files in os.walk(root):
+            for name in files:
+                full = os.path.join(folder, name)
+                z.write(full, os.path.relpath(full, root).replace(os.sep, "/"))
+
+
+JNI_FAILED = "JNI exception: failed to create the Java VM.\n"
+
+
+class VmRefusalTest(unittest.TestCase):
+    """What the VM will refuse, and what java -jar would have done, each row a
+    folder: the exact problems, the notes it must show, the verdict and the
+    exit status."""
+
+    def outcome(self, app, problems, notes, verdict, status):
+        check = Check(self, app)
+        self.assertEqual(check.kinds(), problems)
+        for note in notes:
+            self.assertIn(note, check.kinds("notes"))
+        self.assertEqual(check.data["verdict"], verdict)
+        self.assertEqual(check.status, status)
+        return check
+
+    def test_options_against_the_runtime_at_hand(self):
+        rows = [
+            # name, VM parameters, release of jre\ (None: none), extra settings,
+            # problems, notes that must be there, verdict, status, detail words
+            ("a size apart from -Xmx", "-Xmx 1g", "17.0.9", "", ["notAnOption"], [],
+             "message", 1, "write -Xmx1g"),
+            ("a value with a space, unquoted", "-Dapp.name=Acme Zurich -Xss1m", "17.0.9", "",
+             ["notAnOption"], [], "message", 1, '"-Dapp.name=Acme Zurich"'),
+            ("the main class copied from a java line", "-Xmx64m app.Main", "17.0.9", "",
+             ["notAnOption"], [], "message", 1, "Unrecognized option: app.Main"),
+            ("quotes inside a value", '-Dapp.name="pdfsam-basic"', "17.0.9", "",
+             ["vmOptionQuote"], [], "main", 3, "the VM gets the quotes as part of the value"),
+            ("quotes around a space", '-Dname="My Tool"', "17.0.9", "",
+             ["vmOptionQuote", "vmOptionQuote", "notAnOption"], [], "message", 1,
+             "a space inside the quotes split the option"),
+            ("biased locking on 17: a warning", "-XX:+UseBiasedLocking", "17.0.9", "", [],
+             ["droppedOption"], "main", 0, "deprecated or ignored with a warning from Java 15"),
+            ("biased locking on 25: refused", "-XX:+UseBiasedLocking", "25.0.1", "",
+             ["refusedOption"], [], "message", 1, "refused from Java 19 on"),
+            ("PermGen on 8: ignored", "-XX:MaxPermSize=256m", "1.8.0_392", "", [],
+             ["droppedOption"], "main", 0, "the runtime at hand is Java 8"),
+            ("CMS on 8: taken", "-XX:+UseConcMarkSweepGC -XX:+PrintGCDateStamps", "1.8.0_392",
+             "", [], [], "main", 0, None),
+            ("no release file, a range all of whose versions refuse", "-XX:MaxPermSize=256m",
+             None, "Minimum Version=17\r\n", ["refusedOption"], [], "message", 1,
+             "every version of the version range (Java 17 to any) refuses it"),
+            ("no release file, a range only some of whose versions refuse",
+             "-XX:+UseConcMarkSweepGC", None, "Minimum Version=1.8\r\n", [], ["droppedOption"],
+             "main", 0, "lets in runtimes that refuse it"),
+            ("-cp replaces the setting", "-cp classes", "17.0.9", "", ["mainClassMissing"],
+             ["classPathReplaced"], "message", 1, "VM option -cp classes replaces the Class Path"),
+            ("Java 17 and the default download page", "-Xmx64m", "17.0.9",
+             "Minimum Version=17\r\n", [], ["downloadPage"], "main", 0, "which offers Java 8"),
+        ]
+        for flag in ("-XX:MaxPermSize=256m", "-XX:PermSize=64m", "-XX:+UseConcMarkSweepGC",
+                     "-XX:+UseParNewGC", "-XX:+AggressiveOpts", "-Xincgc",
+                     "-XX:+PrintGCDateStamps", "-XX:+UseSplitVerifier",
+                     "-XX:+CMSClassUnloadingEnabled", "-XX:+UseCompressedStrings",
+                     "-XX:+UseParallelOldGC", "-XX:+TraceClassLoading", "-XX:+CMSIncrementalMode",
+                     "-XX:CMSInitiatingOccupancyFraction=70", "-XX:+PrintGCTimeStamps",
+                     "-XX:+PrintGCApplicationStoppedTime", "-XX:+PrintTenuringDistribution"):
+            rows.append(("%s on 17" % flag, flag, "17.0.9", "", ["refusedOption"], [], "message",
+                         1, "the runtime at hand is Java 17, so the VM does not start"))
+        for flag in ("-XX:+PrintGCDetails", "-Xloggc:gc.log", "-Xverify:none"):
+            rows.append(("%s on 17" % flag, flag, "17.0.9", "", [], ["droppedOption"], "main", 0,
+                         "which warns about it and starts"))
+        for name, parameters, release, extra, problems, notes, verdict, status, words in rows:
+            with self.subTest(name):
+                app = App()
+                app.runtime(release=release)
+                app.copy(FIXTURES["jar-deflated"], "app.jar")
+                os.makedirs(app.path("classes"), exist_ok=True)
+                app.settings("app.jar", "app.Main",
+                             "Virtual Machine Parameters=%s\r\n%s" % (parameters, extra))
+                check = self.outcome(app, problems, notes, verdict, status)
+                if verdict == "message" and problems[-1] != "mainClassMissing":
+                    self.assertEqual(check.data["message"], JNI_FAILED)
+                if words:
+                    details = [f["detail"] for f in check.data["problems"] + check.data["notes"]]
+                    self.assertTrue(any(words in d for d in details), details)
+
+    def test_what_java_jar_takes_from_the_manifest(self):
+        full = ("Main-Class: app.Main\r\nAdd-Opens: java.base/java.lang java.desktop/sun.awt\r\n"
+                "Add-Exports: java.base/sun.nio.ch\r\nenable-native-access: ALL-UNNAMED\r\n"
+                "Launcher-Agent-Class: app.Agent\r\nSplashScreen-Image: splash.png\r\n"
+                "Class-Path: lib/gone.jar lib/here.jar")
+        # The -jar jar, written with %EXEDIR%: its Main-Class and its Add-Opens.
+        app = App()
+        app.runtime(release="17.0.9")
+        manifest_jar(app.path("app.jar"), "Main-Class: app.Main\r\nAdd-Opens: java.base/java.lang")
+        app.settings("app.jar", "app.Main", "Virtual Machine Parameters=-jar %EXEDIR%\\app.jar\r\n")
+        check = Check(self, app)
+        self.assertEqual(check.kinds(), ["javaCommandOption"])
+        detail = check.data["problems"][0]["detail"]
+        self.assertIn("Class Path=%EXEDIR%\\app.jar)", detail)
+        self.assertIn("Main Class=app.Main", detail)
+        self.assertEqual(check.data["verdict"], "message")
+        self.assertEqual(check.status, 1)
+        notes = {f["kind"]: f["detail"] for f in check.data["notes"]}
+        self.assertEqual(sorted(notes), ["manifestOptions", "relativePath"])
+        self.assertIn("add --add-opens=java.base/java.lang=ALL-UNNAMED to Virtual Machine",
+                      notes["manifestOptions"])
+
+        # A jar without Main-Class says so.
+        manifest_jar(app.path("app.jar"), "Created-By: hand")
+        check = Check(self, app)
+        self.assertIn("its manifest names no Main-Class", check.data["problems"][0]["detail"])
+
+        # The jar that holds the main class, on the class path: every attribute
+        # that java -jar takes, one already given.
+        app = App()
+        app.runtime(release="17.0.9")
+        manifest_jar(app.path("app.jar"), full)
+        app.write("lib\\here.jar", "")
+        app.settings("app.jar", "app.Main",
+                     "Virtual Machine Parameters=--add-opens java.base/java.lang=ALL-UNNAMED\r\n")
+        check = Check(self, app)
+        self.assertEqual(check.kinds(), [])
+        self.assertEqual(check.data["verdict"], "main")
+        self.assertEqual(check.status, 0)
+        notes = {f["kind"]: f["detail"] for f in check.data["notes"]}
+        self.assertEqual(sorted(notes), ["launcherAgent", "manifestClassPath", "manifestOptions",
+                                         "manifestSplash", "relativePath"])
+        self.assertIn("add --add-opens=java.desktop/sun.awt=ALL-UNNAMED "
+                      "--add-exports=java.base/sun.nio.ch=ALL-UNNAMED "
+                      "--enable-native-access=ALL-UNNAMED to", notes["manifestOptions"])
+        self.assertNotIn("java.base/java.lang", notes["manifestOptions"])
+        self.assertIn("-javaagent:" + windows_path(app.path("app.jar")), notes["launcherAgent"])
+        self.assertIn("[Display] Splash Screen", notes["manifestSplash"])
+        self.assertIn("names lib\\gone.jar", notes["manifestClassPath"])
+
+
+
+    def test_modules_the_vm_must_find(self):
+        modules = 'MODULES="java.base java.datatransfer java.desktop java.xml"\n'
+        rows = [
+            # name, VM parameters, module path layout, release has MODULES,
+            # problems, notes that must be there, verdict, status
+            ("JavaFX not on the module path", "--add-modules=javafx.controls", [], True,
+             ["moduleMissing"], [], "vmExit", 1),
+            ("an automatic module by its file name", "--add-modules javafx.controls -p mods",
+             [("mods\\javafx-controls-21.jar", "plain")], True, [], [], "main", 0),
+            ("a modular jar by its module-info", "--add-modules=acme.core --module-path=mods",
+             [("mods\\acme-1.0.jar", "module-jar")], True, [], [], "main", 0),
+            ("an exploded module", "--add-modules=acme.core -p mods",
+             [("mods\\acme", "module-exploded")], True, [], [], "main", 0),
+            ("a modular jar named directly", "--add-modules=acme.core -p mods\\acme-1.0.jar",
+             [("mods\\acme-1.0.jar", "module-jar")], True, [], [], "main", 0),
+            ("Automatic-Module-Name", "--add-modules=org.acme.util -p mods",
+             [("mods\\util-x.jar", "automatic")], True, [], [], "main", 0),
+            ("the module system's own names", "--add-modules=ALL-MODULE-PATH,ALL-SYSTEM,"
+             "ALL-DEFAULT,java.desktop", [], True, [], [], "main", 0),
+            ("a limit to a module that is nowhere", "--limit-modules=java.base,nosuch.mod", [],
+             True, ["moduleMissing"], [], "vmExit", 1),
+            ("a runtime without a MODULES line", "--add-modules=javafx.controls", [], False, [],
+             ["runtimeModules"], "main", 0),
+        ]
+        for name, parameters, layout, listed, problems, notes, verdict, status in rows:
+            with self.subTest(name):
+                app = App()
+                app.runtime(release="17.0.9")
+                if listed:
+                    with open(app.path("jre\\release"), "a") as f:
+                        f.write(modules)
+                app.copy(FIXTURES["jar-deflated"], "app.jar")
+                for relative, kind in layout:
+                    if kind == "module-exploded":
+                        shutil.copytree(FIXTURES[kind], app.path(relative))
+                    elif kind == "automatic":
+                        manifest_jar(app.path(relative), "Automatic-Module-Name: org.acme.util")
+                    else:
+                        app.copy(FIXTURES["jar-stored" if kind == "plain" else kind], relative)
+                app.settings("app.jar", "app.Main", "Virtual Machine Parameters=%s\r\n" % parameters)
+                check = self.outcome(app, problems, notes, verdict, status)
+                if verdict == "vmExit":
+                    self.assertEqual(check.data["vmExitStatus"], 1)
+                    self.assertIn("Verdict: the VM ends the launcher during its start, with exit "
+                                  "code 1 and no message (the launcher shows no box", check.text)
+                    self.assertIn("FindException: Module ", check.data["problems"][0]["detail"])
+
+    def test_start_vm_without_a_runtime_names_what_would_start_one(self):
+        app = App()
+        app.settings("app.jar", "app.Main")
+        check = Check(self, app, tool_options=["--start-vm"])
+        self.assertEqual(check.data["vmStart"]["step"], "notReached")
+        self.assertIn("a runtime in jre\\ beside the launcher, or one that the search finds "
+                      "within the version range, would let it start a VM", check.text)
 
 
 class StartVmTest(unittest.TestCase):

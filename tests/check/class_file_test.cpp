@@ -98,6 +98,27 @@ TEST(ClassFile, DamageIsAnError) {
   }
 }
 
+// module-info.class of "module acme.core { requires java.desktop; }": the
+// module is the Module attribute's, not the first Module constant.
+TEST(ClassFile, TheModuleOfModuleInfo) {
+  ByteBuilder b;
+  b.be32(0xCAFEBABE).be16(0).be16(61).be16(9);
+  b.u8(1).be16(11).text("module-info");   // 1
+  b.u8(7).be16(1);                        // 2: class module-info
+  b.u8(1).be16(12).text("java.desktop");  // 3
+  b.u8(19).be16(3);                       // 4: module java.desktop
+  b.u8(1).be16(9).text("acme.core");      // 5
+  b.u8(19).be16(5);                       // 6: module acme.core
+  b.u8(1).be16(6).text("Module");         // 7
+  b.u8(1).be16(10).text("SourceFile");    // 8
+  b.be16(0x8000).be16(2).be16(0).be16(0).be16(0).be16(0);
+  b.be16(2).be16(8).be32(2).be16(5);      // SourceFile first
+  b.be16(7).be32(8).be16(6).be16(0).be16(0).be16(0);
+  ClassFile parsed = read(b.result());
+  EXPECT_EQ(parsed.moduleName, "acme.core");
+  EXPECT_EQ(read(classFile()).moduleName, "");
+}
+
 TEST(ClassFile, VersionsOfRuntimesAndClasses) {
   EXPECT_EQ(featureReleaseOf("1.8.0_392"), 8);
   EXPECT_EQ(featureReleaseOf("17.0.2"), 17);

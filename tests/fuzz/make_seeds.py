@@ -196,6 +196,12 @@ def main():
           b"\x00\x00\x00\x2a\x07list\x01\x03a\x01b\x01c\x01\x08")
     write(out, "nested", b"\x00outer\x01\x01inner\x01\x02\x01quote\"\\\n\t\x01\x08\x08")
 
+    out = os.path.join(seeds, "jar_manifest")
+    write(out, "jar-tool", "Manifest-Version: 1.0\r\nCreated-By: 17.0.9 (Debian)\r\n"
+          "Main-Class: app.Main\r\nAdd-Opens: java.base/java.lang java.desktop/sun.awt java.ba\r\n"
+          " se/java.util\r\nClass-Path: lib/a.jar lib/b.jar\r\n\r\nName: app/\r\nSealed: true\r\n")
+    write(out, "bare", "main-class: a.B\nLauncher-Agent-Class: a.Agent\rSplashScreen-Image: s.png")
+
 
 if __name__ == "__main__":
     main()

@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "base/thread.h"
+#include "check/class_file.h"
+#include "check/refused_options.h"
 #include "gtest/gtest.h"
 #include "tests/support/record_lines.h"
 
@@ -267,6 +269,108 @@ TEST_F(VmStartProbeOnRealVms, AVmThatDoesNotStartInTimeIsGivenUp) {
     // The agent writes this itself, to the standard output.
     EXPECT_NE(result.output.find("Listening for transport dt_socket"), std::string::npos)
         << result.output;
+  }
+}
+
+// The check tool's table of dropped options against what each real VM here
+// does with them: refused (JNI_CreateJavaVM fails), taken with a warning, or
+// taken silently. A wrong bound is a false all-clear or a false alarm.
+TEST_F(VmStartProbeOnRealVms, TheTableOfDroppedOptionsAgreesWithTheRealVms) {
+  // One option as people write it for every row of the table.
+  const std::string gcLog = "/tmp/pellworth-probe-gc-" + std::to_string(getpid()) + ".log";
+  const std::vector<std::string> samples = {
+      "-XX:PermSize=64m", "-XX:MaxPermSize=256m", "-XX:+CMSPermGenSweepingEnabled",
+      "-XX:+UseConcMarkSweepGC", "-XX:+CMSClassUnloadingEnabled",
+      "-XX:CMSInitiatingOccupancyFraction=70", "-XX:+UseCMSInitiatingOccupancyOnly",
+      "-XX:+CMSParallelRemarkEnabled", "-XX:+CMSScavengeBeforeRemark", "-XX:+CMSIncrementalMode",
+      "-XX:+CMSIncrementalPacing", "-Xincgc", "-XX:+UseParNewGC", "-XX:+UseParallelOldGC",
+      "-XX:+ExplicitGCInvokesConcurrentAndUnloadsClasses", "-XX:+PrintGCDateStamps",
+      "-XX:+PrintGCTimeStamps", "-XX:+PrintGCApplicationStoppedTime",
+      "-XX:+PrintGCApplicationConcurrentTime", "-XX:+PrintTenuringDistribution",
+      "-XX:+PrintHeapAtGC", "-XX:+PrintAdaptiveSizePolicy", "-XX:+PrintReferenceGC",
+      "-XX:+UseGCLogFileRotation", "-XX:NumberOfGCLogFiles=5", "-XX:GCLogFileSize=10m",
+      "-XX:+PrintGC", "-XX:+PrintGCDetails", "-Xloggc:" + gcLog, "-XX:+TraceClassLoading",
+      "-XX:+TraceClassUnloading", "-XX:+TraceClassResolution", "-XX:-UseSplitVerifier",
+      "-XX:+UseCompressedStrings", "-XX:+UseStringCache", "-XX:+UseFastAccessorMethods",
+      "-XX:+AggressiveOpts", "-XX:+UseBiasedLocking", "-XX:+AlwaysLockClassLoader",
+      "-Xverify:none", "-Xdebug"};
+  std::vector<const RefusedOptionRow*> covered;
+  for (const std::string& sample : samples) {
+    const RefusedOptionRow* row = refusedOptionRowOf(sample);
+    ASSERT_NE(row, nullptr) << sample;
+    covered.push_back(row);
+  }
+  for (int i = 0; i < kRefusedOptionCount; ++i)
+    EXPECT_NE(std::find(covered.begin(), covered.end(), &kRefusedOptions[i]), covered.end())
+        << "no sample for " << kRefusedOptions[i].name;
+  // Options of today stay out of the table.
+  for (const char* kept : {"-XX:+UseG1GC", "-XX:+UseParallelGC", "-Xlog:gc", "-Xmx64m",
+                           "-XX:+UseStringDeduplication", "-Xverify:remote"})
+    EXPECT_EQ(refusedOptionRowOf(kept), nullptr) << kept;
+
+  for (const Jdk& jdk : jdks_) {
+    JavaVersion version;
+    ASSERT_TRUE(parseJavaVersion(jdk.release.c_str(), 0, &version)) << jdk.release;
+    int feature = featureReleaseOf(version);
+    for (size_t i = 0; i < samples.size(); ++i) {
+      SCOPED_TRACE(jdk.home + " " + samples[i]);
+      ProbeResult result = probeInChildProcess(jdk, {samples[i]});
+      int outcome = outcomeOf(result);
+      OptionFate seen = OptionFate::kAccepted;
+      if (outcome == static_cast<int>(VmStartOutcome::kRefused))
+        seen = OptionFate::kRefused;
+      else if ((result.recorded["vmOutput"] + result.output + result.errors).find("warning") !=
+               std::string::npos)
+        seen = OptionFate::kWarned;
+      ASSERT_TRUE(seen == OptionFate::kRefused ||
+                  outcome == static_cast<int>(VmStartOutcome::kStarted))
+          << outcome << result.recorded["vmOutput"];
+      EXPECT_EQ(static_cast<int>(optionFateIn(*covered[i], feature)), static_cast<int>(seen))
+          << "Java " << feature << " said: " << result.recorded["vmOutput"] << result.output;
+    }
+  }
+  unlink(gcLog.c_str());
+}
+
+// A module that is nowhere: the boot layer fails, Java writes why on the
+// standard error, and the VM gives up (its abort hook). A process without
+// that hook, as the launcher is, then ends with status 1 inside
+// JNI_CreateJavaVM, which never returns.
+TEST_F(VmStartProbeOnRealVms, AModuleFoundNowhereEndsTheProcessWithStatusOne) {
+  const char kOption[] = "--add-modules=javafx.controls";
+  for (const Jdk& jdk : jdks_) {
+    SCOPED_TRACE(jdk.home);
+    ProbeResult result = probeInChildProcess(jdk, {kOption});
+    EXPECT_EQ(outcomeOf(result), static_cast<int>(VmStartOutcome::kAborted));
+    EXPECT_NE((result.output + result.errors)
+                  .find("Error occurred during initialization of boot layer\n"
+                        "java.lang.module.FindException: Module javafx.controls not found"),
+              std::string::npos)
+        << result.output << result.errors;
+
+    fflush(stdout);
+    fflush(stderr);
+    pid_t child = fork();
+    if (child == 0) {
+      int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+      void* library = dlopen((jdk.home + "/lib/server/libjvm.so").c_str(), RTLD_NOW);
+      auto create = reinterpret_cast<jint(JNICALL*)(JavaVM**, void**, void*)>(
+          library ? dlsym(library, "JNI_CreateJavaVM") : nullptr);
+      if (!create)
+        _exit(3);
+      JavaVMOption option = {const_cast<char*>(kOption), nullptr};
+      JavaVMInitArgs arguments = {JNI_VERSION_1_8, 1, &option, JNI_FALSE};
+      JavaVM* vm = nullptr;
+      void* env = nullptr;
+      create(&vm, &env, &arguments);
+      _exit(40);  // JNI_CreateJavaVM returned
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
   }
 }
 
