@@ -116,7 +116,8 @@ struct PeFile {
   std::vector<PeSection> sections;
 
   // The file offset of `count` bytes at an RVA that lie in one section's
-  // data in the file; false when they do not.
+  // data in the file, in what the loader maps of it (its size in memory,
+  // rounded up to the section alignment); false when they do not.
   bool fileOffsetOf(uint64_t rva, uint64_t count, uint64_t* offset) const;
   bool has(uint64_t offset, uint64_t count) const {
     return offset <= bytes->size() && count <= bytes->size() - offset;

@@ -119,6 +119,8 @@ TEST(PeImage, TablesThatCannotBeReadAreErrorsButResourcesAndCertificatesAreNot) 
        false, false},
       {"a function's name outside every section", 0, kRaw + 0x120, 0x9000,
        "import table outside the file", false, false},
+      {"thunks past what the loader maps of the section", 0, kOptional + 240 + 8, 0x120,
+       "import table outside the file", false, false},
       {"export count past the names", 0, kRaw + 0x200 + 24, 60000, "export table outside the file", false,
        false},
       {"resources outside every section", 0, kOptional + 112 + 16, 0x9000, nullptr, false, true},
