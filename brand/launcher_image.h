@@ -8,21 +8,23 @@
 
 #include "brand/bytes.h"
 #include "brand/resource_tree.h"
+#include "pe/pe_file.h"
 
-// A launcher exe as its linker left it, read as data: its headers, its
-// sections and its resources. Only such an image can be given new
-// resources without moving code or data: its resource section is the last
-// one but for the base relocations, which nothing refers to but the header.
+// A launcher exe as its linker left it, read as data (with the PE reader
+// that the tools share): its headers, its sections and its resources. Only
+// such an image can be given new resources without moving code or data: its
+// resource section is the last one but for the base relocations, which
+// nothing refers to but the header.
 struct LauncherImage {
   Bytes file;
   bool amd64 = false;
   bool console = false;
   uint32_t optionalHeader = 0;  // file offsets
   uint32_t sectionTable = 0;
-  uint32_t sectionCount = 0;
   uint32_t fileAlignment = 0;
   uint32_t sectionAlignment = 0;
   uint32_t directories = 0;
+  std::vector<PeSection> sections;
   int resourceSection = -1;
   int relocationSection = -1;  // the one after it, or -1
   std::vector<Resource> resources;
@@ -38,8 +40,5 @@ bool readLauncherImage(const Bytes& file, LauncherImage* image, std::string* err
 // their sizes and places give (sizes, addresses, the checksum). Every other
 // byte is the input's.
 Bytes withResources(const LauncherImage& image, const std::vector<Resource>& resources);
-
-// The PE checksum of an image whose checksum field lies at `field`.
-uint32_t peChecksum(const Bytes& file, size_t field);
 
 #endif  // PELLWORTH_BRAND_LAUNCHER_IMAGE_H_

@@ -8,13 +8,11 @@
 
 #include "check/file_data.h"
 #include "common/pe_header.h"
+#include "pe/pe_file.h"
 
-// The optional header's subsystem: a windowed program, or a console one,
-// which the system gives a console and a command prompt waits for.
-const uint16_t kSubsystemWindowsGui = 2;
-const uint16_t kSubsystemWindowsConsole = 3;
-
-// What the loader looks at first in an exe or a DLL, read as data.
+// What the check tool reads of an exe or a DLL (with the PE reader the
+// tools share): what the loader looks at first, and the launcher's
+// resources.
 struct PeImage {
   uint16_t machine = 0;
   uint16_t subsystem = 0;  // 0 when the optional header is too short to say

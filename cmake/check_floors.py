@@ -2,7 +2,9 @@
 """Holds every #include of the product against the floor map that CMake wrote.
 
 A file may include files of the floors below its own and of its own floor; on
-the stage floor only files of its own folder (a stage includes no other stage).
+the stage floor only files of its own folder (a stage includes no other stage),
+and so on the floor above it, where the launcher and the tools' PE reader stand
+side by side.
 Every product file must be in the map, so a new file gets a floor on purpose.
 """
 import argparse
@@ -10,8 +12,11 @@ import pathlib
 import re
 import sys
 
-PRODUCT_FOLDERS = ("base", "common", "config", "runtime", "vm", "splash", "launcher", "check", "brand")
+PRODUCT_FOLDERS = ("base", "common", "config", "runtime", "vm", "splash", "launcher", "pe", "check",
+                   "brand")
 STAGE_FLOOR = 2
+# Floors whose rooms (folders) include no other room of theirs.
+ROOM_FLOORS = (STAGE_FLOOR, 3)
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -52,9 +57,10 @@ def main():
                 if other_level > level:
                     problems.append(f"{name}:{number}: includes {included} of {other_library}, "
                                     f"a floor above {library}")
-                elif (other_level == level == STAGE_FLOOR
+                elif (other_level == level and level in ROOM_FLOORS
                       and included.split("/")[0] != name.split("/")[0]):
-                    problems.append(f"{name}:{number}: includes {included}, another stage")
+                    other = "another stage" if level == STAGE_FLOOR else "another room of its floor"
+                    problems.append(f"{name}:{number}: includes {included}, {other}")
     for problem in problems:
         print(problem)
     if problems:

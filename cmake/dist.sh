@@ -8,7 +8,8 @@
 #     win32/pellworth.exe  win32/pellworthc.exe  win32/pellworth-check.exe
 #     win64/pellworth.exe  win64/pellworthc.exe  win64/pellworth-check.exe
 #     win64/pellworth-brand.exe  linux/pellworth-brand
-#     brand-source/brand/*.cpp *.h  brand-source/common/download_page.h
+#     brand-source/brand/*.cpp *.h  brand-source/pe/*.cpp *.h
+#     brand-source/common/download_page.h  brand-source/common/pe_header.h
 #     sample/hello.ini  sample/splash.bmp  sample/lib/hello.jar
 #   OUT_DIR/SHA256SUMS                                 (its SHA-256, for sha256sum -c)
 # <version> is the launchers' version (LAUNCHER_VERSION of their builds).
@@ -110,15 +111,16 @@ stamp = time.gmtime(max(int(epoch), 315532800))[:6]
 texts = [("README.txt", "doc/packagers-guide.txt"), ("LICENSE.txt", "LICENSE"),
          ("CHANGELOG.txt", "CHANGELOG.md")]
 folders = ["win32/", "win64/", "linux/", "brand-source/", "brand-source/brand/",
-           "brand-source/common/", "sample/", "sample/lib/"]
+           "brand-source/pe/", "brand-source/common/", "sample/", "sample/lib/"]
 files = [arch + "/" + exe for arch in ("win32", "win64")
          for exe in ("pellworth.exe", "pellworthc.exe", "pellworth-check.exe")]
 files += ["win64/pellworth-brand.exe", "linux/pellworth-brand"]
 files += ["sample/hello.ini", "sample/splash.bmp", "sample/lib/hello.jar"]
 # The branding tool's sources, for a system without a build of it (macOS):
 # one compiler command builds it (see the guide).
-sources = ["brand/" + name for name in sorted(os.listdir(os.path.join(source, "brand")))
-           if name.endswith((".cpp", ".h"))] + ["common/download_page.h"]
+sources = [folder + "/" + name for folder in ("brand", "pe")
+           for name in sorted(os.listdir(os.path.join(source, folder)))
+           if name.endswith((".cpp", ".h"))] + ["common/download_page.h", "common/pe_header.h"]
 executables = {"linux/pellworth-brand"}
 
 def entry(name, mode):

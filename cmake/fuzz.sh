@@ -26,7 +26,7 @@ targets=($(awk '/^[a-z]/ { print $1 }' "$here/tests/fuzz/targets.txt"))
 max_len() {
   case $1 in
     # A launcher exe with the program of its changes, an icon among them.
-    pe_image|zip_directory|resource_writer) echo 262144 ;;
+    pe_file|zip_directory) echo 262144 ;;
     class_file|bitmap_layout|dpi_awareness|ico_reader) echo 65536 ;;
     # Each level of nesting indents every line below it: the text grows with
     # the square of the depth.
@@ -53,17 +53,23 @@ pe_seeds() {
   echo "$out"
 }
 
-# The launchers of the Windows trees, each behind a program of resource
-# changes (none, a brand with the icon seed, a few resources).
-resource_writer_seeds() {
-  local out=$fuzz/seeds/resource_writer-trees exes=()
+# The PE reader's: those exes and DLLs, each behind an empty program of
+# resource changes; and the trees' launchers behind programs (none, a
+# brand with the icon seed, a few resources).
+pe_file_seeds() {
+  local out=$fuzz/seeds/pe_file-trees images exes=()
+  images=$(pe_seeds pe_file-images "$@")
   rm -rf "$out"
   mkdir -p "$out"
+  for image in "$images"/*; do
+    [ -f "$image" ] && { printf '\0\0'; cat "$image"; } >"$out/plain-$(basename "$image")"
+  done
+  rm -rf "$images"
   for tree in "$@"; do
     [ -d "$tree" ] || continue
     exes+=($(find "$tree" -maxdepth 1 -name 'pellworth*.exe' ! -name 'pellworth-*' -type f | sort))
   done
-  [ ${#exes[@]} -gt 0 ] && python3 "$here/tests/fuzz/make_seeds.py" --resource-writer "$out" \
+  [ ${#exes[@]} -gt 0 ] && python3 "$here/tests/fuzz/make_seeds.py" --pe-file "$out" \
     --icon "$fuzz/seeds/ico_reader/brand.ico" --exe "${exes[@]}"
   echo "$out"
 }
@@ -77,8 +83,8 @@ run_target() {
   mkdir -p "$corpus" "$artifacts" "$fuzz/logs"
   local sources=("$fuzz/seeds/$target")
   case $target in
-    pe_image|pe_header) sources+=("$(pe_seeds "$target" "$@")") ;;
-    resource_writer) sources+=("$(resource_writer_seeds "$@")") ;;
+    pe_header) sources+=("$(pe_seeds "$target" "$@")") ;;
+    pe_file) sources+=("$(pe_file_seeds "$@")") ;;
   esac
   [ -d "$regressions" ] && sources+=("$regressions")
   local runner=()

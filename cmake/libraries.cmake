@@ -11,6 +11,8 @@
 #                          includes no other stage
 #   3 pellworth_sequence  launcher/: the plan of the launch with its host, the
 #                          sequence, the entry points (windowed and console)
+#     pellworth_pe        pe/: the PE reader of the tools, beside it (pe/
+#                          CMakeLists.txt); neither includes the other
 #   4 pellworth-check     check/: the check tool, above the plan it observes;
 #     pellworth-brand     brand/: the branding tool, beside it
 # The native builds (the VM hosting code against the real JVM, the readers'
@@ -150,6 +152,14 @@ pellworth_floor(pellworth_sequence 3 BELOW pellworth_stages
   WINDOWS launcher/launch_plan.cpp launcher/launch_sequence.cpp
   EXTRA launcher/main.cpp launcher/console_main.cpp)
 
+# The tools' PE reader stands beside the plan, on no floor of the launcher's:
+# portable C++17 that the branding tool compiles with its own sources.
+file(GLOB PELLWORTH_PE_FILES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/pe/*.h ${CMAKE_SOURCE_DIR}/pe/*.cpp)
+foreach(file IN LISTS PELLWORTH_PE_FILES)
+  string(APPEND PELLWORTH_FLOOR_MAP "3 pellworth_pe ${file}\n")
+endforeach()
+
 # The check tool stands on the plan that it observes: its files are the floor
 # above, held to the same rule.
 file(GLOB PELLWORTH_CHECK_FILES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
@@ -158,8 +168,9 @@ foreach(file IN LISTS PELLWORTH_CHECK_FILES)
   string(APPEND PELLWORTH_FLOOR_MAP "4 pellworth_check ${file}\n")
 endforeach()
 
-# The branding tool stands beside it, on the shared floor's one header of
-# the download page; it is no part of a launcher.
+# The branding tool stands beside it, on the tools' PE reader and two
+# headers of the shared floor (the machines' numbers, the download page's
+# name); it is no part of a launcher.
 file(GLOB PELLWORTH_BRAND_FILES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/brand/*.h ${CMAKE_SOURCE_DIR}/brand/*.cpp)
 foreach(file IN LISTS PELLWORTH_BRAND_FILES)

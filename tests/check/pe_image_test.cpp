@@ -38,8 +38,18 @@ Bytes image(const Layout& layout = Layout()) {
   b.padTo(kOptional + optionalSize);
   b.text(".data").padTo(kOptional + optionalSize + 8).le32(0x1000).le32(kRva).le32(0x1000)
       .le32(kRaw);
-  b.padTo(kRaw).le32(0).le32(0).le32(0).le32(kRva + 0x100).le32(0);  // one import, then none
+  // One import, then none: the library's name, its two thunk arrays (one
+  // function by name each) and the function's hint and name.
+  b.padTo(kRaw).le32(kRva + 0x120).le32(0).le32(0).le32(kRva + 0x100).le32(kRva + 0x130);
   b.padTo(kRaw + 0x100).text(std::string("KERNEL32.dll\0", 13));
+  for (uint32_t thunks : {0x120u, 0x130u}) {
+    b.padTo(kRaw + thunks);
+    if (layout.pe32Plus)
+      b.le64(kRva + 0x140).le64(0);
+    else
+      b.le32(kRva + 0x140).le32(0);
+  }
+  b.padTo(kRaw + 0x140).le16(0).text(std::string("ExitProcess\0", 12));
   b.padTo(kRaw + 0x200 + 24).le32(2).le32(0).le32(kRva + 0x240);
   b.padTo(kRaw + 0x240).le32(kRva + 0x260).le32(kRva + 0x280);
   b.padTo(kRaw + 0x260).text(std::string("JNI_CreateJavaVM\0", 17));
@@ -104,6 +114,13 @@ TEST(PeImage, TablesThatCannotBeReadAreErrorsButResourcesAndCertificatesAreNot) 
       {"section table cut short", kOptional + 240 + 20, 0, 0, "section table cut short", false, false},
       {"import name outside every section", 0, kRaw + 12, 0x9000, "import table outside the file", false,
        false},
+      // The loader walks the thunks too.
+      {"import thunks outside every section", 0, kRaw + 16, 0x9000, "import table outside the file",
+       false, false},
+      {"a function's name outside every section", 0, kRaw + 0x120, 0x9000,
+       "import table outside the file", false, false},
+      {"thunks past what the loader maps of the section", 0, kOptional + 240 + 8, 0x120,
+       "import table outside the file", false, false},
       {"export count past the names", 0, kRaw + 0x200 + 24, 60000, "export table outside the file", false,
        false},
       {"resources outside every section", 0, kOptional + 112 + 16, 0x9000, nullptr, false, true},

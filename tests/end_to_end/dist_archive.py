@@ -5,7 +5,8 @@ the promised files, each the one it should be, the texts with Windows line
 ends, every entry readable, no path of the build machine in any file, and
 SHA256SUMS beside it. Then, from the unpacked archive alone, a packager on
 Linux with neither mingw-w64 nor CMake brands the 64-bit launcher with the
-archive's Linux tool, and the branded exe starts the sample under Wine.
+archive's Linux tool (and alike with one built from brand-source by the
+guide's compiler command), and the branded exe starts the sample under Wine.
 
   dist_archive.py --source DIR --win32 TREE --win64 TREE --native TREE
                   --watcher DEMO_WATCHER.exe --work DIR
@@ -23,7 +24,7 @@ import zipfile
 TEXTS = {"README.txt": "doc/packagers-guide.txt", "LICENSE.txt": "LICENSE",
          "CHANGELOG.txt": "CHANGELOG.md"}
 FOLDERS = ["win32/", "win64/", "linux/", "brand-source/", "brand-source/brand/",
-           "brand-source/common/", "sample/", "sample/lib/"]
+           "brand-source/pe/", "brand-source/common/", "sample/", "sample/lib/"]
 EXES = ("pellworth.exe", "pellworthc.exe", "pellworth-check.exe")
 TOOLS = {"win64/pellworth-brand.exe": "win64", "linux/pellworth-brand": "native"}
 FILES = ["win32/" + exe for exe in EXES] + ["win64/" + exe for exe in EXES] + list(TOOLS) + [
@@ -32,8 +33,9 @@ EXECUTABLES = {"linux/pellworth-brand"}
 
 
 def brand_sources(source):
-    return ["brand/" + name for name in sorted(os.listdir(os.path.join(source, "brand")))
-            if name.endswith((".cpp", ".h"))] + ["common/download_page.h"]
+    return [folder + "/" + name for folder in ("brand", "pe")
+            for name in sorted(os.listdir(os.path.join(source, folder)))
+            if name.endswith((".cpp", ".h"))] + ["common/download_page.h", "common/pe_header.h"]
 MACHINES = {"win32": 0x14C, "win64": 0x8664}
 
 
@@ -210,6 +212,22 @@ def brand_from_the_archive(args, unpacked, expect):
                              hello], capture_output=True, env={"PATH": ""}, timeout=60)
     if not expect(result.returncode == 0, "the archive's pellworth-brand failed: %r" % result.stderr):
         return
+    # The guide's one compiler command builds the tool from brand-source
+    # alone, and that build brands alike.
+    guide = open(os.path.join(unpacked, "README.txt"), encoding="utf-8").read()
+    commands = [line.strip() for line in guide.splitlines() if line.strip().startswith("c++ ")]
+    if expect(len(commands) == 1, "the guide gives %d compiler commands, not one" % len(commands)):
+        source = os.path.join(unpacked, "brand-source")
+        built = subprocess.run(["sh", "-c", commands[0]], cwd=source, capture_output=True,
+                               timeout=600)
+        again = os.path.join(args.work, "hello-again.exe")
+        if expect(built.returncode == 0, "%s in brand-source failed: %r" % (commands[0], built.stderr)):
+            subprocess.run([os.path.join(source, "pellworth-brand"), "--name", "hello", "--icon", icon,
+                            "--version", "2.1.0.0", "--product", "Hello World", "--company",
+                            "Example Co", os.path.join(unpacked, "win64", "pellworth.exe"), again],
+                           capture_output=True, timeout=60)
+            expect(os.path.isfile(again) and open(again, "rb").read() == open(hello, "rb").read(),
+                   "the tool built from brand-source brands otherwise than the archive's")
     info = pe.version_info(pe.PeFile(hello).resources()[(pe.RT_VERSION, 1, 0x409)])
     texts = info["tables"]["040904B0"]
     expect(info["fixed"][0] == (2, 1, 0, 0) and texts["ProductName"] == "Hello World"

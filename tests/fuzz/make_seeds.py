@@ -60,8 +60,9 @@ def manifests(header):
     return made
 
 
-def resource_writer_seeds(out, icon, exes):
-    """Each exe as it is, and branded with the icon and texts of the input."""
+def pe_file_seeds(out, icon, exes):
+    """Each image behind a program of resource changes: none, a brand with
+    the icon and texts of the input, a few resources."""
     os.makedirs(out, exist_ok=True)
     icon = open(icon, "rb").read() if icon else b""
     brand = (b"\x04" + struct.pack(">H", len(icon)) + icon + "Café Tools".encode("utf-8") + b"\x01"
@@ -78,15 +79,15 @@ def resource_writer_seeds(out, icon, exes):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("seeds", nargs="?")
-    parser.add_argument("--resource-writer")
+    parser.add_argument("--pe-file")
     parser.add_argument("--icon")
     parser.add_argument("--exe", nargs="*", default=[])
     parser.add_argument("--release", nargs="*", default=[])
     parser.add_argument("--manifest-template")
     parser.add_argument("--bitmap", nargs="*", default=[])
     args = parser.parse_args()
-    if args.resource_writer:
-        resource_writer_seeds(args.resource_writer, args.icon, args.exe)
+    if args.pe_file:
+        pe_file_seeds(args.pe_file, args.icon, args.exe)
         return
     seeds = args.seeds
 

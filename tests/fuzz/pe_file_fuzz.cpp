@@ -1,17 +1,26 @@
-// The branding tool's resource writer, round trip. The input is a program of
-// resource changes (its length in the first two bytes) and a launcher exe
-// (the rest): the exe is read as the tool reads one, its resources changed
-// by the program (resources added, dropped, changed, or a brand with an icon
-// from the input, its length in two bytes before it) and written into it. What holds:
+// The tools' PE reader (pe/), as each tool reads with it. The input is a
+// program of resource changes (its length in the first two bytes) and an
+// image (the rest). What holds for any image:
+// - the check tool reads it or says why (one of its reasons), and then
+//   finds the machine that the launcher's own reader of the machine finds;
+// - what the branding tool takes for one of the launchers, the check tool
+//   reads as an exe of a known machine, windowed or console as the branding
+//   tool saw it (when it reads it: the branding tool need not read the
+//   exports, nor an import's name to its end).
+// When the branding tool takes the image, its resources are changed by the
+// program (resources added, dropped, changed, or a brand with an icon from
+// the input, its length in two bytes before it) and written into it; then:
 // - the branding tool reads the written exe back as one of the launchers
 //   exactly when the download page is among its resources, with the same
 //   resources (type, name, language, data; one per type, name and language,
 //   the last given), in the order of a resource directory;
 // - writing those again gives the same bytes;
-// - the check tool's PE reader reads the written exe when it read the input,
-//   and finds the resources that the loader would: the manifest, the
-//   download page, the version details and the first icon group, each in
-//   its first language.
+// - the check tool reads the written exe when it read the input, with the
+//   same machine, imports and exports, and finds the resources that the
+//   loader would: the manifest, the download page, the version details and
+//   the first icon group, each in its first language.
+#include <string.h>
+
 #include <map>
 #include <string>
 #include <tuple>
@@ -21,13 +30,51 @@
 #include "brand/icon_file.h"
 #include "brand/launcher_image.h"
 #include "brand/resource_tree.h"
+#include "check/dpi_awareness.h"
 #include "check/pe_image.h"
 #include "common/download_page.h"
+#include "common/pe_header.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
 
 const size_t kMostResources = 64;
+
+bool readFromBytes(void* context, unsigned long offset, unsigned char* bytes, int count) {
+  const Bytes& image = *static_cast<const Bytes*>(context);
+  if (offset > image.size() || static_cast<size_t>(count) > image.size() - offset)
+    return false;
+  memcpy(bytes, image.data() + offset, static_cast<size_t>(count));
+  return true;
+}
+
+// The check tool's reasons for an image it cannot read.
+bool isCheckReason(const std::string& error) {
+  static const char* const kReasons[] = {
+      "no MZ header",           "no PE header",          "optional header cut short",
+      "unknown optional header", "section table cut short", "import table outside the file",
+      "export table outside the file"};
+  for (const char* reason : kReasons) {
+    if (error == reason)
+      return true;
+  }
+  return false;
+}
+
+// The check tool's reading of any image.
+bool checkToolReads(Bytes* file, PeImage* image) {
+  std::string error;
+  bool read = readPeImage(*file, image, &error);
+  FUZZ_CHECK(read == error.empty());
+  FUZZ_CHECK(read || isCheckReason(error));
+  unsigned short machine = peMachineOf(readFromBytes, file);
+  if (read) {
+    FUZZ_CHECK(machine == image->machine);
+    FUZZ_CHECK(machineName(image->machine).size() < static_cast<size_t>(kPeMachineTextSize));
+    dpiAwarenessOfManifest(image->manifest);
+  }
+  return read;
+}
 
 Utf16 units(const std::string& bytes) {
   Utf16 text;
@@ -165,10 +212,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput program(data + 2, programSize);
   Bytes file(data + 2 + programSize, data + size);
 
+  PeImage before;
+  bool checkRead = checkToolReads(&file, &before);
   LauncherImage image;
   std::string error;
-  if (!readLauncherImage(file, &image, &error))
+  if (!readLauncherImage(file, &image, &error)) {
+    static const char kNotOurs[] = "is not one of Pellworth's launchers: ";
+    FUZZ_CHECK(error.compare(0, sizeof kNotOurs - 1, kNotOurs) == 0 ||
+               error.compare(0, 10, "is signed,") == 0);
     return 0;
+  }
+  // (An export table or a name that the branding tool need not read may
+  // keep the check tool from reading it.)
+  FUZZ_CHECK(!checkRead || (!before.isDll && knownPeMachine(before.machine) &&
+                            (before.subsystem == kSubsystemWindowsConsole) == image.console));
   std::vector<Resource> resources;
   runProgram(&program, image, &resources);
 
@@ -197,10 +254,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(withResources(again, again.resources) == written);
   }
 
-  PeImage before, after;
-  std::string why;
-  if (!readPeImage(file, &before, &why))
+  if (!checkRead)
     return 0;
+  PeImage after;
+  std::string why;
   bool readBack = readPeImage(written, &after, &why);
   if (!readBack)
     fprintf(stderr, "written image refused by the check tool's reader: %s\n", why.c_str());
