@@ -103,6 +103,78 @@ TEST(FindInstalledRuntime, TakesOnlyAVmLibraryOfTheGivenMachine) {
   EXPECT_EQ(search(a, "").home, a);
 }
 
+// Each candidate weighed whole: the facts from its folder to its verdict,
+// every field but where it came from.
+class WeighingRecorder final : public LaunchObserver {
+ public:
+  Strings weighings;
+
+  void probe(const PathProbe& probe) override {
+    if (weighing_)
+      block_ += std::string(probe.path) + (probe.present ? " present\n" : " absent\n");
+  }
+  void installedFolder(const char* folder) override {
+    weighing_ = true;
+    block_ = std::string("folder ") + folder + "\n";
+  }
+  void installedHome(const InstalledHome& home) override {
+    block_ += std::string("home ") + home.home + " release " +
+              (home.release ? home.release : "(none)") + "\n";
+  }
+  void installedCandidate(const InstalledCandidate& c) override {
+    block_ += std::string(c.folder) + " " + c.home + " " + (c.release ? c.release : "(none)") +
+              " " + std::to_string(c.version.components[0]) + " " +
+              std::to_string(c.hasVmLibrary) + " " + std::to_string(c.machine) + " " +
+              std::to_string(static_cast<int>(c.verdict));
+    weighings.push_back(block_);
+    weighing_ = false;
+  }
+
+ private:
+  bool weighing_ = false;
+  std::string block_;
+};
+
+Strings weighings(const std::string& javaHome, const std::string& path) {
+  InstalledRuntimeSearch input = {0, kOwnMachine, JavaVersion(), JavaVersion(),
+                                  javaHome.c_str(), path.c_str()};
+  for (int& component : input.maximum.components)
+    component = kOpenVersionComponent;
+  WeighingRecorder recorder;
+  AnsiString home;
+  EXPECT_FALSE(findInstalledRuntime(input, &recorder, &home).failed());
+  return recorder.weighings;
+}
+
+// A folder that an earlier source named is weighed from what its first look
+// found: the same probes, home, release, VM library and verdict as a look of
+// its own would give.
+TEST(FindInstalledRuntime, WeighsAFolderNamedAgainAsALookOfItsOwnWould) {
+  TestInstallerRegistry registry;
+  TempFolder temp;
+  const std::string jdk8 = temp.path() + "jdk8\\";
+  installJvmDouble(jdk8 + "jre\\", JvmDoubleVariant::kStandard, "server");
+  EXPECT_TRUE(writeFile(jdk8 + "bin\\java.exe", ""));
+  EXPECT_TRUE(writeFile(jdk8 + "release", "JAVA_VERSION=\"1.8.0_402\"\n"));
+  const std::string noVm = temp.path() + "novm\\";
+  EXPECT_TRUE(writeFile(noVm + "bin\\java.dll", ""));
+  EXPECT_TRUE(writeFile(noVm + "bin\\java.exe", ""));
+  const std::string noJavaDll = temp.path() + "nojavadll\\";
+  EXPECT_TRUE(writeFile(noJavaDll + "bin\\java.exe", ""));
+  for (const std::string& home : {runtimeIn(temp, "a"), jdk8, noVm, noJavaDll}) {
+    SCOPED_TRACE(home);
+    Strings own = weighings("", home + "bin");
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(weighings(home, home + "bin;" + home + "bin"), Strings({own[0], own[0], own[0]}));
+    // A key's candidate reads no release file; the PATH entry's then reads it.
+    registry.setString(HKEY_LOCAL_MACHINE, "Software\\JavaSoft\\JDK\\17", "JavaHome", home);
+    Strings afterKey = weighings("", home + "bin");
+    ASSERT_EQ(afterKey.size(), 2u);
+    EXPECT_EQ(afterKey[1], own[0]);
+    registry.removeAll();
+  }
+}
+
 // A folder whose name ends in a double-byte character with the trail byte
 // 0x5C, followed by "bin", is no bin folder: under code page 932 the
 // backslash is part of the character.
