@@ -24,16 +24,23 @@ struct Result {
   Strings choices;
 };
 
-Result search(const std::string& javaHome, const std::string& path,
-              unsigned short machine = kOwnMachine) {
+// Any version from 0 on; the strings are borrowed.
+InstalledRuntimeSearch inputFor(const std::string& javaHome, const std::string& path,
+                                unsigned short machine = kOwnMachine) {
   InstalledRuntimeSearch input = {0, machine, JavaVersion(), JavaVersion(),
                                   javaHome.c_str(), path.c_str()};
   for (int& component : input.maximum.components)
     component = kOpenVersionComponent;
+  return input;
+}
+
+Result search(const std::string& javaHome, const std::string& path,
+              unsigned short machine = kOwnMachine) {
   RecordingObserver recorder;
   AnsiString home;
   Result result;
-  result.completed = !findInstalledRuntime(input, &recorder, &home).failed();
+  result.completed =
+      !findInstalledRuntime(inputFor(javaHome, path, machine), &recorder, &home).failed();
   result.home = home.c_str();
   result.candidates = recorder.lines("installedCandidate");
   result.choices = recorder.lines("installedChoice");
@@ -136,13 +143,9 @@ class WeighingRecorder final : public LaunchObserver {
 };
 
 Strings weighings(const std::string& javaHome, const std::string& path) {
-  InstalledRuntimeSearch input = {0, kOwnMachine, JavaVersion(), JavaVersion(),
-                                  javaHome.c_str(), path.c_str()};
-  for (int& component : input.maximum.components)
-    component = kOpenVersionComponent;
   WeighingRecorder recorder;
   AnsiString home;
-  EXPECT_FALSE(findInstalledRuntime(input, &recorder, &home).failed());
+  EXPECT_FALSE(findInstalledRuntime(inputFor(javaHome, path), &recorder, &home).failed());
   return recorder.weighings;
 }
 
