@@ -68,20 +68,6 @@ bool join(AnsiString* text, const char* a, const char* b, const char* c = "") {
   return text->assign(a) && text->append(b) && text->append(c);
 }
 
-// What the file system said of one candidate folder, kept for the rest of
-// the search: a folder that an earlier source named (a PATH entry of a JDK
-// that its installer's key names too) is weighed from it, without a look.
-struct FolderLooks {
-  AnsiString top;      // the folder, ending in a separator
-  AnsiString home;     // "" when neither it nor its jre folder holds java.dll
-  bool releaseRead = false;
-  AnsiString release;
-  AnsiString library;  // the VM library chosen, "" for none
-  unsigned short machine = 0;
-};
-// Folders beyond these are looked at each time they come.
-const int kKeptFolders = 16;
-
 // What one search has found so far.
 struct Search {
   explicit Search(const InstalledRuntimeSearch& search) : input(search) {}
@@ -93,28 +79,20 @@ struct Search {
   AnsiString bestOrigin;
   int bestIndex = -1;
   int candidates = 0;
-  FolderLooks kept[kKeptFolders];
-  int keptCount = 0;
-  // The PATH entries' java.exe paths looked for, by what was found.
-  StringList javaFound;
-  StringList javaMissing;
+  // The folders (ending in a separator) weighed with their release file's
+  // version.
+  StringList weighedFromRelease;
 };
 
 // Byte for byte: two spellings of one folder are two folders here, as they
 // are on a file system that tells letter cases apart.
-bool sameText(const AnsiString& a, const char* b, int length) {
-  if (a.length() != length)
-    return false;
-  for (int i = 0; i < length; ++i) {
-    if (a[i] != b[i])
-      return false;
-  }
-  return true;
-}
-
-bool listHolds(const StringList& list, const AnsiString& text) {
+bool holds(const StringList& list, const AnsiString& text) {
   for (int i = 0; i < list.count(); ++i) {
-    if (sameText(list.at(i), text.c_str(), text.length()))
+    const AnsiString& item = list.at(i);
+    int n = 0;
+    while (n < text.length() && item[n] == text[n])
+      ++n;
+    if (n == text.length() && n == item.length())
       return true;
   }
   return false;
@@ -131,37 +109,12 @@ bool origin(LaunchObserver* observer, AnsiString* text, const char* a, const cha
   return !observer || join(text, a, b, c);
 }
 
-// Whether `home` holds java.dll, from what was found when `looks` is known.
-bool probeJavaLibrary(LaunchObserver* observer, const AnsiString& home, const FolderLooks* known,
-                      bool* present) {
-  // The home is the folder or its jre folder, so the lengths tell which.
-  if (known) {
-    *present = known->home.length() == home.length();
-    if (!observer)
-      return true;
-  }
+bool probeJavaLibrary(LaunchObserver* observer, const AnsiString& home, bool* present) {
   AnsiString mark;
   if (!mark.assign(home.c_str()) || !mark.append(kRuntimeMark))
     return false;
-  if (!known)
-    *present = pathExists(mark.c_str());
+  *present = pathExists(mark.c_str());
   observe(observer, &LaunchObserver::probe, PathProbe{kStep, mark.c_str(), *present});
-  return true;
-}
-
-// The probes of chooseVmLibrary for a home whose VM library is known, told
-// again as it made them.
-bool tellVmLibraryProbes(LaunchObserver* observer, const FolderLooks& known) {
-  for (int attempt = 0; observer && attempt < kVmLibraryCount; ++attempt) {
-    AnsiString path;
-    const char* library = kVmLibraries[vmLibraryIndex(VmVariantOrder::kUsual, attempt)];
-    if (!join(&path, known.home.c_str(), library))
-      return false;
-    bool present = sameText(known.library, path.c_str(), path.length());
-    observe(observer, &LaunchObserver::probe, PathProbe{kStep, path.c_str(), present});
-    if (present)
-      break;
-  }
   return true;
 }
 
@@ -176,15 +129,6 @@ struct Weighed {
   RuntimeVerdict verdict = RuntimeVerdict::kNoFolder;
 };
 
-// The looks kept for `top`, or null.
-FolderLooks* keptLooks(Search& s, const AnsiString& top) {
-  for (int i = 0; i < s.keptCount; ++i) {
-    if (sameText(s.kept[i].top, top.c_str(), top.length()))
-      return &s.kept[i];
-  }
-  return nullptr;
-}
-
 bool checkRuntime(Search& s, LaunchObserver* observer, const char* folder,
                   const JavaVersion* keyVersion, Weighed* w) {
   if (!isPlainAbsolutePath(folder)) {
@@ -198,22 +142,12 @@ bool checkRuntime(Search& s, LaunchObserver* observer, const char* folder,
   AnsiString home;
   if (!top.assign(folder) || (!separated && !top.append('\\')) || !home.assign(top.c_str()))
     return false;
-  FolderLooks* known = keptLooks(s, top);
-  FolderLooks unkept;
-  FolderLooks* looks = known ? nullptr : s.keptCount < kKeptFolders ? &s.kept[s.keptCount] : &unkept;
   bool present = false;
-  if (!probeJavaLibrary(observer, home, known, &present))
+  if (!probeJavaLibrary(observer, home, &present))
     return false;
   // A Java 8 JDK keeps its runtime in its jre folder.
-  if (!present &&
-      (!home.append(kJreFolder) || !probeJavaLibrary(observer, home, known, &present)))
+  if (!present && (!home.append(kJreFolder) || !probeJavaLibrary(observer, home, &present)))
     return false;
-  if (looks) {
-    if (!looks->top.assign(top.c_str()) || (present && !looks->home.assign(home.c_str())))
-      return false;
-    if (looks != &unkept)
-      ++s.keptCount;
-  }
   if (!present) {
     w->verdict = RuntimeVerdict::kNoJavaDll;
     return true;
@@ -221,40 +155,25 @@ bool checkRuntime(Search& s, LaunchObserver* observer, const char* folder,
   if (keyVersion) {
     w->version = *keyVersion;
   } else {
-    if (known && known->releaseRead) {
-      if (!w->release.assign(known->release.c_str()))
-        return false;
-    } else {
-      // A Java 8 JDK's release file lies in its own folder, above jre.
-      if (!readReleaseVersion(top.c_str(), &w->release) ||
-          (w->release.empty() && home.length() != top.length() &&
-           !readReleaseVersion(home.c_str(), &w->release)))
-        return false;
-      FolderLooks* keeping = known ? known : looks;
-      if (!keeping->release.assign(w->release.c_str()))
-        return false;
-      keeping->releaseRead = true;
-    }
+    // A Java 8 JDK's release file lies in its own folder, above jre.
+    if (!readReleaseVersion(top.c_str(), &w->release) ||
+        (w->release.empty() && home.length() != top.length() &&
+         !readReleaseVersion(home.c_str(), &w->release)))
+      return false;
     w->releaseRead = true;
     parseJavaVersion(w->release.c_str(), 0, &w->version);
+    if (!s.weighedFromRelease.append(top.c_str(), top.length()))
+      return false;
   }
   observe(observer, &LaunchObserver::installedHome,
           InstalledHome{home.c_str(), w->releaseRead ? w->release.c_str() : nullptr});
   w->home = static_cast<AnsiString&&>(home);
-  if (known) {
-    if (!tellVmLibraryProbes(observer, *known))
-      return false;
-    w->hasVmLibrary = !known->library.empty();
-    w->machine = known->machine;
-  } else {
-    if (!chooseVmLibrary(w->home.c_str(), VmVariantOrder::kUsual, kStep, observer,
-                         &looks->library))
-      return false;
-    w->hasVmLibrary = !looks->library.empty();
-    if (w->hasVmLibrary)
-      w->machine = readPeMachine(looks->library.c_str());
-    looks->machine = w->machine;
-  }
+  AnsiString library;
+  if (!chooseVmLibrary(w->home.c_str(), VmVariantOrder::kUsual, kStep, observer, &library))
+    return false;
+  w->hasVmLibrary = !library.empty();
+  if (w->hasVmLibrary)
+    w->machine = readPeMachine(library.c_str());
   const JavaVersion zero;
   if (compareJavaVersions(w->version, zero) == 0)
     w->verdict = RuntimeVerdict::kNoVersion;
@@ -386,17 +305,16 @@ bool pathEntry(Search& s, LaunchObserver* observer, const char* entry) {
   if (!isPlainAbsolutePath(entry))
     return weigh(s, observer, kPathVariable, entry, folder.empty() ? entry : folder.c_str(),
                  nullptr);
+  // A folder weighed before with its release file's version would be the
+  // same candidate again, which cannot change the choice: only an observer
+  // is told it again. One weighed with a key's version is weighed anew.
+  if (!observer && holds(s.weighedFromRelease, folder))
+    return true;
   AnsiString java;
   if (!java.assign(entry, static_cast<int>(partEnd - entry)) || !java.append('\\') ||
       !java.append(kJavaExe))
     return false;
-  // PATH often names a folder twice.
-  bool present = listHolds(s.javaFound, java);
-  if (!present && !listHolds(s.javaMissing, java)) {
-    present = pathExists(java.c_str());
-    if (!(present ? s.javaFound : s.javaMissing).append(java.c_str(), java.length()))
-      return false;
-  }
+  bool present = pathExists(java.c_str());
   observe(observer, &LaunchObserver::probe, PathProbe{kStep, java.c_str(), present});
   return !present || weigh(s, observer, kPathVariable, entry, folder.c_str(), nullptr);
 }

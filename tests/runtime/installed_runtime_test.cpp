@@ -110,71 +110,40 @@ TEST(FindInstalledRuntime, TakesOnlyAVmLibraryOfTheGivenMachine) {
   EXPECT_EQ(search(a, "").home, a);
 }
 
-// Each candidate weighed whole: the facts from its folder to its verdict,
-// every field but where it came from.
-class WeighingRecorder final : public LaunchObserver {
- public:
-  Strings weighings;
-
-  void probe(const PathProbe& probe) override {
-    if (weighing_)
-      block_ += std::string(probe.path) + (probe.present ? " present\n" : " absent\n");
-  }
-  void installedFolder(const char* folder) override {
-    weighing_ = true;
-    block_ = std::string("folder ") + folder + "\n";
-  }
-  void installedHome(const InstalledHome& home) override {
-    block_ += std::string("home ") + home.home + " release " +
-              (home.release ? home.release : "(none)") + "\n";
-  }
-  void installedCandidate(const InstalledCandidate& c) override {
-    block_ += std::string(c.folder) + " " + c.home + " " + (c.release ? c.release : "(none)") +
-              " " + std::to_string(c.version.components[0]) + " " +
-              std::to_string(c.hasVmLibrary) + " " + std::to_string(c.machine) + " " +
-              std::to_string(static_cast<int>(c.verdict));
-    weighings.push_back(block_);
-    weighing_ = false;
-  }
-
- private:
-  bool weighing_ = false;
-  std::string block_;
-};
-
-Strings weighings(const std::string& javaHome, const std::string& path) {
-  WeighingRecorder recorder;
-  AnsiString home;
-  EXPECT_FALSE(findInstalledRuntime(inputFor(javaHome, path), &recorder, &home).failed());
-  return recorder.weighings;
-}
-
-// A folder that an earlier source named is weighed from what its first look
-// found: the same probes, home, release, VM library and verdict as a look of
-// its own would give.
-TEST(FindInstalledRuntime, WeighsAFolderNamedAgainAsALookOfItsOwnWould) {
+// Without an observer the search passes over a PATH entry whose folder it
+// has weighed with its release file's version; its choice stays the one that
+// a search weighing every candidate makes.
+TEST(FindInstalledRuntime, ChoosesWithoutAnObserverAsWithOne) {
   TestInstallerRegistry registry;
   TempFolder temp;
-  const std::string jdk8 = temp.path() + "jdk8\\";
-  installJvmDouble(jdk8 + "jre\\", JvmDoubleVariant::kStandard, "server");
-  EXPECT_TRUE(writeFile(jdk8 + "bin\\java.exe", ""));
-  EXPECT_TRUE(writeFile(jdk8 + "release", "JAVA_VERSION=\"1.8.0_402\"\n"));
-  const std::string noVm = temp.path() + "novm\\";
-  EXPECT_TRUE(writeFile(noVm + "bin\\java.dll", ""));
-  EXPECT_TRUE(writeFile(noVm + "bin\\java.exe", ""));
-  const std::string noJavaDll = temp.path() + "nojavadll\\";
-  EXPECT_TRUE(writeFile(noJavaDll + "bin\\java.exe", ""));
-  for (const std::string& home : {runtimeIn(temp, "a"), jdk8, noVm, noJavaDll}) {
-    SCOPED_TRACE(home);
-    Strings own = weighings("", home + "bin");
-    ASSERT_EQ(own.size(), 1u);
-    EXPECT_EQ(weighings(home, home + "bin;" + home + "bin"), Strings({own[0], own[0], own[0]}));
-    // A key's candidate reads no release file; the PATH entry's then reads it.
-    registry.setString(HKEY_LOCAL_MACHINE, "Software\\JavaSoft\\JDK\\17", "JavaHome", home);
-    Strings afterKey = weighings("", home + "bin");
-    ASSERT_EQ(afterKey.size(), 2u);
-    EXPECT_EQ(afterKey[1], own[0]);
+  const std::string a = runtimeIn(temp, "a");
+  const std::string b = runtimeIn(temp, "b");
+  EXPECT_TRUE(writeFile(b + "release", "JAVA_VERSION=\"21.0.2\"\n"));
+  const std::string installerKey = "SOFTWARE\\Eclipse Adoptium\\JDK\\17.0.9.9\\hotspot\\MSI";
+  const struct {
+    const char* name;
+    const char* key;  // a key with the value `value` = b, or null
+    const char* value;
+    std::string javaHome;
+    std::string path;
+    std::string home;
+  } cases[] = {
+      {"JAVA_HOME, then its bin folder twice", nullptr, nullptr, a, a + "bin;" + a + "bin\\", a},
+      {"an installer's key, then its bin folder", installerKey.c_str(), "Path", a,
+       b + "bin;" + a + "bin", b},
+      // The key says 11; the bin folder's release file says 21, above JAVA_HOME's 17.
+      {"a version key, then its bin folder", "Software\\JavaSoft\\JDK\\11", "JavaHome", a,
+       b + "bin", b},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     registry.removeAll();
+    if (c.key)
+      registry.setString(HKEY_LOCAL_MACHINE, c.key, c.value, b);
+    EXPECT_EQ(search(c.javaHome, c.path).home, c.home);
+    AnsiString home;
+    EXPECT_FALSE(findInstalledRuntime(inputFor(c.javaHome, c.path), nullptr, &home).failed());
+    EXPECT_EQ(std::string(home.c_str()), c.home);
   }
 }
 
