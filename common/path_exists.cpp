@@ -10,8 +10,9 @@ namespace {
 // finds: its last part is one name that both take literally. Not so with a
 // wildcard, which only the search expands; a colon (a drive's current folder,
 // a stream); a trailing dot or space, or no last part at all (a trailing
-// separator, a root), which the two take differently. None of these
-// characters can be a trail byte; a backslash can.
+// separator, a root), which the two take differently. The launch never asks
+// for a share's root (\\server\share), which only the attribute query finds.
+// None of these characters can be a trail byte; a backslash can.
 bool takenLiterally(const char* path) {
   const char* part = path;
   for (const char* c = path; *c; c = CharNextA(c)) {
