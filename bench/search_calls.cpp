@@ -32,6 +32,7 @@ PELLWORTH_SLOT(RegOpenKeyExA, 20)
 PELLWORTH_SLOT(RegEnumKeyExA, 32)
 PELLWORTH_SLOT(RegQueryValueExA, 24)
 PELLWORTH_SLOT(RegCloseKey, 4)
+PELLWORTH_SLOT(GetFileAttributesA, 4)
 PELLWORTH_SLOT(FindFirstFileA, 8)
 PELLWORTH_SLOT(FindClose, 4)
 PELLWORTH_SLOT(CreateFileA, 28)
@@ -91,6 +92,7 @@ Count* Counter<Result(WINAPI*)(Arguments...), slot>::count = nullptr;
 Count counts[] = {
     {"RegOpenKeyExA", true, 0, 0},   {"RegEnumKeyExA", true, 0, 0},
     {"RegQueryValueExA", true, 0, 0}, {"RegCloseKey", true, 0, 0},
+    {"GetFileAttributesA", false, 0, 0},
     {"FindFirstFileA", false, 0, 0}, {"FindClose", false, 0, 0},
     {"CreateFileA", false, 0, 0},    {"GetFileSizeEx", false, 0, 0},
     {"SetFilePointerEx", false, 0, 0}, {"ReadFile", false, 0, 0},
@@ -102,13 +104,14 @@ bool installCounters() {
          PELLWORTH_COUNTER(RegEnumKeyExA)::install(&counts[1]) &&
          PELLWORTH_COUNTER(RegQueryValueExA)::install(&counts[2]) &&
          PELLWORTH_COUNTER(RegCloseKey)::install(&counts[3]) &&
-         PELLWORTH_COUNTER(FindFirstFileA)::install(&counts[4]) &&
-         PELLWORTH_COUNTER(FindClose)::install(&counts[5]) &&
-         PELLWORTH_COUNTER(CreateFileA)::install(&counts[6]) &&
-         PELLWORTH_COUNTER(GetFileSizeEx)::install(&counts[7]) &&
-         PELLWORTH_COUNTER(SetFilePointerEx)::install(&counts[8]) &&
-         PELLWORTH_COUNTER(ReadFile)::install(&counts[9]) &&
-         PELLWORTH_COUNTER(CloseHandle)::install(&counts[10]);
+         PELLWORTH_COUNTER(GetFileAttributesA)::install(&counts[4]) &&
+         PELLWORTH_COUNTER(FindFirstFileA)::install(&counts[5]) &&
+         PELLWORTH_COUNTER(FindClose)::install(&counts[6]) &&
+         PELLWORTH_COUNTER(CreateFileA)::install(&counts[7]) &&
+         PELLWORTH_COUNTER(GetFileSizeEx)::install(&counts[8]) &&
+         PELLWORTH_COUNTER(SetFilePointerEx)::install(&counts[9]) &&
+         PELLWORTH_COUNTER(ReadFile)::install(&counts[10]) &&
+         PELLWORTH_COUNTER(CloseHandle)::install(&counts[11]);
 }
 
 void removeCounters() {
@@ -116,6 +119,7 @@ void removeCounters() {
   PELLWORTH_COUNTER(RegEnumKeyExA)::remove();
   PELLWORTH_COUNTER(RegQueryValueExA)::remove();
   PELLWORTH_COUNTER(RegCloseKey)::remove();
+  PELLWORTH_COUNTER(GetFileAttributesA)::remove();
   PELLWORTH_COUNTER(FindFirstFileA)::remove();
   PELLWORTH_COUNTER(FindClose)::remove();
   PELLWORTH_COUNTER(CreateFileA)::remove();
@@ -180,7 +184,7 @@ int main(int argc, char** argv) {
   std::printf("   a search with %d folders on PATH: %d registry calls and %d file system calls\n",
               folders, registry, files);
   for (size_t i = 0; i < sizeof(counts) / sizeof(counts[0]); ++i)
-    std::printf("     %-17s %3d  %4.1f %% of the search's time\n", counts[i].name, calls[i],
+    std::printf("     %-18s %3d  %4.1f %% of the search's time\n", counts[i].name, calls[i],
                 100.0 * counts[i].ticks / searchTicks);
   std::printf("     all of them: %.1f %% of the search's time\n", 100.0 * countedTicks / searchTicks);
   std::string expectedHome = std::string(argv[1]) + "\\";

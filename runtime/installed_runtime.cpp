@@ -79,7 +79,24 @@ struct Search {
   AnsiString bestOrigin;
   int bestIndex = -1;
   int candidates = 0;
+  // The folders (ending in a separator) weighed with their release file's
+  // version.
+  StringList weighedFromRelease;
 };
+
+// Byte for byte: two spellings of one folder are two folders here, as they
+// are on a file system that tells letter cases apart.
+bool holds(const StringList& list, const AnsiString& text) {
+  for (int i = 0; i < list.count(); ++i) {
+    const AnsiString& item = list.at(i);
+    int n = 0;
+    while (n < text.length() && item[n] == text[n])
+      ++n;
+    if (n == text.length() && n == item.length())
+      return true;
+  }
+  return false;
+}
 
 // The observer is passed to every function of the search, not kept in
 // Search, so that the launcher's whole-program build, which passes none,
@@ -112,7 +129,7 @@ struct Weighed {
   RuntimeVerdict verdict = RuntimeVerdict::kNoFolder;
 };
 
-bool checkRuntime(const Search& s, LaunchObserver* observer, const char* folder,
+bool checkRuntime(Search& s, LaunchObserver* observer, const char* folder,
                   const JavaVersion* keyVersion, Weighed* w) {
   if (!isPlainAbsolutePath(folder)) {
     w->verdict = *folder ? RuntimeVerdict::kNotAbsolute : RuntimeVerdict::kNoFolder;
@@ -145,6 +162,8 @@ bool checkRuntime(const Search& s, LaunchObserver* observer, const char* folder,
       return false;
     w->releaseRead = true;
     parseJavaVersion(w->release.c_str(), 0, &w->version);
+    if (!s.weighedFromRelease.append(top.c_str(), top.length()))
+      return false;
   }
   observe(observer, &LaunchObserver::installedHome,
           InstalledHome{home.c_str(), w->releaseRead ? w->release.c_str() : nullptr});
@@ -286,6 +305,11 @@ bool pathEntry(Search& s, LaunchObserver* observer, const char* entry) {
   if (!isPlainAbsolutePath(entry))
     return weigh(s, observer, kPathVariable, entry, folder.empty() ? entry : folder.c_str(),
                  nullptr);
+  // A folder weighed before with its release file's version would be the
+  // same candidate again, which cannot change the choice: only an observer
+  // is told it again. One weighed with a key's version is weighed anew.
+  if (!observer && holds(s.weighedFromRelease, folder))
+    return true;
   AnsiString java;
   if (!java.assign(entry, static_cast<int>(partEnd - entry)) || !java.append('\\') ||
       !java.append(kJavaExe))

@@ -43,6 +43,8 @@ struct InstalledRuntimeSearch {
 // memory ran short: a candidate passed over for that would let a lower one
 // win. The observer is told each source, each candidate as it is weighed
 // (its folder, its probes, its home, then the whole of it) and the choice.
+// Without one, a PATH entry whose folder was weighed before with its release
+// file's version is passed over unlooked at: it would be the same candidate.
 LaunchFailure findInstalledRuntime(const InstalledRuntimeSearch& search, LaunchObserver* observer,
                                    AnsiString* runtimeHome);
 

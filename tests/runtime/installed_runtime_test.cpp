@@ -24,16 +24,23 @@ struct Result {
   Strings choices;
 };
 
-Result search(const std::string& javaHome, const std::string& path,
-              unsigned short machine = kOwnMachine) {
+// Any version from 0 on; the strings are borrowed.
+InstalledRuntimeSearch inputFor(const std::string& javaHome, const std::string& path,
+                                unsigned short machine = kOwnMachine) {
   InstalledRuntimeSearch input = {0, machine, JavaVersion(), JavaVersion(),
                                   javaHome.c_str(), path.c_str()};
   for (int& component : input.maximum.components)
     component = kOpenVersionComponent;
+  return input;
+}
+
+Result search(const std::string& javaHome, const std::string& path,
+              unsigned short machine = kOwnMachine) {
   RecordingObserver recorder;
   AnsiString home;
   Result result;
-  result.completed = !findInstalledRuntime(input, &recorder, &home).failed();
+  result.completed =
+      !findInstalledRuntime(inputFor(javaHome, path, machine), &recorder, &home).failed();
   result.home = home.c_str();
   result.candidates = recorder.lines("installedCandidate");
   result.choices = recorder.lines("installedChoice");
@@ -101,6 +108,43 @@ TEST(FindInstalledRuntime, TakesOnlyAVmLibraryOfTheGivenMachine) {
   EXPECT_EQ(result.candidates, Strings({"JAVA_HOME otherBitness"}));
   EXPECT_EQ(result.home, "");
   EXPECT_EQ(search(a, "").home, a);
+}
+
+// Without an observer the search passes over a PATH entry whose folder it
+// has weighed with its release file's version; its choice stays the one that
+// a search weighing every candidate makes.
+TEST(FindInstalledRuntime, ChoosesWithoutAnObserverAsWithOne) {
+  TestInstallerRegistry registry;
+  TempFolder temp;
+  const std::string a = runtimeIn(temp, "a");
+  const std::string b = runtimeIn(temp, "b");
+  EXPECT_TRUE(writeFile(b + "release", "JAVA_VERSION=\"21.0.2\"\n"));
+  const std::string installerKey = "SOFTWARE\\Eclipse Adoptium\\JDK\\17.0.9.9\\hotspot\\MSI";
+  const struct {
+    const char* name;
+    const char* key;  // a key with the value `value` = b, or null
+    const char* value;
+    std::string javaHome;
+    std::string path;
+    std::string home;
+  } cases[] = {
+      {"JAVA_HOME, then its bin folder twice", nullptr, nullptr, a, a + "bin;" + a + "bin\\", a},
+      {"an installer's key, then its bin folder", installerKey.c_str(), "Path", a,
+       b + "bin;" + a + "bin", b},
+      // The key says 11; the bin folder's release file says 21, above JAVA_HOME's 17.
+      {"a version key, then its bin folder", "Software\\JavaSoft\\JDK\\11", "JavaHome", a,
+       b + "bin", b},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    registry.removeAll();
+    if (c.key)
+      registry.setString(HKEY_LOCAL_MACHINE, c.key, c.value, b);
+    EXPECT_EQ(search(c.javaHome, c.path).home, c.home);
+    AnsiString home;
+    EXPECT_FALSE(findInstalledRuntime(inputFor(c.javaHome, c.path), nullptr, &home).failed());
+    EXPECT_EQ(std::string(home.c_str()), c.home);
+  }
 }
 
 // A folder whose name ends in a double-byte character with the trail byte
