@@ -5,6 +5,7 @@
 
 #include "base/app_module.h"
 #include "common/error_report.h"
+#include "common/main_form.h"
 #include "launcher/launch_plan.h"
 #include "splash/splash_screen.h"
 #include "vm/java_main.h"
@@ -40,7 +41,8 @@ LaunchFailure runJavaApplication(LaunchContext& context) {
       startVm(context.createJavaVm, context.vmOptions, &context.javaVm, &context.jniEnv);
   if (failure.failed())
     return failure;
-  return invokeMainClass(context.javaVm, context.jniEnv, context.mainClass, context.arguments);
+  return invokeMainClass(context.javaVm, context.jniEnv, context.mainClass, context.arguments,
+                         previewEnabled(context.vmOptions));
 }
 
 int runLauncher(HINSTANCE instance, LaunchHost& host, FailureReporter report) {
