@@ -41,6 +41,8 @@ LaunchFailure runJavaApplication(LaunchContext& context) {
       startVm(context.createJavaVm, context.vmOptions, &context.javaVm, &context.jniEnv);
   if (failure.failed())
     return failure;
+  // Only the program's windows can appear from here on.
+  watchSplashScreen(context.splashWindow);
   return invokeMainClass(context.javaVm, context.jniEnv, context.mainClass, context.arguments,
                          previewEnabled(context.vmOptions));
 }
@@ -54,7 +56,10 @@ int runLauncher(HINSTANCE instance, LaunchHost& host, FailureReporter report) {
       failure = planLaunch(host, nullptr, context);
     if (!failure.failed())
       failure = runJavaApplication(context);
-    // Told at once, over the splash while it is still up, and once only.
+    // Told at once, over the splash while it is still up, and once only;
+    // the splash stays from here until the context goes.
+    if (context.splashWindow)
+      context.ownerWindow = holdSplashScreen(context.splashWindow);
     if (failure.failed())
       report(context.ownerWindow, failure);
     else

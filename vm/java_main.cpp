@@ -226,23 +226,26 @@ bool findOtherMain(JNIEnv* env, jclass mainClass, bool preview, MainForm* form, 
 // the class before the arguments), then the thread leaves the VM.
 LaunchFailure callMain(JavaVM* vm, JNIEnv* env, jclass mainClass, jobject target, jmethodID main,
                        bool withArguments, jclass javaFxApplication, const StringList& arguments) {
-  bool ready = !env->ExceptionCheck();
+  // Main never runs when its object or arguments cannot be made: the thread
+  // then stays in the VM until the VM goes.
+  if (env->ExceptionCheck())
+    return javaFailure(env);
   jobjectArray javaArguments = nullptr;
-  if (ready && withArguments) {
-    javaArguments = newJavaStringArray(env, arguments);
-    ready = javaArguments != nullptr;
-  }
-  if (ready && javaFxApplication)
+  if (withArguments && !(javaArguments = newJavaStringArray(env, arguments)))
+    return javaFailure(env);
+  if (javaFxApplication)
     env->CallStaticVoidMethod(mainClass, main, javaFxApplication, javaArguments);
-  else if (ready && target)
-    withArguments ? env->CallVoidMethod(target, main, javaArguments)
-                  : env->CallVoidMethod(target, main);
-  else if (ready)
-    withArguments ? env->CallStaticVoidMethod(mainClass, main, javaArguments)
-                  : env->CallStaticVoidMethod(mainClass, main);
+  else if (target && withArguments)
+    env->CallVoidMethod(target, main, javaArguments);
+  else if (target)
+    env->CallVoidMethod(target, main);
+  else if (withArguments)
+    env->CallStaticVoidMethod(mainClass, main, javaArguments);
+  else
+    env->CallStaticVoidMethod(mainClass, main);
   // An exception out of main fails the run, yet the thread still leaves the VM.
   LaunchFailure failure;
-  if (!ready || env->ExceptionCheck())
+  if (env->ExceptionCheck())
     failure = javaFailure(env);
   bool detached = vm->DetachCurrentThread() == JNI_OK;
   if (!detached && !failure.failed())
