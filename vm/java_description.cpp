@@ -66,11 +66,13 @@ LaunchFailure javaFailure(JNIEnv* env) {
   if (!thrown)
     return LaunchFailure::silent();
   env->ExceptionClear();
-  AnsiString description(kUncaughtLead);
   AnsiString trace = stackTraceText(env, thrown);
   // What fails here fails quietly: the VM still describes the exception.
   env->ExceptionClear();
-  if (trace.empty() || !description.append(trace.c_str(), trace.length()))
+  // All of it or nothing: a box without its lead would misname the error.
+  AnsiString description;
+  if (trace.empty() || !description.assign(kUncaughtLead) ||
+      !description.append(trace.c_str(), trace.length()))
     description.clear();
   env->Throw(thrown);
   env->ExceptionDescribe();
