@@ -348,6 +348,7 @@ TEST(AllocationFailures, InstalledRuntimeSearch) {
   Sweep sweep;
   sweep.environment = {"JAVA_HOME=" + javaHome, "PATH=C:\\windows;\"" + onPath + "bin\""};
   sweep.reachesMain = true;
+  sweep.vmOptions = {"-Djava.class.path=classes"};
   // A list of the registered runtimes that memory ran short for ends the
   // lookup as it always did, with no runtime found; the search is not made.
   sweep.boxes = {{jvmNotFound(onPath), false},
