@@ -7,6 +7,7 @@
 
 #include "common/error_report.h"
 #include "common/launch_context.h"
+#include "common/main_form.h"
 #include "vm/java_main.h"
 #include "vm/vm_start.h"
 
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
           startVm(context.createJavaVm, context.vmOptions, &context.javaVm, &context.jniEnv);
       if (!failure.failed())
         failure = invokeMainClass(context.javaVm, context.jniEnv, context.mainClass,
-                                  context.arguments);
+                                  context.arguments, previewEnabled(context.vmOptions));
       printFailure(failure);
       invoked = !failure.failed();
       // The failure goes first: its text may be the VM's.

@@ -2,6 +2,8 @@
 #define PELLWORTH_CHECK_CHECK_REPORT_H_
 
 #include <string>
+
+#include "common/main_form.h"
 #include <vector>
 
 #include "check/dpi_awareness.h"
@@ -64,8 +66,14 @@ struct MainClassReport {
   int version = 0;       // class-file major version, 0 when unread
   bool mainMethodFound = false;
   std::string mainMethodClass;  // the class that declares it
+  // The form of the main found, launched or not (with mainMethodClass).
+  bool mainFormFound = false;
+  MainForm mainForm = MainForm::kStaticWithArguments;
   std::string unloadable;       // why the runtime cannot load the class, "" when it can
 };
+
+// The form as the report names it: "static main(String[])", "instance main()"...
+const char* mainFormName(MainForm form);
 
 // kVmExit: the VM ends the process during its start (found by --start-vm).
 enum class Verdict : unsigned char { kMain, kMessage, kSilent, kVmExit };

@@ -10,6 +10,10 @@ const uint32_t kMagic = 0xCAFEBABE;
 const uint32_t kStatic = 0x0008;
 const char kMainName[] = "main";
 const char kMainDescriptor[] = "([Ljava/lang/String;)V";
+const char kNoArgumentsDescriptor[] = "()V";
+const uint32_t kPrivate = 0x0002;
+const uint32_t kInterface = 0x0200;
+const uint32_t kAbstract = 0x0400;
 
 enum Tag {
   kUtf8 = 1,
@@ -81,17 +85,42 @@ struct Constant {
   std::string text;    // a Utf8 constant
 };
 
-bool skipMembers(Reader* reader, const std::vector<Constant>& pool, bool lookForMain,
-                 bool* foundMain) {
+// What the methods say about main, for MainForm's bits and the constructor.
+struct MainMethods {
+  bool staticMain = false;
+  unsigned otherMains = 0;
+  bool usableConstructor = false;
+};
+
+void noteMethod(uint32_t access, const std::string& name, const std::string& descriptor,
+                MainMethods* found) {
+  bool isStatic = (access & kStatic) != 0;
+  bool withArguments = descriptor == kMainDescriptor;
+  if (name == "<init>" && descriptor == kNoArgumentsDescriptor && !(access & kPrivate))
+    found->usableConstructor = true;
+  if (name != kMainName || (!withArguments && descriptor != kNoArgumentsDescriptor))
+    return;
+  if (isStatic && withArguments) {
+    found->staticMain = true;
+    return;
+  }
+  if (access & kPrivate)
+    return;
+  MainForm form = withArguments ? MainForm::kInstanceWithArguments
+                  : isStatic    ? MainForm::kStaticWithoutArguments
+                                : MainForm::kInstanceWithoutArguments;
+  found->otherMains |= 1u << static_cast<unsigned>(form);
+}
+
+bool skipMembers(Reader* reader, const std::vector<Constant>& pool, MainMethods* methods) {
   uint32_t count = reader->u2();
   for (uint32_t i = 0; i < count && !reader->failed(); ++i) {
     uint32_t access = reader->u2();
     uint32_t name = reader->u2();
     uint32_t descriptor = reader->u2();
-    if (lookForMain && (access & kStatic) && name < pool.size() && descriptor < pool.size() &&
-        pool[name].tag == kUtf8 && pool[descriptor].tag == kUtf8 &&
-        pool[name].text == kMainName && pool[descriptor].text == kMainDescriptor)
-      *foundMain = true;
+    if (methods && name < pool.size() && descriptor < pool.size() && pool[name].tag == kUtf8 &&
+        pool[descriptor].tag == kUtf8)
+      noteMethod(access, pool[name].text, pool[descriptor].text, methods);
     uint32_t attributes = reader->u2();
     for (uint32_t a = 0; a < attributes && !reader->failed(); ++a) {
       reader->u2();
@@ -166,13 +195,13 @@ bool readClassFile(const Bytes& bytes, ClassFile* classFile, std::string* error)
         return false;
     }
   }
-  reader.u2();  // access flags
+  uint32_t access = reader.u2();
   uint32_t thisClass = reader.u2();
   uint32_t superClass = reader.u2();
   reader.skip(2ull * reader.u2());  // interfaces
-  bool foundMain = false;
-  if (reader.failed() || !skipMembers(&reader, pool, false, &foundMain) ||
-      !skipMembers(&reader, pool, true, &foundMain)) {
+  MainMethods methods;
+  if (reader.failed() || !skipMembers(&reader, pool, nullptr) ||
+      !skipMembers(&reader, pool, &methods)) {
     *error = "class file cut short";
     return false;
   }
@@ -196,7 +225,9 @@ bool readClassFile(const Bytes& bytes, ClassFile* classFile, std::string* error)
     *error = "class names damaged";
     return false;
   }
-  parsed.hasStaticMain = foundMain;
+  parsed.hasStaticMain = methods.staticMain;
+  parsed.otherMains = methods.otherMains;
+  parsed.instantiable = methods.usableConstructor && !(access & (kAbstract | kInterface));
   *classFile = parsed;
   return true;
 }

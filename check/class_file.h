@@ -5,6 +5,7 @@
 
 #include "check/file_data.h"
 #include "common/java_version.h"
+#include "common/main_form.h"
 
 // What the launcher's JNI calls depend on in a class file.
 struct ClassFile {
@@ -14,6 +15,12 @@ struct ClassFile {
   std::string superName;   // empty for java/lang/Object
   bool hasStaticMain = false;  // static main([Ljava/lang/String;)V
   std::string moduleName;  // module-info.class: its Module attribute's module, else ""
+  // The other main methods that the class declares, not private: one bit
+  // for each MainForm (1 << form); and whether java can make an object of
+  // it (neither abstract nor an interface, a constructor without parameters
+  // that is not private).
+  unsigned otherMains = 0;
+  bool instantiable = false;
 };
 
 // False with `error` when the bytes are no class file or are cut short.

@@ -1,5 +1,7 @@
 #include "check/launch_prediction.h"
 
+#include "common/main_form.h"
+
 #include <windows.h>
 
 #include "check/check_host.h"
@@ -168,9 +170,10 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
         vmStart.step != VmStartStep::kAttempted)
       ending.byTheVm(true, 1);
     ModuleSearch modules = moduleSearchOf(vmOptions, plan.runtimeHome);
-    MainClassOutcome outcome = checkMainClass(plan.classPath, plan.mainClass, runtimeRelease,
-                                              modules, plan.classPathExpansions, &main,
-                                              &findings);
+    MainClassOutcome outcome =
+        checkMainClass(plan.classPath, plan.mainClass, runtimeRelease,
+                       previewEnabled(context.vmOptions), modules, plan.classPathExpansions,
+                       &main, &findings);
     checkJarManifests(jar, main, vmOptions, &findings);
     if (const SettingFact* written = plan.setting(settings::kMainClass))
       checkMainClassName(written->value, plan.classPath, &findings);

@@ -72,10 +72,73 @@ std::string javaOf(int classVersion) {
   return "Java " + std::to_string(classVersion - 44);
 }
 
+// The other main found in the class or a superclass, by java's order.
+struct OtherMain {
+  unsigned forms = 0;
+  std::string declaredBy[4];
+  bool instantiable = false;
+};
+
+}  // namespace
+
+const char* mainFormName(MainForm form) {
+  switch (form) {
+    case MainForm::kStaticWithArguments:
+      return "static main(String[])";
+    case MainForm::kInstanceWithArguments:
+      return "instance main(String[])";
+    case MainForm::kStaticWithoutArguments:
+      return "static main()";
+    case MainForm::kInstanceWithoutArguments:
+      return "instance main()";
+  }
+  return "";
+}
+
+namespace {
+
+// A class without static main(String[]): whether the runtime's Java
+// launches the other main it has, or how the launch ends without it.
+MainClassOutcome checkOtherMain(const std::string& mainClass, const OtherMain& other,
+                                const std::string& runtimeRelease, bool preview,
+                                MainClassReport* report, Findings* findings) {
+  MainForm form = MainForm::kInstanceWithArguments;
+  while (!(other.forms & (1u << static_cast<unsigned>(form))))
+    form = static_cast<MainForm>(static_cast<unsigned>(form) + 1);
+  report->mainFormFound = true;
+  report->mainForm = form;
+  report->mainMethodClass = other.declaredBy[static_cast<unsigned>(form)];
+  int feature = featureReleaseOf(runtimeRelease.c_str());
+  std::string found = mainClass + " has " + mainFormName(form) + " (declared by " +
+                      report->mainMethodClass + ")";
+  const char* needs = "Java 25 and later launch it, Java 21 to 24 only with --enable-preview";
+  if (!launchesMainForm(feature, preview, form)) {
+    findings->problem(FindingKind::kMainMethodMissing,
+                      found + " and no static main(String[]): " + needs + "; " +
+                          (feature ? "the runtime's Java " + runtimeRelease + " does not"
+                                   : std::string("the runtime's version is not known")) +
+                          (preview || feature < kMainFormsPreviewFeature || feature >= kMainFormsFeature
+                               ? ""
+                               : " without --enable-preview") +
+                          ": NoSuchMethodError, and the launcher exits with -1");
+    return MainClassOutcome::kNoMainMethod;
+  }
+  if (form != MainForm::kStaticWithoutArguments && !other.instantiable) {
+    findings->problem(FindingKind::kMainMethodMissing,
+                      found + ", but java makes no object of it (abstract, or no constructor "
+                              "without parameters that is not private): NoSuchMethodError, and "
+                              "the launcher exits with -1");
+    return MainClassOutcome::kNoMainMethod;
+  }
+  report->mainMethodFound = true;
+  return MainClassOutcome::kMainFound;
+}
+
 }  // namespace
 
 MainClassOutcome checkMainClass(const std::string& classPathValue, const std::string& mainClass,
-                                const std::string& runtimeRelease, const ModuleSearch& modules,
+                                const std::string& runtimeRelease, bool preview,
+                                const ModuleSearch& modules,
                                 const std::vector<std::pair<std::string, std::string>>& expansions,
                                 MainClassReport* report, Findings* findings) {
   report->classPath = classPathValue;
@@ -84,6 +147,7 @@ MainClassOutcome checkMainClass(const std::string& classPathValue, const std::st
   checkEntries(classPath, expansions, findings);
 
   MainClassOutcome outcome = MainClassOutcome::kNoMainMethod;
+  OtherMain other;
   std::string name = mainClass;
   std::vector<std::string> seen;
   for (bool isMainClass = true;; isMainClass = false) {
@@ -176,10 +240,18 @@ MainClassOutcome checkMainClass(const std::string& classPathValue, const std::st
     }
     if (classFile.hasStaticMain) {
       report->mainMethodFound = true;
+      report->mainFormFound = true;
       report->mainMethodClass = name;
       outcome = MainClassOutcome::kMainFound;
       break;
     }
+    if (isMainClass)
+      other.instantiable = classFile.instantiable;
+    for (unsigned form = 0; form < 4; ++form) {
+      if ((classFile.otherMains & (1u << form)) && !(other.forms & (1u << form)))
+        other.declaredBy[form] = name;
+    }
+    other.forms |= classFile.otherMains;
     // GetStaticMethodID finds a static main declared by a superclass too.
     if (classFile.superName.empty() || classFile.superName.compare(0, 5, "java/") == 0)
       break;
@@ -200,6 +272,8 @@ MainClassOutcome checkMainClass(const std::string& classPathValue, const std::st
     name = classFile.superName;
   }
   report->entries = classPath.entries();
+  if (outcome == MainClassOutcome::kNoMainMethod && other.forms)
+    return checkOtherMain(mainClass, other, runtimeRelease, preview, report, findings);
   if (outcome == MainClassOutcome::kNoMainMethod)
     findings->problem(FindingKind::kMainMethodMissing,
                       mainClass +

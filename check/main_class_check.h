@@ -20,11 +20,14 @@ enum class MainClassOutcome : unsigned char {
 // superclasses up to the one that declares a static main (or, as the java
 // command starts one, javafx/application/Application), reading each class
 // file, then `modules`; `runtimeRelease` is the runtime's JAVA_VERSION (""
-// when unknown), against which class-file versions are held. `expansions`
+// when unknown), against which class-file versions are held, and which with
+// `preview` (--enable-preview among the VM options) says whether the other
+// main methods are launched. `expansions`
 // are the class paths whose wildcards the launch expanded (as written, as
 // passed). Fills `report` and adds its problems and notes.
 MainClassOutcome checkMainClass(const std::string& classPath, const std::string& mainClass,
-                                const std::string& runtimeRelease, const ModuleSearch& modules,
+                                const std::string& runtimeRelease, bool preview,
+                                const ModuleSearch& modules,
                                 const std::vector<std::pair<std::string, std::string>>& expansions,
                                 MainClassReport* report, Findings* findings);
 

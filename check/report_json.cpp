@@ -222,6 +222,7 @@ std::string jsonReport(const CheckReport& r) {
   else
     json.null();
   flag(&json, "mainMethodFound", main.mainMethodFound);
+  textOrNull(&json, "mainMethodForm", main.mainFormFound ? mainFormName(main.mainForm) : "");
   textOrNull(&json, "mainClassUnloadable", main.unloadable);
 
   json.key("verdict");

@@ -203,8 +203,10 @@ std::string textReport(const CheckReport& r) {
     if (!m.unloadable.empty())
       line(&out, "  not loadable " + m.unloadable + ": main is never looked for");
     else if (!m.location.empty())
-      line(&out, "  main method " + (m.mainMethodFound
-                                         ? "static main(String[]) declared by " + m.mainMethodClass
+      line(&out, "  main method " + (m.mainFormFound
+                                         ? std::string(mainFormName(m.mainForm)) +
+                                               " declared by " + m.mainMethodClass +
+                                               (m.mainMethodFound ? "" : " (NOT launched)")
                                          : std::string("NONE")));
   }
 

@@ -113,13 +113,14 @@ pellworth_floor(pellworth_shared 1 BELOW pellworth_base
     common/settings_file.h common/java_version.h common/path_exists.h common/runtime_layout.h
     common/setting_expansion.h common/environment_variable.h common/pe_header.h
     common/release_file.h common/folder_listing.h common/java_option_facts.h
-    common/download_page.h
+    common/download_page.h common/main_form.h
     vm/win32/jni_md.h
   PORTABLE common/launch_failure.cpp common/launch_observer.cpp common/error_report.cpp
     common/runtime_layout.cpp common/setting_expansion.cpp common/argument_split.cpp
     common/java_version.cpp common/pe_header.cpp common/release_file.cpp
     common/folder_listing${PELLWORTH_PLATFORM_HALF}.cpp
     common/download_page.cpp common/download_page${PELLWORTH_PLATFORM_HALF}.cpp
+    common/main_form.cpp
   EXTRA common/folder_listing_win32.cpp common/folder_listing_posix.cpp
     common/download_page_win32.cpp common/download_page_posix.cpp
   WINDOWS common/error_report_win32.cpp common/module_path.cpp
@@ -133,10 +134,12 @@ pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
     runtime/registry_key.h
     runtime/version_requirement.h runtime/vm_library_choice.h
     vm/vm_library.h vm/vm_start.h vm/vm_start_probe.h vm/vm_output.h vm/java_main.h
+    vm/java_description.h
     splash/splash_screen.h splash/splash_screen_window.h splash/bitmap_file.h
     splash/gdi_objects.h splash/splash_image.h splash/splash_scale.h splash/bitmap_layout.h
     splash/dpi_lookup.h
-  PORTABLE vm/vm_start.cpp vm/vm_start_probe.cpp vm/vm_output.cpp vm/java_main.cpp config/settings_schema.cpp
+  PORTABLE vm/vm_start.cpp vm/vm_start_probe.cpp vm/vm_output.cpp vm/java_main.cpp vm/java_description.cpp
+    config/settings_schema.cpp
     config/java_options.cpp config/class_path_wildcards.cpp
     runtime/version_requirement.cpp splash/bitmap_layout.cpp splash/splash_scale.cpp
   WINDOWS config/launch_settings.cpp config/display_settings.cpp

@@ -50,7 +50,8 @@ const MessageFormat& messageFormatOf(Message message) {
 
 namespace {
 
-// Any message but the one that names a download page.
+// Any message but the one that names a download page; Java's cause, where
+// there is one, after a blank line.
 AnsiString formatOtherFailure(const LaunchFailure& failure) {
   AnsiString text;
   if (!failure.isMessage())
@@ -61,8 +62,13 @@ AnsiString formatOtherFailure(const LaunchFailure& failure) {
     return text;
   }
   // A %d that the format lacks is never read.
-  return formatted(format.format, format.fixedText ? format.fixedText : failure.text(),
+  text = formatted(format.format, format.fixedText ? format.fixedText : failure.text(),
                    failure.code());
+  const AnsiString& cause = failure.javaText();
+  if (!text.empty() && !cause.empty() &&
+      (!text.append('\n') || !text.append(cause.c_str(), cause.length())))
+    text.clear();
+  return text;
 }
 
 // Message 6: its lead formatted, then the page, in the one buffer of the
@@ -75,6 +81,36 @@ AnsiString formatWithPage(const LaunchFailure& failure, const char* page, int le
 }
 
 }  // namespace
+
+AnsiString formatJavaDescription(const LaunchFailure& failure) {
+  AnsiString text;
+  const AnsiString& description = failure.javaText();
+  if (!failure.isSilent() || description.empty())
+    return text;
+  int lines = 0;
+  int kept = description.length();
+  int total = 0;
+  for (int i = 0; i < description.length(); ++i) {
+    if (description[i] != '\n')
+      continue;
+    ++total;
+    if (++lines == kJavaDescriptionLines - 1 && kept == description.length())
+      kept = i + 1;
+  }
+  // A last line without its line feed counts too.
+  if (description[description.length() - 1] != '\n')
+    ++total;
+  if (total <= kJavaDescriptionLines) {
+    text.assign(description.c_str(), description.length());
+    return text;
+  }
+  if (text.assign(description.c_str(), kept)) {
+    AnsiString rest = formatted("... %d more lines\n", total - (kJavaDescriptionLines - 1));
+    if (rest.empty() || !text.append(rest.c_str(), rest.length()))
+      text.clear();
+  }
+  return text;
+}
 
 AnsiString formatFailureForPage(const LaunchFailure& failure, const char* downloadPage) {
   if (!failure.isMessage() || failure.which() != Message::kJreNotFound)

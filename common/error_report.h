@@ -11,6 +11,12 @@
 // for a silent failure, or when memory for the text is short.
 AnsiString formatFailure(const LaunchFailure& failure);
 
+// The box of a silent failure that Java described (LaunchFailure::javaText):
+// the description, UTF-8, cut after kJavaDescriptionLines lines, the last of
+// which then says how many were left out; empty for any other failure.
+const int kJavaDescriptionLines = 30;
+AnsiString formatJavaDescription(const LaunchFailure& failure);
+
 // formatFailure as a launcher with that download page shows it: a page that
 // isDownloadPage takes (common/download_page.h), or "" for the default one.
 AnsiString formatFailureForPage(const LaunchFailure& failure, const char* downloadPage);
@@ -28,7 +34,9 @@ typedef void (*FailureReporter)(HWND owner, const LaunchFailure& failure);
 
 // Shows a failure's message in an error box (the error icon, OK, the
 // system's default caption), modal to `owner` or ownerless, and returns when
-// the user has closed it. A silent failure, or none, shows nothing.
+// the user has closed it. A silent failure, or none, shows nothing, but for
+// one that Java described when the process has no error output (started
+// from Explorer or a shortcut): that description, in a box of the same kind.
 void reportFailure(HWND owner, const LaunchFailure& failure);
 
 // The console twin's report: formatFailureLine's text on standard error,

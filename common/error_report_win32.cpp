@@ -2,9 +2,38 @@
 
 #include <windows.h>
 
+#include "base/heap_block.h"
 #include "base/platform.h"
 
+namespace {
+
+// Where Java has written its description already: a handle that the process
+// was given for its error output (a file, a pipe, a console).
+bool hasErrorOutput() {
+  HANDLE stream = GetStdHandle(STD_ERROR_HANDLE);
+  return stream != nullptr && stream != INVALID_HANDLE_VALUE;
+}
+
+// Java's description (UTF-8) in a box, as its characters.
+void showJavaDescription(HWND owner, const LaunchFailure& failure) {
+  AnsiString text = formatJavaDescription(failure);
+  if (text.empty())
+    return;
+  int count = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), text.length() + 1, nullptr, 0);
+  if (count <= 0)
+    return;
+  ScopedHeapBlock<wchar_t> characters = allocateBlock<wchar_t>(static_cast<size_t>(count));
+  if (!characters.valid() ||
+      !MultiByteToWideChar(CP_UTF8, 0, text.c_str(), text.length() + 1, characters.get(), count))
+    return;
+  MessageBoxW(owner, characters.get(), nullptr, MB_ICONERROR);
+}
+
+}  // namespace
+
 void reportFailure(HWND owner, const LaunchFailure& failure) {
+  if (failure.isSilent() && !failure.javaText().empty() && !hasErrorOutput())
+    showJavaDescription(owner, failure);
   if (!failure.isMessage())
     return;
   // A fixed text goes to the box as it is: nothing to format, no memory to find.

@@ -26,6 +26,7 @@ void LaunchFailure::take(LaunchFailure& other) {
   release_ = other.release_;
   releaseOwner_ = other.releaseOwner_;
   releaseObject_ = other.releaseObject_;
+  java_ = static_cast<AnsiString&&>(other.java_);
   other.kind_ = kNone;
   other.release_ = nullptr;
 }
@@ -68,6 +69,12 @@ LaunchFailure LaunchFailure::messageOwning(Message message, AnsiString&& text) {
     return LaunchFailure::message(message, "");
   LaunchFailure failure = LaunchFailure::message(message, owned);
   failure.releaseTextWith(freeText, nullptr, nullptr);
+  return failure;
+}
+
+LaunchFailure LaunchFailure::describedByJava(AnsiString&& description) {
+  LaunchFailure failure = silent();
+  failure.java_ = static_cast<AnsiString&&>(description);
   return failure;
 }
 

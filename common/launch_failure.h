@@ -28,6 +28,12 @@ class [[nodiscard]] LaunchFailure {
   static LaunchFailure message(Message message, int code);
   // The failure owns the text it shows (a phrase made for it).
   static LaunchFailure messageOwning(Message message, AnsiString&& text);
+  // Silent, as the VM has described it on its error output; `description`
+  // is that description (UTF-8), for a launcher without an error output.
+  static LaunchFailure describedByJava(AnsiString&& description);
+
+  // Java's own word on a message's cause (UTF-8), shown after the message.
+  void addJavaCause(AnsiString&& cause) { java_ = static_cast<AnsiString&&>(cause); }
 
   // The text belongs to another owner, who takes it back when the failure
   // goes (the VM's copy of a string): release(owner, object, text).
@@ -42,6 +48,8 @@ class [[nodiscard]] LaunchFailure {
   // The %s argument, or null when the message takes none.
   const char* text() const { return text_; }
   int code() const { return code_; }
+  // What Java said of it (describedByJava, addJavaCause); empty when nothing.
+  const AnsiString& javaText() const { return java_; }
 
  private:
   enum Kind : unsigned char { kNone, kSilent, kNoMemory, kMessage };
@@ -56,6 +64,7 @@ class [[nodiscard]] LaunchFailure {
   TextRelease release_ = nullptr;
   void* releaseOwner_ = nullptr;
   void* releaseObject_ = nullptr;
+  AnsiString java_;
 };
 
 // Returns the failure that `expression` gives from the calling function, if

@@ -6,6 +6,7 @@
 #include "base/app_module.h"
 #include "base/dll_search.h"
 #include "common/error_report.h"
+#include "common/main_form.h"
 #include "launcher/launch_plan.h"
 #include "splash/splash_screen.h"
 #include "vm/java_main.h"
@@ -50,7 +51,10 @@ LaunchFailure runJavaApplication(LaunchContext& context) {
       startVm(context.createJavaVm, context.vmOptions, &context.javaVm, &context.jniEnv);
   if (failure.failed())
     return failure;
-  return invokeMainClass(context.javaVm, context.jniEnv, context.mainClass, context.arguments);
+  // Only the program's windows can appear from here on.
+  watchSplashScreen(context.splashWindow);
+  return invokeMainClass(context.javaVm, context.jniEnv, context.mainClass, context.arguments,
+                         previewEnabled(context.vmOptions));
 }
 
 int runLauncher(HINSTANCE instance, LaunchHost& host, FailureReporter report) {
@@ -62,7 +66,10 @@ int runLauncher(HINSTANCE instance, LaunchHost& host, FailureReporter report) {
       failure = planLaunch(host, nullptr, context);
     if (!failure.failed())
       failure = runJavaApplication(context);
-    // Told at once, over the splash while it is still up, and once only.
+    // Told at once, over the splash while it is still up, and once only;
+    // the splash stays from here until the context goes.
+    if (context.splashWindow)
+      context.ownerWindow = holdSplashScreen(context.splashWindow);
     if (failure.failed())
       report(context.ownerWindow, failure);
     else

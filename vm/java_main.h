@@ -17,13 +17,16 @@ jobjectArray newJavaStringArray(JNIEnv* env, const StringList& list);
 
 // Finds `mainClass` (with slashes), calls its main with `arguments` (for a
 // subclass of javafx.application.Application without main, as the java
-// command does, Application.launch with the class and `arguments`), and
-// detaches the thread from `vm`. kMainClassString, kMainClassNotFound or
-// kMainMethodMissing, or silent where the
-// VM has described a pending exception on its error output (one that ended
-// main among them) or the thread could not leave the VM.
+// command does, Application.launch with the class and `arguments`; for a
+// class without static main(String[]), the other main that the VM's Java
+// launches, with `preview` for --enable-preview among the VM options), and
+// detaches the thread from `vm`. kMainClassString, kMainClassNotFound (with
+// Java's cause when the class was there but refused) or kMainMethodMissing,
+// or silent where the VM has described a pending exception on its error
+// output (one that ended main among them; the failure carries Java's
+// description) or the thread could not leave the VM.
 LaunchFailure invokeMainClass(JavaVM* vm, JNIEnv* env, const AnsiString& mainClass,
-                              const StringList& arguments);
+                              const StringList& arguments, bool preview);
 
 // kMainClassNotFound, for a main class that the VM does not find; `name` as the VM
 // names it, in (modified) UTF-8, borrowed.

@@ -453,6 +453,48 @@ class MainClassTest(unittest.TestCase):
         self.assertEqual(check.kinds(), ["mainClassMissing"])
         self.assertEqual(check.data["message"], "Could not find the main class app/A.\n")
 
+    def test_main_forms_as_the_runtimes_java_launches_them(self):
+        # class app.Hello { void main() {} } as javac writes it: an instance
+        # main() and the constructor without parameters.
+        def utf8(text):
+            return b"\x01" + struct.pack(">H", len(text)) + text.encode("ascii")
+        pool = (utf8("app/Hello") + b"\x07\x00\x01" + utf8("java/lang/Object") +
+                b"\x07\x00\x03" + utf8("main") + utf8("()V") + utf8("<init>"))
+        def hello(constructor_access):
+            return (b"\xca\xfe\xba\xbe" + struct.pack(">HHH", 0, 61, 8) + pool +
+                    struct.pack(">HHHHH", 0x20, 2, 4, 0, 0) + struct.pack(">H", 2) +
+                    struct.pack(">HHHH", constructor_access, 7, 6, 0) +
+                    struct.pack(">HHHH", 0, 5, 6, 0) + struct.pack(">H", 0))
+        cases = [
+            # release, VM parameters, constructor's access, launched
+            ("17.0.9", "", 0, False),
+            ("17.0.9", "--enable-preview", 0, False),
+            ("21.0.2", "", 0, False),
+            ("21.0.2", "--enable-preview", 0, True),
+            ("25.0.1", "", 0, True),
+            ("25.0.1", "", 0x0002, False),  # a private constructor: java refuses
+        ]
+        for release, parameters, constructor, launched in cases:
+            with self.subTest(release=release, parameters=parameters, constructor=constructor):
+                app = App()
+                app.runtime(release=release)
+                app.write("classes\\app\\Hello.class", hello(constructor))
+                extra = "Virtual Machine Parameters=%s\r\n" % parameters if parameters else ""
+                app.settings("classes", "app.Hello", extra)
+                check = Check(self, app)
+                self.assertEqual(check.data["mainMethodForm"], "instance main()")
+                self.assertEqual(check.data["mainMethodFound"], launched)
+                self.assertEqual(check.data["verdict"], "main" if launched else "silent")
+                if launched:
+                    self.assertNotIn("mainMethodMissing", check.kinds())
+                    continue
+                self.assertIn("mainMethodMissing", check.kinds())
+                detail = [p["detail"] for p in check.data["problems"]
+                          if p["kind"] == "mainMethodMissing"][0]
+                self.assertIn("app/Hello has instance main() (declared by app/Hello)", detail)
+                self.assertIn("Java 25 and later" if constructor == 0 else "makes no object",
+                              detail)
+
     def test_wildcard_and_current_folder(self):
         app = App()
         app.runtime()

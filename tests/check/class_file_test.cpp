@@ -64,6 +64,38 @@ TEST(ClassFile, ReadsVersionNamesAndTheStaticMain) {
   EXPECT_EQ(root.majorVersion, 65);
 }
 
+// The other main methods, as Java 25 launches them: one bit for each form,
+// none for a private one; this class has no constructor, so no object of it
+// can be made.
+TEST(ClassFile, ReadsTheOtherMainForms) {
+  const struct {
+    uint32_t access;
+    const char* descriptor;
+    bool staticMain;
+    unsigned forms;
+  } cases[] = {
+      {0x0009, "([Ljava/lang/String;)V", true, 0},
+      {0x000A, "([Ljava/lang/String;)V", true, 0},  // private static: as ever
+      {0x0001, "([Ljava/lang/String;)V", false, 1u << 1},
+      {0x0000, "([Ljava/lang/String;)V", false, 1u << 1},
+      {0x0008, "()V", false, 1u << 2},
+      {0x0004, "()V", false, 1u << 3},
+      {0x0002, "()V", false, 0},
+      {0x000A, "()V", false, 0},
+      {0x0001, "()I", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.access) + " " + c.descriptor);
+    Shape shape;
+    shape.mainAccess = c.access;
+    shape.mainDescriptor = c.descriptor;
+    ClassFile parsed = read(classFile(shape));
+    EXPECT_EQ(parsed.hasStaticMain, c.staticMain);
+    EXPECT_EQ(parsed.otherMains, c.forms);
+    EXPECT_FALSE(parsed.instantiable);
+  }
+}
+
 TEST(ClassFile, DamageIsAnError) {
   const Bytes good = classFile();
   // The pool holds 86 bytes from offset 10; this_class follows the access flags.

@@ -152,3 +152,59 @@ TEST(ErrorReport, TheBoxIsOwnedByTheGivenWindowAndDisablesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string numberedLines(int count, bool lastLineFeed = true) {
+  std::string text;
+  for (int i = 1; i <= count; ++i)
+    text += "\tat line " + std::to_string(i) + (i < count || lastLineFeed ? "\r\n" : "");
+  return text;
+}
+
+// Java's description as its box shows it: whole up to the limit of lines,
+// else the first ones and a last line that counts what was left out.
+TEST(ErrorReport, CutsJavasDescriptionToTheLinesOfABox) {
+  const struct {
+    std::string description;
+    std::string shown;
+  } cases[] = {
+      {"Exception in thread \"main\" java.lang.Error\r\n",
+       "Exception in thread \"main\" java.lang.Error\r\n"},
+      {numberedLines(kJavaDescriptionLines), numberedLines(kJavaDescriptionLines)},
+      {numberedLines(kJavaDescriptionLines, false), numberedLines(kJavaDescriptionLines, false)},
+      {numberedLines(kJavaDescriptionLines + 1), numberedLines(kJavaDescriptionLines - 1) + "... 2 more lines\n"},
+      {numberedLines(200, false), numberedLines(kJavaDescriptionLines - 1) + "... 171 more lines\n"},
+  };
+  for (const auto& c : cases) {
+    AnsiString description;
+    ASSERT_TRUE(description.assign(c.description.c_str()));
+    LaunchFailure failure = LaunchFailure::describedByJava(static_cast<AnsiString&&>(description));
+    EXPECT_TRUE(failure.isSilent());
+    EXPECT_EQ(formatJavaDescription(failure).c_str(), c.shown);
+    // Silent all the same: the console twin writes nothing of its own.
+    EXPECT_STREQ(formatFailureLine(failure).c_str(), "");
+  }
+  EXPECT_STREQ(formatJavaDescription(LaunchFailure::silent()).c_str(), "");
+  EXPECT_STREQ(formatJavaDescription(LaunchFailure::message(Message::kMainMethodMissing)).c_str(), "");
+}
+
+// Message 13 for a class that was there but refused: its text as ever, a
+// blank line, and Java's cause.
+TEST(ErrorReport, MessageThirteenEndsWithJavasCause) {
+  LaunchFailure failure = LaunchFailure::message(Message::kMainClassNotFound, "app/Main");
+  AnsiString cause("java.lang.UnsupportedClassVersionError: app/Main has been compiled by a "
+                   "more recent version of the Java Runtime");
+  failure.addJavaCause(static_cast<AnsiString&&>(cause));
+  EXPECT_STREQ(formatFailure(failure).c_str(),
+               "Could not find the main class app/Main.\n\n"
+               "java.lang.UnsupportedClassVersionError: app/Main has been compiled by a more "
+               "recent version of the Java Runtime");
+  LaunchFailure moved = static_cast<LaunchFailure&&>(failure);
+  EXPECT_STREQ(formatFailureLine(moved).c_str(),
+               "Could not find the main class app/Main.\n\n"
+               "java.lang.UnsupportedClassVersionError: app/Main has been compiled by a more "
+               "recent version of the Java Runtime\n");
+}
+
+}  // namespace

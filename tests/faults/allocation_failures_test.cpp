@@ -37,6 +37,12 @@ struct Sweep {
   Strings vmOptions;          // ...in a VM created with these
   std::vector<AllowedBox> boxes;  // the clean run's box (if any) comes first
   Strings environment;            // more for the launch, "NAME=value"
+  // Main throws: a run that calls it fails, and shows Java's description
+  // (boxes[0]) or, when its memory is what failed, nothing.
+  bool mainThrows = false;
+  // The windowed launcher starts without an error output (the console twin
+  // keeps its own, where Java writes).
+  bool withoutErrorOutput = false;
 };
 
 // The number after `prefix` at the start of a line of `text`, -1 without one.
@@ -66,6 +72,15 @@ void checkRun(const Sweep& sweep, const LaunchOutcome& outcome) {
   // The entry point returned: the clean-up ran to its end.
   EXPECT_GE(numberAfter(outcome.output, "allocations "), 0) << outcome.output;
 
+  if (log.has("main") && sweep.mainThrows) {
+    EXPECT_EQ(outcome.exitCode(), kLaunchFailed);
+    EXPECT_EQ(log.arguments(), sweep.mainArguments);
+    const Strings told = outcome.told();
+    if (!told.empty())
+      EXPECT_EQ(told, toldFor(outcome.console, {sweep.boxes.at(0).text}));
+    EXPECT_TRUE(log.has("destroyed")) << log.content();
+    return;
+  }
   if (log.has("main")) {
     EXPECT_TRUE(sweep.reachesMain) << log.content();
     EXPECT_EQ(outcome.exitCode(), 0u);
@@ -106,12 +121,17 @@ void sweepAllocations(const AppFolder& app, const Sweep& sweep) {
   options.pipedStreams = true;
   options.environment = sweep.environment;
   options.environment.push_back("PELLWORTH_FAIL_ALLOCATION=0");
+  options.withoutErrorOutput = sweep.withoutErrorOutput && !app.console();
+  // What the check foresees is a launch with an error output.
+  options.foreseeable = !options.withoutErrorOutput;
   LaunchOutcome clean = app.launchWithOptions(commandLine, options);
   long count = numberAfter(clean.output, "allocations ");
   EXPECT_GT(count, 0) << clean.output;
-  EXPECT_EQ(clean.exitCode(), sweep.reachesMain ? 0u : kLaunchFailed);
+  EXPECT_EQ(clean.exitCode(), sweep.reachesMain && !sweep.mainThrows ? 0u : kLaunchFailed);
   EXPECT_EQ(clean.log.has("main"), sweep.reachesMain) << clean.log.content();
-  if (sweep.reachesMain)
+  if (sweep.mainThrows && options.withoutErrorOutput)
+    EXPECT_EQ(clean.told(), app.told({sweep.boxes.at(0).text}));
+  else if (sweep.reachesMain)
     EXPECT_EQ(clean.told(), Strings());
   else
     EXPECT_EQ(clean.told(), app.told({sweep.boxes.at(0).text}));
@@ -201,6 +221,32 @@ TEST(AllocationFailures, SettingTokens) {
                      "-Dlog.dir=C:\\Users\\Ann Lee\\logs\\Tool", "-Dkeep=%TOOL_UNSET%"};
   sweep.boxes = {
       {jvmNotFound(home), false}, {kVmNotCreated, true}, {kMainClassStringFailed, true, true}};
+  sweepAllocations(app, sweep);
+}
+
+// Main throws, and the windowed launcher has no error output: the
+// description that Java's words are made into, and the box that shows it.
+TEST(AllocationFailures, JavaFailureWithoutAnErrorOutput) {
+  AppFolder app("tool.exe", "app\\", failingLauncher());
+  app.settings(std::string("[Class Path]\r\nClass Path=classes\r\n"
+                           "[Java Runtime Environment]\r\nMain Class=app.tools.Main\r\n") +
+               kSplashSettings);
+  app.bitmap("splash.bmp", 120, 80);
+  app.javaClass("app/tools/Main", "main throws");
+  std::string home = app.privateRuntime("jre\\");
+
+  Sweep sweep;
+  sweep.arguments = " report.txt";
+  sweep.reachesMain = true;
+  sweep.mainThrows = true;
+  sweep.withoutErrorOutput = true;
+  sweep.mainArguments = {"report.txt"};
+  sweep.boxes = {{"Exception in thread \"main\" java.lang.RuntimeException: thrown by "
+                  "app.tools.Main.main\r\n",
+                  true, true},
+                 {jvmNotFound(home), false},
+                 {kVmNotCreated, true},
+                 {kMainClassStringFailed, true, true}};
   sweepAllocations(app, sweep);
 }
 

@@ -2,6 +2,8 @@
 
 #include <locale.h>
 
+#include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -155,6 +157,9 @@ TEST(InvokeMainClass, DescribesAClassWithoutMainAndShowsNoMessage) {
   EXPECT_TRUE(contains(result.errors, "java.lang.NoSuchMethodError")) << result.errors;
   EXPECT_TRUE(result.silent);
   EXPECT_TRUE(result.reports.empty());
+  // Without an error output the windowed launcher shows what the VM printed.
+  EXPECT_EQ(result.described.find("Exception in thread \"main\" java.lang.NoSuchMethodError"), 0u)
+      << result.described;
 }
 
 TEST(InvokeMainClass, DescribesAnExceptionFromMainAndFails) {
@@ -166,6 +171,147 @@ TEST(InvokeMainClass, DescribesAnExceptionFromMainAndFails) {
       << result.errors;
   EXPECT_TRUE(result.silent);
   EXPECT_TRUE(result.reports.empty());
+  EXPECT_EQ(result.described, result.errors);
+}
+
+// What Java printed, without the line that the scenario adds at its end.
+std::string javaOutput(const NativeScenarioResult& result) {
+  std::string output = result.output;
+  const std::string end = "[cleaned up]\n";
+  if (output.size() >= end.size() && output.compare(output.size() - end.size(), end.size(), end) == 0)
+    output.erase(output.size() - end.size());
+  return output;
+}
+
+// The feature version of a runtime: <home>/release's JAVA_VERSION="25.0.1".
+int featureOf(const std::string& vm) {
+  std::ifstream release(vm.substr(0, vm.find("/lib/server/")) + "/release");
+  std::string line;
+  while (std::getline(release, line)) {
+    if (line.compare(0, 14, "JAVA_VERSION=\"") == 0)
+      return std::atoi(line.c_str() + 14);
+  }
+  return 0;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> found;
+  std::istringstream stream(text);
+  std::string line;
+  while (std::getline(stream, line))
+    found.push_back(line);
+  return found;
+}
+
+// Each main form through our code and through that runtime's java: started
+// by both with the same output, or refused by both.
+TEST(MainFormsOnRealVms, LaunchedAndRefusedAsTheRuntimesJavaDoes) {
+  const struct {
+    const char* mainClass;
+    std::vector<std::string> options;
+    bool fromJava25;  // started from Java 25 on, refused before
+  } cases[] = {
+      {"app/forms/InstanceMain", {}, true},
+      {"app/forms/StaticNoArgs", {}, true},
+      {"app/forms/InstanceArgs", {}, true},
+      {"app/forms/ArgsBeforeNone", {}, true},  // main(String[]) first
+      {"app/forms/Inherited", {}, true},
+      {"app/forms/InterfaceMain", {}, true},
+      {"app/forms/PrivateConstructor", {}, false},
+      {"app/forms/AbstractMain", {}, false},
+      {"app/forms/PrivateMain", {}, false},
+      // Before 21 --enable-preview changes nothing.
+      {"app/forms/InstanceMain", {"--enable-preview"}, true},
+      {"app/tools/Main", {}, false},  // static main(String[]) everywhere
+  };
+  std::vector<std::string> vms = realVmLibraries();
+  ASSERT_FALSE(vms.empty());
+  for (const std::string& vm : vms) {
+    std::cout << "[ VM ] " << vm << " (Java " << featureOf(vm) << ")\n";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(vm + " " + c.mainClass + (c.options.empty() ? "" : " " + c.options[0]));
+      NativeScenario scenario;
+      scenario.jvmLibrary = vm;
+      scenario.mainClass = c.mainClass;
+      scenario.vmOptions = c.options;
+      scenario.arguments = {"a", "b"};
+      NativeScenarioResult ours = runNativeScenario(scenario);
+      NativeScenarioResult java = runJavaCommand(scenario);
+      ASSERT_TRUE(ours.exited) << ours.errors;
+      ASSERT_TRUE(java.exited);
+      bool started = java.exitStatus == 0;
+      if (std::string(c.mainClass) != "app/tools/Main") {
+        EXPECT_EQ(started, c.fromJava25 && featureOf(vm) >= 25) << java.errors;
+      }
+      EXPECT_EQ(ours.invoked, started) << ours.errors << java.errors;
+      EXPECT_EQ(ours.exitStatus == 0, started);
+      EXPECT_EQ(javaOutput(ours), java.output);
+      if (!started) {
+        EXPECT_TRUE(ours.reports.empty());
+        EXPECT_TRUE(contains(ours.described, "java.lang.NoSuchMethodError")) << ours.described;
+      }
+    }
+  }
+}
+
+// What the windowed launcher without an error output shows equals what
+// java prints on its error output, line for line up to the cut.
+TEST(JavaFailuresOnRealVms, TheBoxShowsWhatJavaPrints) {
+  for (const std::string& vm : realVmLibraries()) {
+    std::cout << "[ VM ] " << vm << " (Java " << featureOf(vm) << ")\n";
+    for (const char* mainClass : {"app/Thrower", "app/BadInit", "app/DeepThrower"}) {
+      SCOPED_TRACE(vm + " " + mainClass);
+      NativeScenario scenario;
+      scenario.jvmLibrary = vm;
+      scenario.mainClass = mainClass;
+      scenario.environment = {"LC_ALL=C.UTF-8"};
+      NativeScenarioResult ours = runNativeScenario(scenario);
+      NativeScenarioResult java = runJavaCommand(scenario);
+      EXPECT_TRUE(ours.silent);
+      EXPECT_TRUE(ours.reports.empty());
+      EXPECT_NE(java.exitStatus, 0);
+      // The VM still describes it on the error output, as before.
+      EXPECT_EQ(ours.errors, java.errors);
+      std::vector<std::string> shown = lines(ours.described);
+      std::vector<std::string> printed = lines(java.errors);
+      ASSERT_FALSE(printed.empty());
+      EXPECT_EQ(printed[0].compare(0, 27, "Exception in thread \"main\" "), 0) << printed[0];
+      if (printed.size() <= 30) {
+        EXPECT_EQ(ours.described, java.errors);
+        continue;
+      }
+      ASSERT_EQ(shown.size(), 30u) << ours.described;
+      EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 29),
+                std::vector<std::string>(printed.begin(), printed.begin() + 29));
+      EXPECT_EQ(shown[29], "... " + std::to_string(printed.size() - 29) + " more lines");
+    }
+  }
+}
+
+// A class file of Java 25 on an older runtime: message 13 as before, then
+// Java's cause; the runtime that takes it runs it.
+TEST(JavaFailuresOnRealVms, MessageThirteenTellsWhyTheClassWasRefused) {
+  for (const std::string& vm : realVmLibraries()) {
+    std::cout << "[ VM ] " << vm << " (Java " << featureOf(vm) << ")\n";
+    SCOPED_TRACE(vm);
+    NativeScenario scenario;
+    scenario.jvmLibrary = vm;
+    scenario.mainClass = "app/Newer";
+    NativeScenarioResult ours = runNativeScenario(scenario);
+    NativeScenarioResult java = runJavaCommand(scenario);
+    if (featureOf(vm) >= 25) {
+      EXPECT_TRUE(ours.invoked) << ours.errors;
+      EXPECT_EQ(javaOutput(ours), java.output);
+      continue;
+    }
+    ASSERT_EQ(ours.reports.size(), 1u) << ours.errors;
+    const std::string lead = "java.lang.UnsupportedClassVersionError: ";
+    size_t cause = java.errors.find(lead);
+    ASSERT_NE(cause, std::string::npos) << java.errors;
+    std::string line = java.errors.substr(cause, java.errors.find('\n', cause) - cause);
+    EXPECT_EQ(ours.reports[0].text, "Could not find the main class app/Newer.\n\n" + line);
+    EXPECT_TRUE(contains(line, "(class file version 69.0)")) << line;
+  }
 }
 
 TEST(DestroyVm, WaitsForTheThreadsThatMainLeftRunning) {

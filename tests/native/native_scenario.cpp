@@ -18,6 +18,7 @@
 #include "common/launch_context.h"
 #include "config/java_options.h"
 #include "tests/support/record_lines.h"
+#include "common/main_form.h"
 #include "vm/java_main.h"
 #include "vm/vm_start.h"
 
@@ -44,6 +45,8 @@ void writeResult(const std::string& key, const std::string& value) {
 void recordFailure(const LaunchFailure& failure) {
   if (failure.isSilent())
     writeResult("silent", "1");
+  if (failure.isSilent() && !failure.javaText().empty())
+    writeResult("described", formatJavaDescription(failure).c_str());
   if (failure.isMessage()) {
     writeResult("message", std::to_string(static_cast<int>(failure.which())));
     writeResult("report", formatFailure(failure).c_str());
@@ -110,7 +113,7 @@ void redirect(int stream, const std::string& path) {
       writeResult("started", started ? "1" : "0");
       if (started) {
         failure = invokeMainClass(context.javaVm, context.jniEnv, context.mainClass,
-                                  context.arguments);
+                                  context.arguments, previewEnabled(context.vmOptions));
         writeResult("invoked", failure.failed() ? "0" : "1");
       }
       recordFailure(failure);
@@ -190,6 +193,8 @@ NativeScenarioResult runNativeScenario(const NativeScenario& scenario) {
       result.invoked = value == "1";
     else if (key == "silent")
       result.silent = value == "1";
+    else if (key == "described")
+      result.described = value;
     else if (key == "cleanedUp")
       result.cleanedUp = value == "1";
     else if (key == "passed")
@@ -217,7 +222,13 @@ NativeScenarioResult runJavaCommand(const NativeScenario& scenario) {
     if (c == '/')
       c = '.';
   }
-  std::vector<std::string> words = {PELLWORTH_JAVA_COMMAND, "-cp", PELLWORTH_JAVA_CLASS_PATH};
+  // The java command of the scenario's runtime: <home>/lib/server/libjvm.so.
+  std::string java = PELLWORTH_JAVA_COMMAND;
+  const std::string library = "/lib/server/libjvm.so";
+  const std::string& vm = scenario.jvmLibrary;
+  if (vm.size() > library.size() && vm.compare(vm.size() - library.size(), library.size(), library) == 0)
+    java = vm.substr(0, vm.size() - library.size()) + "/bin/java";
+  std::vector<std::string> words = {java, "-cp", PELLWORTH_JAVA_CLASS_PATH};
   words.insert(words.end(), scenario.vmOptions.begin(), scenario.vmOptions.end());
   words.push_back(dotted);
   words.insert(words.end(), scenario.arguments.begin(), scenario.arguments.end());

@@ -35,6 +35,9 @@ struct NativeScenarioResult {
   bool started = false;  // startVm returned no failure
   bool invoked = false;  // invokeMainClass returned no failure
   bool silent = false;   // the failure was a silent one
+  // What the windowed launcher without an error output shows of a silent
+  // failure that Java described (formatJavaDescription); "" for none.
+  std::string described;
   bool cleanedUp = false;  // the context's destruction returned
   std::vector<NativeReport> reports;  // the failure's message, if it has one
   std::vector<std::string> passedOptions;  // what the VM got, with asVmParameters
@@ -47,7 +50,8 @@ std::vector<std::string> realVmLibraries();
 
 NativeScenarioResult runNativeScenario(const NativeScenario& scenario);
 
-// The same launch by the java command of the JDK: the same class path,
+// The same launch by the java command of the scenario's runtime (of the
+// setup's JDK for the default VM): the same class path,
 // options, main class (dotted), arguments and environment. Its `output` and
 // `errors` are java's; `exited` means it ended with status 0.
 NativeScenarioResult runJavaCommand(const NativeScenario& scenario);

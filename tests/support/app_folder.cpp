@@ -278,8 +278,9 @@ LaunchOutcome AppFolder::launchWithOptions(const std::string& commandLine,
                              launchOptions.environment.end());
   options.environment.push_back("PELLWORTH_DOUBLE_LOG=" + log);
   options.timeoutMs = 60000;
-  if (errorFile.valid())
+  if (errorFile.valid() && !launchOptions.withoutErrorOutput)
     options.standardError = errorFile.get();
+  options.noStandardHandles = launchOptions.withoutErrorOutput;
   options.pipeInput = launchOptions.pipedStreams;
   options.input = launchOptions.input;
   options.captureOutput = launchOptions.pipedStreams;

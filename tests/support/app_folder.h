@@ -64,6 +64,9 @@ struct LaunchOptions {
   // ends, standard output a pipe read into LaunchOutcome::output.
   bool pipedStreams = false;
   std::string input;
+  // No error output (nor any standard handle), as when started from
+  // Explorer: LaunchOutcome::errorOutput stays empty.
+  bool withoutErrorOutput = false;
 };
 
 // One application folder for the real launcher, made afresh in a temporary

@@ -57,7 +57,7 @@ ChildResult runChild(const ChildOptions& options) {
   std::string environment = environmentBlock(options.environment);
   STARTUPINFOA startup = {};
   startup.cb = sizeof(startup);
-  if (options.standardError) {
+  if (options.standardError || options.noStandardHandles) {
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdError = options.standardError;
   }

@@ -31,6 +31,9 @@ struct ChildOptions {
   // When set: the child's standard error, handed over with STARTF_USESTDHANDLES
   // (an inheritable handle; its standard input and output are then none).
   HANDLE standardError = nullptr;
+  // With no standardError: the child gets no standard handles at all, as a
+  // program started from Explorer or a shortcut.
+  bool noStandardHandles = false;
   // The child's standard input a pipe that holds `input` and then ends.
   bool pipeInput = false;
   std::string input;

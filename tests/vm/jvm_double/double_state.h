@@ -47,7 +47,9 @@ bool isRecognizedOption(const char* option);
 
 // ---- Java objects (java_objects.cpp) ----------------------------------------
 
-enum class Kind { kClass, kString, kByteArray, kObjectArray, kThrowable };
+// kWriter: a java.io.StringWriter (its text in `chars`); kPrinter: a
+// java.io.PrintWriter onto the writer `target`.
+enum class Kind { kClass, kString, kByteArray, kObjectArray, kThrowable, kWriter, kPrinter };
 
 struct Object;
 
@@ -55,7 +57,7 @@ struct Object;
 struct MainStep {
   enum Action {
     kSleep, kThread, kThrow, kExit, kHalt, kExiterThread, kThrowerThread,
-    kPrint, kWarn, kEcho
+    kPrint, kWarn, kEcho, kWindow, kWatchSplash
   } action;
   unsigned long milliseconds;
   int status;  // kExit, kHalt, kExiterThread: the exit status
@@ -92,6 +94,8 @@ struct Object {
   std::vector<Object*> elements;
   // kThrowable.
   std::string message;
+  // kPrinter.
+  Object* target = nullptr;
 };
 
 // A JNI reference: each local reference is a handle of its own, so a deleted

@@ -20,7 +20,9 @@ const char* const kBuiltInClasses[] = {
     "java/lang/Object", "java/lang/String", "java/lang/Class", "java/lang/System",
     "java/lang/Thread", "java/lang/Throwable", "java/lang/Exception",
     "java/lang/RuntimeException", "java/lang/Error", "java/lang/NoClassDefFoundError",
-    "java/lang/NoSuchMethodError", "java/lang/OutOfMemoryError", nullptr};
+    "java/lang/NoSuchMethodError", "java/lang/OutOfMemoryError",
+    "java/lang/ClassNotFoundException", "java/lang/ExceptionInInitializerError",
+    "java/io/StringWriter", "java/io/PrintWriter", nullptr};
 
 Object* newClass(const std::string& name) {
   Object* object = new Object();
@@ -125,7 +127,8 @@ bool descriptionInClassFile(const std::string& content, std::string* description
 
 // The first non-empty line of a class file: "main" with steps ("sleeps N",
 // "thread N", "throws", "exits S", "halts S", "exiter N S", "thrower N",
-// "prints W", "warns W", "echoes", in order), or "nomain" (optionally "quiet").
+// "prints W", "warns W", "echoes", "window", "watchsplash N", in order), or
+// "nomain" (optionally "quiet").
 bool describeClass(const std::string& classFile, Object* object) {
   std::string content = classFile;
   if (classFile.compare(0, 4, kClassFileMagic) == 0 &&
@@ -158,10 +161,11 @@ bool describeClass(const std::string& classFile, Object* object) {
     object->hasMain = true;
     while (words >> word) {
       MainStep step = {MainStep::kThrow, 0, 0, std::string()};
-      if (word == "sleeps" || word == "thread" || word == "thrower") {
-        step.action = word == "sleeps"   ? MainStep::kSleep
-                      : word == "thread" ? MainStep::kThread
-                                         : MainStep::kThrowerThread;
+      if (word == "sleeps" || word == "thread" || word == "thrower" || word == "watchsplash") {
+        step.action = word == "sleeps"        ? MainStep::kSleep
+                      : word == "thread"      ? MainStep::kThread
+                      : word == "watchsplash" ? MainStep::kWatchSplash
+                                              : MainStep::kThrowerThread;
         if (!(words >> step.milliseconds))
           return false;
       } else if (word == "exits" || word == "halts") {
@@ -178,6 +182,8 @@ bool describeClass(const std::string& classFile, Object* object) {
           return false;
       } else if (word == "echoes") {
         step.action = MainStep::kEcho;
+      } else if (word == "window") {
+        step.action = MainStep::kWindow;
       } else if (word != "throws") {
         return false;
       }

@@ -60,6 +60,35 @@ Object* expect(jobject reference, Kind kind, const char* function, const char* w
   return object;
 }
 
+// The few methods of the built-in classes that describe an exception into a
+// string, as a launcher does for a box: new StringWriter(), new
+// PrintWriter(Writer), Throwable.printStackTrace(PrintWriter) (the double's
+// exceptions have no frames: the line that ExceptionDescribe prints after
+// its lead), StringWriter.toString(), Throwable.toString() and getMessage().
+struct BuiltInMethod {
+  const char* owner;
+  Method method;
+};
+BuiltInMethod builtInMethods[] = {
+    {"java/io/StringWriter", {nullptr, "<init>", "()V", false}},
+    {"java/io/PrintWriter", {nullptr, "<init>", "(Ljava/io/Writer;)V", false}},
+    {"java/lang/Throwable", {nullptr, "printStackTrace", "(Ljava/io/PrintWriter;)V", false}},
+    {"java/io/StringWriter", {nullptr, "toString", "()Ljava/lang/String;", false}},
+    {"java/lang/Throwable", {nullptr, "toString", "()Ljava/lang/String;", false}},
+    {"java/lang/Throwable", {nullptr, "getMessage", "()Ljava/lang/String;", false}},
+};
+Method& writerInit = builtInMethods[0].method;
+Method& printerInit = builtInMethods[1].method;
+Method& printStackTrace = builtInMethods[2].method;
+Method& writerToString = builtInMethods[3].method;
+Method& throwableToString = builtInMethods[4].method;
+Method& throwableGetMessage = builtInMethods[5].method;
+
+// "<class>: <message>", or the class alone without a message.
+std::string throwableLine(const Object* throwable) {
+  return throwable->message.empty() ? throwable->name : throwable->name + ": " + throwable->message;
+}
+
 jint JNICALL getVersion(JNIEnv*) {
   enterEnv("GetVersion");
   return JNI_VERSION_1_8;
@@ -85,10 +114,7 @@ void JNICALL exceptionDescribe(JNIEnv*) {
   Object* exception = pendingException();
   if (!exception)
     return;
-  std::string text = exception->name;
-  if (!exception->message.empty())
-    text += ": " + exception->message;
-  writeErrorOutput("Exception in thread \"main\" " + text + "\r\n");
+  writeErrorOutput("Exception in thread \"main\" " + throwableLine(exception) + "\r\n");
   logEvent("exception described " + exception->name + " " + escape(exception->message));
   clearPendingException();
 }
@@ -122,6 +148,11 @@ jmethodID JNICALL getMethodId(JNIEnv*, jclass classRef, const char* name, const 
   if (owner == stringClass() && std::strcmp(name, stringFromBytes.name.c_str()) == 0 &&
       std::strcmp(signature, stringFromBytes.signature.c_str()) == 0)
     return reinterpret_cast<jmethodID>(&stringFromBytes);
+  for (BuiltInMethod& builtIn : builtInMethods) {
+    if (owner->name == builtIn.owner && builtIn.method.name == name &&
+        builtIn.method.signature == signature)
+      return reinterpret_cast<jmethodID>(&builtIn.method);
+  }
   raise("java.lang.NoSuchMethodError", name);
   return nullptr;
 }
@@ -166,7 +197,22 @@ bool spendStringBudget() {
 jobject construct(const char* function, jclass classRef, jmethodID method, jobject bytesRef) {
   enterEnv(function);
   Object* owner = expect(classRef, Kind::kClass, function, "a class");
-  if (!owner || owner != stringClass() || reinterpret_cast<Method*>(method) != &stringFromBytes) {
+  Method* constructor = reinterpret_cast<Method*>(method);
+  if (owner && owner->name == "java/io/StringWriter" && constructor == &writerInit) {
+    Object* writer = new Object();
+    writer->kind = Kind::kWriter;
+    return newLocalRef(writer);
+  }
+  if (owner && owner->name == "java/io/PrintWriter" && constructor == &printerInit) {
+    Object* target = expect(bytesRef, Kind::kWriter, function, "a StringWriter");
+    if (!target)
+      return nullptr;
+    Object* printer = new Object();
+    printer->kind = Kind::kPrinter;
+    printer->target = target;
+    return newLocalRef(printer);
+  }
+  if (!owner || owner != stringClass() || constructor != &stringFromBytes) {
     logFault(std::string(function) + " supports only String(byte[])");
     return nullptr;
   }
@@ -317,6 +363,8 @@ jobject callStaticObject(const char* function, jclass classRef, jmethodID method
   logEvent("property " + escape(name));
   if (name == "java.version")
     return newLocalRef(newString(vm.utf8DefaultCharset ? L"18.0.2" : L"17.0.9"));
+  if (name == "java.specification.version")
+    return newLocalRef(newString(vm.utf8DefaultCharset ? L"18" : L"17"));
   if (name == "java.vm.name")
     return newLocalRef(newString(L"Pellworth Double VM"));
   return nullptr;
@@ -414,6 +462,85 @@ jint JNICALL throwFunction(JNIEnv*, jthrowable throwableRef) {
   return JNI_OK;
 }
 
+jobject callObject(jobject objectRef, jmethodID methodId) {
+  enterEnv("CallObjectMethod");
+  Object* object = objectOf(objectRef, "CallObjectMethod");
+  Method* method = reinterpret_cast<Method*>(methodId);
+  if (object && object->kind == Kind::kWriter && method == &writerToString)
+    return newLocalRef(newString(object->chars));
+  if (object && object->kind == Kind::kThrowable && method == &throwableToString)
+    return newLocalRef(newString(fromModifiedUtf8(throwableLine(object))));
+  if (object && object->kind == Kind::kThrowable && method == &throwableGetMessage)
+    return object->message.empty() ? nullptr
+                                   : newLocalRef(newString(fromModifiedUtf8(object->message)));
+  logFault("CallObjectMethod supports only the methods that describe an exception");
+  return nullptr;
+}
+
+jobject JNICALL callObjectMethod(JNIEnv*, jobject objectRef, jmethodID methodId, ...) {
+  return callObject(objectRef, methodId);
+}
+
+jobject JNICALL callObjectMethodV(JNIEnv*, jobject objectRef, jmethodID methodId, va_list) {
+  return callObject(objectRef, methodId);
+}
+
+void callVoid(jobject objectRef, jmethodID methodId, jobject printerRef) {
+  enterEnv("CallVoidMethod");
+  Object* throwable = expect(objectRef, Kind::kThrowable, "CallVoidMethod", "a throwable");
+  if (!throwable || reinterpret_cast<Method*>(methodId) != &printStackTrace) {
+    logFault("CallVoidMethod supports only Throwable.printStackTrace(PrintWriter)");
+    return;
+  }
+  Object* printer = expect(printerRef, Kind::kPrinter, "CallVoidMethod", "a PrintWriter");
+  if (printer)
+    printer->target->chars += fromModifiedUtf8(throwableLine(throwable) + "\r\n");
+}
+
+void JNICALL callVoidMethod(JNIEnv*, jobject objectRef, jmethodID methodId, ...) {
+  va_list arguments;
+  va_start(arguments, methodId);
+  jobject printerRef = va_arg(arguments, jobject);
+  va_end(arguments);
+  callVoid(objectRef, methodId, printerRef);
+}
+
+void JNICALL callVoidMethodV(JNIEnv*, jobject objectRef, jmethodID methodId, va_list arguments) {
+  callVoid(objectRef, methodId, va_arg(arguments, jobject));
+}
+
+jboolean JNICALL isInstanceOf(JNIEnv*, jobject objectRef, jclass classRef) {
+  enterEnv("IsInstanceOf");
+  Object* object = objectOf(objectRef, "IsInstanceOf");
+  Object* type = expect(classRef, Kind::kClass, "IsInstanceOf", "a class");
+  if (!object || !type)
+    return JNI_FALSE;
+  if (type->name == "java/lang/Object")
+    return JNI_TRUE;
+  // The double's exceptions are of the classes they name, and no other.
+  std::string dotted = type->name;
+  for (char& c : dotted) {
+    if (c == '/')
+      c = '.';
+  }
+  return object->kind == Kind::kThrowable && object->name == dotted ? JNI_TRUE : JNI_FALSE;
+}
+
+jstring JNICALL newStringUtf(JNIEnv*, const char* bytes) {
+  enterEnv("NewStringUTF");
+  if (!bytes)
+    return nullptr;
+  if (!spendStringBudget())
+    return nullptr;
+  return static_cast<jstring>(newLocalRef(newString(fromModifiedUtf8(bytes))));
+}
+
+jsize JNICALL getStringUtfLength(JNIEnv*, jstring stringRef) {
+  enterEnv("GetStringUTFLength");
+  Object* string = expect(stringRef, Kind::kString, "GetStringUTFLength", "a string");
+  return string ? static_cast<jsize>(toModifiedUtf8(string->chars).size()) : 0;
+}
+
 JNINativeInterface_ makeTable() {
   JNINativeInterface_ table = {};
 #define PELLWORTH_UNIMPLEMENTED(name)                                                   \
@@ -448,6 +575,13 @@ JNINativeInterface_ makeTable() {
   table.CallStaticVoidMethodA = callStaticVoidMethodA;
   table.IsAssignableFrom = isAssignableFrom;
   table.Throw = throwFunction;
+  table.CallObjectMethod = callObjectMethod;
+  table.CallObjectMethodV = callObjectMethodV;
+  table.CallVoidMethod = callVoidMethod;
+  table.CallVoidMethodV = callVoidMethodV;
+  table.IsInstanceOf = isInstanceOf;
+  table.NewStringUTF = newStringUtf;
+  table.GetStringUTFLength = getStringUtfLength;
   return table;
 }
 
@@ -493,6 +627,50 @@ void startProgramThread(const MainStep& step) {
   if (handle)
     vm.programThreads.push_back(handle);
   logEvent("thread started ms=" + number(static_cast<long>(step.milliseconds)));
+}
+
+// A program's frame as a toolkit shows one: a visible top-level window on a
+// thread of its own that serves it for as long as the process lasts.
+DWORD WINAPI frameThread(void* ready) {
+  WNDCLASSA frameClass = {};
+  frameClass.lpfnWndProc = DefWindowProcA;
+  frameClass.hInstance = GetModuleHandleA(nullptr);
+  frameClass.lpszClassName = "PellworthDoubleFrame";
+  RegisterClassA(&frameClass);
+  HWND frame = CreateWindowExA(0, "PellworthDoubleFrame", "Double frame", WS_OVERLAPPEDWINDOW,
+                               40, 40, 200, 120, nullptr, nullptr, frameClass.hInstance, nullptr);
+  if (frame)
+    ShowWindow(frame, SW_SHOWNORMAL);
+  SetEvent(static_cast<HANDLE>(ready));
+  MSG message;
+  while (frame && GetMessageA(&message, nullptr, 0, 0) > 0)
+    DispatchMessageA(&message);
+  return 0;
+}
+
+void showFrame() {
+  HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  HANDLE thread = CreateThread(nullptr, 0, frameThread, ready, 0, nullptr);
+  if (thread) {
+    WaitForSingleObject(ready, INFINITE);
+    CloseHandle(thread);
+  }
+  CloseHandle(ready);
+  logEvent("window shown");
+}
+
+// Waits up to `milliseconds` for this process's splash to go: how long it
+// took, or that it is still up.
+void watchSplash(unsigned long milliseconds) {
+  unsigned long long start = GetTickCount64();
+  unsigned long long waited = 0;
+  while (splashWindowPresent(true) && waited < milliseconds) {
+    Sleep(10);
+    waited = GetTickCount64() - start;
+  }
+  bool visible = splashWindowPresent(true);
+  logEvent(std::string("splash visible=") + (visible ? "1" : "0") +
+           " ms=" + number(static_cast<long>(waited)));
 }
 
 }  // namespace
@@ -553,6 +731,10 @@ void runMain(Object* mainClass, Object* arguments) {
     } else if (step.action == MainStep::kThread || step.action == MainStep::kExiterThread ||
                step.action == MainStep::kThrowerThread) {
       startProgramThread(step);
+    } else if (step.action == MainStep::kWindow) {
+      showFrame();
+    } else if (step.action == MainStep::kWatchSplash) {
+      watchSplash(step.milliseconds);
     } else if (step.action == MainStep::kExit) {
       endProcess("exit", step.status);
     } else if (step.action == MainStep::kHalt) {

@@ -42,6 +42,12 @@
 //                        echoes    reads a line from System.in (standard
 //                                  input, up to LF, a CR before it dropped)
 //                                  and prints it, or "null" at the end
+//                        window    shows a visible top-level window (class
+//                                  "PellworthDoubleFrame") on a thread of
+//                                  its own, as a toolkit shows a frame; it
+//                                  stays until the process ends
+//                        watchsplash N  waits up to N ms for the splash to
+//                                  go, then logs "splash visible=0|1 ms=T"
 //     nomain           no main: GetStaticMethodID gives null with a pending
 //                      java.lang.NoSuchMethodError, as a real VM does
 //     nomain quiet     GetStaticMethodID gives null and NO exception (a real
@@ -123,8 +129,15 @@
 //   MaxPermSize, UseConcMarkSweepGC) "Unrecognized VM option '<name>'" and
 //   JNI_EINVAL.
 //   A VM that was created answers System.getProperty for java.version
-//   ("17.0.9", or "18.0.2" with charset=utf8) and java.vm.name ("Pellworth
-//   Double VM"), and null for any other name.
+//   ("17.0.9", or "18.0.2" with charset=utf8), java.specification.version
+//   ("17", or "18") and java.vm.name ("Pellworth Double VM"), and null for
+//   any other name.
+//   An exception is described into a string as HotSpot's are: a
+//   java.io.StringWriter, a PrintWriter onto it, Throwable.printStackTrace
+//   (PrintWriter) writes "<class>[: <message>]" and CR LF (the double's
+//   exceptions have no frames), StringWriter.toString() gives it back;
+//   Throwable.toString() and getMessage() (null without a message) too, and
+//   IsInstanceOf knows an exception's own class.
 //   An unknown pellworth.double property is recorded as a fault.
 //
 // ENVIRONMENT
@@ -164,6 +177,9 @@
 //                                     has, top-level (visible or not) and
 //                                     message-only, and their classes
 //                                     (comma-separated)
+//   window shown                      the window step's frame is up
+//   splash visible=0|1 ms=T           the watchsplash step: whether the
+//                                     splash was still up after T ms
 //   wrote out|err <text>              what the double wrote to its standard
 //                                     output or error output
 //   thread started ms=N / thread ended

@@ -1,0 +1,22 @@
+#include "common/main_form.h"
+
+bool launchesMainForm(int feature, bool preview, MainForm form) {
+  if (form == MainForm::kStaticWithArguments)
+    return true;
+  return feature >= kMainFormsFeature || (preview && feature >= kMainFormsPreviewFeature);
+}
+
+bool previewEnabled(const StringList& vmOptions) {
+  for (int i = 0; i < vmOptions.count(); ++i) {
+    if (vmOptions.at(i) == "--enable-preview")
+      return true;
+  }
+  return false;
+}
+
+int specificationFeature(const char* version) {
+  int feature = 0;
+  for (; *version >= '0' && *version <= '9' && feature < 100000; ++version)
+    feature = feature * 10 + (*version - '0');
+  return feature;
+}

@@ -1,0 +1,2 @@
+package app.forms;
+abstract class AbstractMain { void main() { System.out.println("ran"); } }

@@ -1,0 +1,2 @@
+package app.forms;
+class Inherited extends FormBase { }

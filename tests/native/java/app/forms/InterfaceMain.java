@@ -1,0 +1,3 @@
+package app.forms;
+interface MainDefault { default void main() { System.out.println("default main() ran"); } }
+class InterfaceMain implements MainDefault { }

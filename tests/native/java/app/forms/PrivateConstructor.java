@@ -1,0 +1,2 @@
+package app.forms;
+class PrivateConstructor { private PrivateConstructor() {} void main() { System.out.println("ran"); } }

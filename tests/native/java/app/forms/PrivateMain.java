@@ -1,0 +1,2 @@
+package app.forms;
+class PrivateMain { private void main() { System.out.println("ran"); } }
