@@ -27,7 +27,12 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   # The launcher exe is optimised as a whole (pellworth_add_launcher links
   # with -flto); the objects keep their machine code as well, for the tests
   # and the check tool, which link them as they are.
-  list(APPEND PELLWORTH_PRODUCT_FLAGS -flto -ffat-lto-objects)
+  if(PELLWORTH_ARCH STREQUAL arm64)
+    # Only the launcher exes link them there: clang's LTO objects as they are.
+    list(APPEND PELLWORTH_PRODUCT_FLAGS -flto)
+  else()
+    list(APPEND PELLWORTH_PRODUCT_FLAGS -flto -ffat-lto-objects)
+  endif()
 endif()
 
 set(PELLWORTH_FLOOR_MAP "")
@@ -72,7 +77,8 @@ pellworth_floor(pellworth_base 0
     base/text_conversion${PELLWORTH_PLATFORM_HALF}.cpp base/thread${PELLWORTH_PLATFORM_HALF}.cpp
     base/ansi_characters${PELLWORTH_PLATFORM_HALF}.cpp
   WINDOWS base/app_module.cpp base/window_base.cpp base/process_heap_win32.cpp
-  EXTRA base/heap_win32.cpp base/platform_win32.cpp base/platform_posix.cpp
+  EXTRA base/heap_win32.cpp base/arm64/start_up.cpp base/arm64/console_entry.cpp
+    base/arm64/windowed_entry.cpp base/platform_win32.cpp base/platform_posix.cpp
     base/text_conversion_win32.cpp base/text_conversion_posix.cpp
     base/thread_win32.cpp base/thread_posix.cpp
     base/ansi_characters_win32.cpp base/ansi_characters_posix.cpp)
@@ -82,10 +88,15 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   target_compile_definitions(pellworth_base PUBLIC
     WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
   target_link_libraries(pellworth_base PUBLIC comctl32 ole32 user32 gdi32 advapi32 kernel32)
-  # Everything but a launcher exe links the objects' machine code as it is:
-  # the linker must not read their whole-program form beside it.
-  target_link_options(pellworth_base INTERFACE
-    $<$<NOT:$<BOOL:$<TARGET_PROPERTY:PELLWORTH_WHOLE_PROGRAM>>>:-fno-use-linker-plugin>)
+  if(PELLWORTH_ARCH STREQUAL arm64)
+    # The <new> of the ARM64 build, which has no C++ standard library.
+    target_include_directories(pellworth_base SYSTEM PUBLIC ${CMAKE_SOURCE_DIR}/base/arm64)
+  else()
+    # Everything but a launcher exe links the objects' machine code as it is:
+    # the linker must not read their whole-program form beside it.
+    target_link_options(pellworth_base INTERFACE
+      $<$<NOT:$<BOOL:$<TARGET_PROPERTY:PELLWORTH_WHOLE_PROGRAM>>>:-fno-use-linker-plugin>)
+  endif()
 else()
   target_include_directories(pellworth_base PUBLIC ${JDK_HOME}/include/linux)
   # The VM start probe waits on a thread of its own.
