@@ -8,6 +8,7 @@ namespace {
 
 const uint32_t kMachineI386 = 0x14C;
 const uint32_t kMachineAmd64 = 0x8664;
+const uint32_t kMachineArm64 = 0xAA64;
 const uint32_t kPe32Magic = 0x10B;
 const uint32_t kPe32PlusMagic = 0x20B;
 const uint32_t kDllFlag = 0x2000;
@@ -60,7 +61,7 @@ bool importsLieBefore(const LauncherImage& image, uint32_t importRva, uint32_t l
     }
     return false;
   };
-  const uint32_t thunkSize = image.amd64 ? 8 : 4;
+  const uint32_t thunkSize = image.wide() ? 8 : 4;
   const uint32_t kMostEntries = 65536;
   uint32_t entries = 0;
   uint32_t at;
@@ -76,10 +77,10 @@ bool importsLieBefore(const LauncherImage& image, uint32_t importRva, uint32_t l
       if (++entries > kMostEntries || !offsetOf(thunk, thunkSize, &at))
         return false;
       uint32_t low = read32(f, at);
-      uint32_t high = image.amd64 ? read32(f, at + 4) : 0;
+      uint32_t high = image.wide() ? read32(f, at + 4) : 0;
       if (!low && !high)
         break;
-      bool byOrdinal = image.amd64 ? (high & 0x80000000u) : (low & 0x80000000u);
+      bool byOrdinal = image.wide() ? (high & 0x80000000u) : (low & 0x80000000u);
       uint32_t hint;
       if (!byOrdinal && (high || !offsetOf(low, 3, &hint)))
         return false;
@@ -109,14 +110,15 @@ bool readLauncherImage(const Bytes& file, LauncherImage* image, std::string* err
   image->optionalHeader = pe + 24;
   image->sectionTable = image->optionalHeader + optionalSize;
   uint32_t o = image->optionalHeader;
-  if (machine != kMachineI386 && machine != kMachineAmd64)
-    return fail(error, std::string(kNotOurs) + ": it is for another machine than x86 or x64");
+  if (machine != kMachineI386 && machine != kMachineAmd64 && machine != kMachineArm64)
+    return fail(error, std::string(kNotOurs) + ": it is for another machine than x86, x64 or ARM64");
   image->amd64 = machine == kMachineAmd64;
-  uint32_t directoryField = image->amd64 ? 108 : 92;
+  image->arm64 = machine == kMachineArm64;
+  uint32_t directoryField = image->wide() ? 108 : 92;
   if (!within(f.size(), o, optionalSize) || optionalSize < directoryField + 4 ||
       !within(f.size(), image->sectionTable, kSectionHeaderSize * image->sectionCount))
     return fail(error, std::string(kNotOurs) + ": its headers are cut short");
-  if (read16(f, o) != (image->amd64 ? kPe32PlusMagic : kPe32Magic))
+  if (read16(f, o) != (image->wide() ? kPe32PlusMagic : kPe32Magic))
     return fail(error, std::string(kNotOurs) + ": its optional header is not that of its machine");
   if (characteristics & kDllFlag)
     return fail(error, std::string(kNotOurs) + ": it is a DLL");

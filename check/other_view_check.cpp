@@ -18,11 +18,13 @@ void noteOtherRegistryView(unsigned short launcherMachine, const std::string& ru
   AnsiString home;
   const char* where = "registered";
   bool chosen = false;
-  if (findRegisteredRuntime(other, minimum, maximum, nullptr, &home, &chosen).failed())
+  const unsigned short otherMachine = own64 ? kMachineI386 : kMachineAmd64;
+  const RegisteredRuntimeSearch registered = {other, otherMachine, VmVariantOrder::kUsual,
+                                              minimum, maximum};
+  if (findRegisteredRuntime(registered, nullptr, &home, &chosen).failed())
     return;
   if (home.empty()) {
-    const InstalledRuntimeSearch search = {other, own64 ? kMachineI386 : kMachineAmd64,
-                                           minimum, maximum, "", ""};
+    const InstalledRuntimeSearch search = {other, otherMachine, minimum, maximum, "", ""};
     where = "left by an installer";
     if (findInstalledRuntime(search, nullptr, &home).failed() || home.empty())
       return;

@@ -16,6 +16,7 @@ set(CMAKE_CXX_COMPILER_TARGET ${target})
 set(CMAKE_RC_FLAGS_INIT "--target=${target} -I ${PELLWORTH_MINGW_INCLUDE}")
 set(CMAKE_AR llvm-ar-16 CACHE FILEPATH "")
 set(CMAKE_RANLIB llvm-ranlib-16 CACHE FILEPATH "")
+set(CMAKE_OBJDUMP llvm-objdump-16 CACHE FILEPATH "")
 set(PELLWORTH_DLLTOOL llvm-dlltool-16)
 set(PELLWORTH_NM llvm-nm-16)
 

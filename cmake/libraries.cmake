@@ -68,6 +68,14 @@ else()
   set(PELLWORTH_PLATFORM_HALF _posix)
 endif()
 
+# The launcher's messages are formatted by wvsprintfA, but in the ARM64 build
+# (base/arm64/format_text.cpp).
+if(PELLWORTH_ARCH STREQUAL arm64)
+  set(PELLWORTH_FORMAT_TEXT base/arm64/format_text.cpp)
+else()
+  set(PELLWORTH_FORMAT_TEXT base/format_text_win32.cpp)
+endif()
+
 pellworth_floor(pellworth_base 0
   HEADERS base/ansi_string.h base/string_list.h base/platform.h base/window_handle.h
     base/scoped_handle.h base/heap_block.h base/win32_handles.h base/app_module.h
@@ -77,8 +85,10 @@ pellworth_floor(pellworth_base 0
     base/text_conversion${PELLWORTH_PLATFORM_HALF}.cpp base/thread${PELLWORTH_PLATFORM_HALF}.cpp
     base/ansi_characters${PELLWORTH_PLATFORM_HALF}.cpp
   WINDOWS base/app_module.cpp base/window_base.cpp base/process_heap_win32.cpp
+    ${PELLWORTH_FORMAT_TEXT}
   EXTRA base/heap_win32.cpp base/arm64/start_up.cpp base/arm64/console_entry.cpp
-    base/arm64/windowed_entry.cpp base/platform_win32.cpp base/platform_posix.cpp
+    base/arm64/windowed_entry.cpp base/arm64/format_text.cpp base/format_text_win32.cpp
+    base/platform_win32.cpp base/platform_posix.cpp
     base/text_conversion_win32.cpp base/text_conversion_posix.cpp
     base/thread_win32.cpp base/thread_posix.cpp
     base/ansi_characters_win32.cpp base/ansi_characters_posix.cpp)
