@@ -11,7 +11,7 @@ void noteOtherRegistryView(unsigned short launcherMachine, const std::string& ru
                            Findings* findings) {
   if (!runtimeHome.empty())
     return;
-  bool own64 = launcherMachine == kMachineAmd64;
+  bool own64 = launcherMachine != kMachineI386;
   REGSAM other = own64 ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
   // The launcher's own lookups, as the other launcher makes them; only the
   // registry's sources, not JAVA_HOME or PATH, which both launchers read.
