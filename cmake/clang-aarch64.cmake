@@ -10,10 +10,12 @@ set(target aarch64-w64-mingw32)
 set(PELLWORTH_MINGW_INCLUDE /usr/share/mingw-w64/include)
 set(CMAKE_C_COMPILER clang-16)
 set(CMAKE_CXX_COMPILER clang++-16)
-set(CMAKE_RC_COMPILER llvm-windres-16)
+# The resources as binutils' windres writes them for the other builds (and as
+# pellworth-brand writes a brand's): a .res file (cmake/launcher.cmake), which
+# lld links as it is.
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 set(CMAKE_C_COMPILER_TARGET ${target})
 set(CMAKE_CXX_COMPILER_TARGET ${target})
-set(CMAKE_RC_FLAGS_INIT "--target=${target} -I ${PELLWORTH_MINGW_INCLUDE}")
 set(CMAKE_AR llvm-ar-16 CACHE FILEPATH "")
 set(CMAKE_RANLIB llvm-ranlib-16 CACHE FILEPATH "")
 set(CMAKE_OBJDUMP llvm-objdump-16 CACHE FILEPATH "")

@@ -154,8 +154,21 @@ function(pellworth_add_launcher target)
     add_executable(${target} WIN32 ${L_MAIN})
     set(subsystem -mwindows)
   endif()
-  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/base/heap_win32.cpp ${L_SOURCES} ${rc})
-  if(PELLWORTH_ARCH STREQUAL arm64)
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/base/heap_win32.cpp ${L_SOURCES})
+  if(NOT PELLWORTH_ARCH STREQUAL arm64)
+    target_sources(${target} PRIVATE ${rc})
+  else()
+    # The resources as binutils' windres writes them for the other builds
+    # (and pellworth-brand for a brand), in a .res file: it writes no ARM64
+    # object, and lld links a .res given to it as it is.
+    set(res ${CMAKE_BINARY_DIR}/res/${target}.res)
+    add_custom_command(OUTPUT ${res}
+      COMMAND ${CMAKE_RC_COMPILER} -O res ${rc} ${res}
+      DEPENDS ${rc} ${LAUNCHER_ICON} ${PELLWORTH_MANIFEST}
+      COMMENT "Writing the resources of ${target}")
+    target_sources(${target} PRIVATE ${res})
+    set_source_files_properties(${res} PROPERTIES HEADER_FILE_ONLY TRUE)
+    target_link_options(${target} PRIVATE ${res})
     if(L_CONSOLE)
       set(entry console_entry)
     else()
