@@ -16,8 +16,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=${PELLWORTH_ARM64_ROOT:-$here/../build/arm64-wine}
 
 if [ "${1:-}" = --inside ]; then
-  # In the run's own mount namespace.
+  # In the run's own mount namespace, and only there: mounts made in the
+  # system's would outlive the run, and removing the root would then reach
+  # into the system's /dev.
   shift
+  own=$(readlink /proc/$$/ns/mnt)
+  if [ -z "$own" ] || [ -z "${PELLWORTH_ARM64_CALLER_NS:-}" ] ||
+     [ "$own" = "$PELLWORTH_ARM64_CALLER_NS" ]; then
+    echo "wine-arm64.sh: --inside is for the run's own mount namespace" >&2
+    exit 2
+  fi
+  unset PELLWORTH_ARM64_CALLER_NS
   set -e
   for dir in dev proc sys; do
     case $dir in
@@ -71,4 +80,6 @@ export WINEPREFIX=${WINEPREFIX:-$HOME/.wine-arm64}
 export WINEARCH=win64
 export PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin
 unset LD_PRELOAD LD_LIBRARY_PATH
+PELLWORTH_ARM64_CALLER_NS=$(readlink /proc/$$/ns/mnt)
+export PELLWORTH_ARM64_CALLER_NS
 exec unshare --mount --propagation private "$0" --inside "${program[@]}" "$@"

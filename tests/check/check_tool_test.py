@@ -1205,8 +1205,8 @@ class Arm64LauncherTest(unittest.TestCase):
                   for r in check.data["registeredRuntimes"]}
         self.assertEqual(passed, {"21": ("AMD64", False), "17": (None, True), "11": (None, False)})
         library = homes["21"] + "bin\\client\\jvm.dll"
-        self.assertIn("21  version 21.0.0.0, in range, passed over: its VM library %s is built "
-                      "for AMD64, not ARM64" % library, check.text.splitlines())
+        self.assertIn("    21  version 21.0.0.0, in range, passed over: its VM library %s is "
+                      "built for AMD64, not ARM64" % library, check.text.splitlines())
 
     def test_start_vm_tells_that_only_an_arm64_process_can(self):
         app = self.arm64_app()
