@@ -1,6 +1,5 @@
 #include "runtime/registered_runtime.h"
 
-#include "base/heap_block.h"
 #include "common/path_exists.h"
 #include "common/pe_header.h"
 #include "runtime/registry_key.h"
@@ -57,37 +56,33 @@ LaunchFailure findRegisteredRuntime(const RegisteredRuntimeSearch& search,
   if (!readSubkeyNames(runtimes, &names))
     return LaunchFailure::noMemory();
   const JavaVersion zero;
-  // Each name's version, and whether it may still be taken.
-  struct Candidate {
-    JavaVersion version;
-    bool open;
-  };
-  const int count = names.count();
-  ScopedHeapBlock<Candidate> block = allocateBlock<Candidate>(count > 0 ? count : 1);
-  Candidate* candidates = block.get();
-  if (!candidates)
-    return LaunchFailure::noMemory();
-  for (int i = 0; i < count; ++i) {
-    Candidate& c = candidates[i];
-    // A name without digits parses to 0.0.0.0, which is never eligible.
-    c.version = JavaVersion();
-    parseJavaVersion(names.at(i).c_str(), 0, &c.version);
-    c.open = compareJavaVersions(c.version, search.maximum) <= 0 &&
-             compareJavaVersions(c.version, search.minimum) >= 0 &&
-             compareJavaVersions(c.version, zero) > 0;
-    observe(observer, &LaunchObserver::registeredCandidate,
-            RegisteredCandidate{names.at(i).c_str(), c.version, c.open});
-  }
+  // Each pass takes the highest eligible name below the one passed over
+  // before it (of equal versions, the first after it).
+  JavaVersion passedVersion;
+  int passed = -1;
   for (;;) {
     JavaVersion best;
     int choice = -1;
-    for (int i = 0; i < count; ++i) {
-      if (candidates[i].open && compareJavaVersions(candidates[i].version, best) > 0) {
-        best = candidates[i].version;
+    for (int i = 0; i < names.count(); ++i) {
+      // A name without digits parses to 0.0.0.0, which is never eligible.
+      JavaVersion version;
+      parseJavaVersion(names.at(i).c_str(), 0, &version);
+      bool eligible = compareJavaVersions(version, search.maximum) <= 0 &&
+                      compareJavaVersions(version, search.minimum) >= 0 &&
+                      compareJavaVersions(version, zero) > 0;
+      if (passed < 0)
+        observe(observer, &LaunchObserver::registeredCandidate,
+                RegisteredCandidate{names.at(i).c_str(), version, eligible});
+      int belowPassed = passed < 0 ? -1 : compareJavaVersions(version, passedVersion);
+      if (eligible && (belowPassed < 0 || (belowPassed == 0 && i > passed)) &&
+          compareJavaVersions(version, best) > 0) {
+        best = version;
         choice = i;
       }
     }
     if (choice < 0) {
+      // None in the range, or all passed over: the search goes on.
+      *chosen = false;
       observe(observer, &LaunchObserver::registeredChoice, RegisteredChoice{"", false});
       return LaunchFailure();
     }
@@ -100,7 +95,8 @@ LaunchFailure findRegisteredRuntime(const RegisteredRuntimeSearch& search,
     if (!home.empty() && !ofOtherMachine(search, names.at(choice).c_str(), home, observer, &other))
       return LaunchFailure::noMemory();
     if (other) {
-      candidates[choice].open = false;
+      passedVersion = best;
+      passed = choice;
       continue;
     }
     observe(observer, &LaunchObserver::registeredChoice,

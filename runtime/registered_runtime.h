@@ -31,8 +31,8 @@ struct RegisteredRuntimeSearch {
 // library (in `order`) is built for another machine is passed over for the
 // next lower one: the 64-bit view of an ARM64 Windows holds x64 and ARM64
 // runtimes side by side. `chosen` tells whether one in the range was chosen
-// at all: when its home cannot be read, none is found and no other runtime
-// may be taken in its place. A failure when memory ran short for the list,
+// at all (not when every one was passed over): when its home cannot be read,
+// none is found and no other runtime may be taken in its place. A failure when memory ran short for the list,
 // a home or a library's path.
 LaunchFailure findRegisteredRuntime(const RegisteredRuntimeSearch& search,
                                     LaunchObserver* observer, AnsiString* runtimeHome,
