@@ -265,6 +265,28 @@ TEST(FindRegisteredRuntime, PassesOverARuntimeOfAnotherMachine) {
   }
 }
 
+// Every one in the range of another machine: none chosen, so that the
+// search for installed runtimes goes on as with none registered in it.
+TEST(FindRegisteredRuntime, ChoosesNoneWhenEveryOneIsOfAnotherMachine) {
+  const unsigned short other = kOwnMachine == kMachineAmd64 ? kMachineArm64 : kMachineAmd64;
+  TempFolder folder;
+  TestRuntimeRegistry registry;
+  for (const char* version : {"17", "21"}) {
+    registry.addRuntime(version, folder.file(std::string("jdk") + version).c_str());
+    folder.write(std::string("jdk") + version + "\\bin\\server\\jvm.dll", peHeaderFor(other));
+  }
+  AnsiString home("untouched");
+  RecordingObserver lookup;
+  bool chosen = true;
+  const JavaVersion low;
+  const JavaVersion high = maximum("any");
+  EXPECT_FALSE(findRegisteredRuntime(ownSearch(low, high), &lookup, &home, &chosen).failed());
+  EXPECT_FALSE(chosen);
+  EXPECT_STREQ(home.c_str(), "untouched");
+  EXPECT_EQ(lookup.lines("registeredPassedOver").size(), 2u);
+  EXPECT_EQ(lookup.lines("registeredChoice"), std::vector<std::string>({""}));
+}
+
 TEST(FindRegisteredRuntime, FindsNothingWithoutTheRootKeyOrSubkeys) {
   TestRuntimeRegistry registry;
   AnsiString home;
