@@ -30,7 +30,8 @@ bool CheckHost::readEnvironmentVariable(const char* name, AnsiString* value, boo
 }
 
 REGSAM CheckHost::registryView() {
-  bool launcher64 = launcher_.machine == kMachineAmd64;
+  // x64 and ARM64 launchers read the 64-bit view.
+  bool launcher64 = launcher_.machine != kMachineI386;
   if (launcher64 == (sizeof(void*) == 8))
     return kOwnRegistryView;
   return launcher64 ? KEY_WOW64_64KEY : KEY_WOW64_32KEY;

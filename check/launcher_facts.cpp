@@ -49,9 +49,10 @@ bool readLauncherFacts(const std::string& launcher, LauncherFacts* facts, std::s
                   (peError.empty() ? std::string("cannot be read") : peError) + ")";
     return false;
   }
-  if (image.machine != kMachineI386 && image.machine != kMachineAmd64) {
+  if (image.machine != kMachineI386 && image.machine != kMachineAmd64 &&
+      image.machine != kMachineArm64) {
     *usageError = shown + " is a PE image for the machine " + machineName(image.machine) +
-                  ", not i386 or AMD64";
+                  ", not i386, AMD64 or ARM64";
     return false;
   }
   facts->machine = image.machine;

@@ -11,18 +11,20 @@ void noteOtherRegistryView(unsigned short launcherMachine, const std::string& ru
                            Findings* findings) {
   if (!runtimeHome.empty())
     return;
-  bool own64 = launcherMachine == kMachineAmd64;
+  bool own64 = launcherMachine != kMachineI386;
   REGSAM other = own64 ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
   // The launcher's own lookups, as the other launcher makes them; only the
   // registry's sources, not JAVA_HOME or PATH, which both launchers read.
   AnsiString home;
   const char* where = "registered";
   bool chosen = false;
-  if (findRegisteredRuntime(other, minimum, maximum, nullptr, &home, &chosen).failed())
+  const unsigned short otherMachine = own64 ? kMachineI386 : kMachineAmd64;
+  const RegisteredRuntimeSearch registered = {other, otherMachine, VmVariantOrder::kUsual,
+                                              minimum, maximum};
+  if (findRegisteredRuntime(registered, nullptr, &home, &chosen).failed())
     return;
   if (home.empty()) {
-    const InstalledRuntimeSearch search = {other, own64 ? kMachineI386 : kMachineAmd64,
-                                           minimum, maximum, "", ""};
+    const InstalledRuntimeSearch search = {other, otherMachine, minimum, maximum, "", ""};
     where = "left by an installer";
     if (findInstalledRuntime(search, nullptr, &home).failed() || home.empty())
       return;

@@ -29,6 +29,9 @@ struct RegisteredRuntimeFact {
   std::string name;  // the key's name
   JavaVersion version;
   bool inRange = false;
+  // Passed over for the next lower one: its VM library is of another machine.
+  std::string passedOverLibrary;
+  std::string passedOverMachine;
 };
 
 // A candidate of the search for installed runtimes, as the search weighed it.

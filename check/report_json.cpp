@@ -139,6 +139,9 @@ std::string jsonReport(const CheckReport& r) {
     text(&json, "key", f.name);
     text(&json, "version", versionText(f.version));
     flag(&json, "inRange", f.inRange);
+    // A runtime of another machine is passed over for the next lower one.
+    textOrNull(&json, "passedOverVmLibrary", f.passedOverLibrary);
+    textOrNull(&json, "passedOverMachine", f.passedOverMachine);
     // Only the chosen runtime's JavaHome is read; null for the others.
     textOrNull(&json, "javaHome",
                chosen && plan.chosenHomePresent ? plan.runtimeHome : std::string());

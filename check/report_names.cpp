@@ -74,5 +74,5 @@ const char* installedVerdictName(RuntimeVerdict verdict, bool chosen) {
 }
 
 const char* registryViewName(uint16_t machine) {
-  return machine == kMachineAmd64 ? "64-bit" : "32-bit";
+  return machine == kMachineI386 ? "32-bit" : "64-bit";
 }

@@ -1,5 +1,6 @@
 #include "check/report_observer.h"
 
+#include "check/pe_image.h"
 #include "common/pe_header.h"
 
 std::string versionText(const JavaVersion& v) {
@@ -110,6 +111,15 @@ void ReportObserver::registeredChoice(const RegisteredChoice& chosen) {
     StepFact& fact = step(LaunchStep::kRegisteredRuntime, StepEvent::kProbe);
     fact.value = "JavaHome";
     fact.present = chosen.homePresent;
+  }
+}
+
+void ReportObserver::registeredPassedOver(const RegisteredPassedOver& passed) {
+  for (RegisteredRuntimeFact& f : record_->registered) {
+    if (f.name == passed.name) {
+      f.passedOverLibrary = passed.vmLibrary;
+      f.passedOverMachine = machineName(passed.machine);
+    }
   }
 }
 

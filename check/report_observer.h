@@ -19,6 +19,7 @@ class ReportObserver final : public LaunchObserver {
   void privateRuntime(const char* home) override;
   void registeredCandidate(const RegisteredCandidate& fact) override;
   void registeredChoice(const RegisteredChoice& fact) override;
+  void registeredPassedOver(const RegisteredPassedOver& fact) override;
   void installedSource(const char* source) override;
   void installedFolder(const char* folder) override;
   void installedHome(const InstalledHome& fact) override;

@@ -138,7 +138,12 @@ std::string textReport(const CheckReport& r) {
                        versionText(f.version) + (f.inRange ? ", in range" : ", out of range") +
                        (!chosen                  ? std::string()
                         : plan.chosenHomePresent ? ", JavaHome " + plan.runtimeHome
-                                                 : std::string(", no JavaHome")));
+                                                 : std::string(", no JavaHome")) +
+                       (f.passedOverLibrary.empty()
+                            ? std::string()
+                            : ", passed over: its VM library " + f.passedOverLibrary +
+                                  " is built for " + f.passedOverMachine + ", not " +
+                                  machineName(r.launcher.machine)));
       }
     }
     if (plan.installedSearched) {

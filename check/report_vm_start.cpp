@@ -77,9 +77,14 @@ void vmStartSection(const CheckReport& r, std::string* out) {
                                     : " (the verdict says why)"));
       return;
     case VmStartStep::kOtherMachine:
-      line(out, "VM start        not attempted: " + f.vmLibrary + " is built for " + r.vm.machine +
-                    ", and " + ownToolName() + " cannot load it: run " + f.otherTool +
-                    " with --start-vm");
+      if (f.otherTool.empty())
+        line(out, "VM start        not attempted: " + f.vmLibrary + " is built for " +
+                      r.vm.machine + ", and only an ARM64 process can start an ARM64 VM: " +
+                      "start the ARM64 launcher itself on an ARM64 Windows");
+      else
+        line(out, "VM start        not attempted: " + f.vmLibrary + " is built for " +
+                      r.vm.machine + ", and " + ownToolName() + " cannot load it: run " +
+                      f.otherTool + " with --start-vm");
       return;
     case VmStartStep::kNotLoaded:
       line(out, "VM start        not attempted: " + f.vmLibrary +
@@ -134,7 +139,8 @@ void vmStartJson(const VmStartFact& f, JsonWriter* json) {
   json->stringOrNull(ansiToUtf8(f.vmLibrary), f.step != VmStartStep::kNotAsked &&
                                                   f.step != VmStartStep::kNotReached);
   json->key("otherTool");
-  json->stringOrNull(ansiToUtf8(f.otherTool), f.step == VmStartStep::kOtherMachine);
+  json->stringOrNull(ansiToUtf8(f.otherTool),
+                     f.step == VmStartStep::kOtherMachine && !f.otherTool.empty());
   json->key("timeoutSeconds");
   if (attempted)
     json->number(f.timeoutSeconds);

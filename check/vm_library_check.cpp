@@ -55,7 +55,7 @@ std::vector<std::string> knownDlls() {
 // 32-bit Windows).
 std::string systemFolderFor(uint16_t machine) {
   char buffer[MAX_PATH];
-  bool library64 = machine == kMachineAmd64;
+  bool library64 = machine != kMachineI386;
   bool tool64 = sizeof(void*) == 8;
   if (library64 == tool64) {
     UINT length = GetSystemDirectoryA(buffer, MAX_PATH);

@@ -22,9 +22,13 @@ LaunchFailure checkVmStart(const LaunchContext& context, const VmLibraryReport& 
   // A process loads a library of its own machine only: the other tool can.
   if (vm.machine != machineName(kOwnMachine)) {
     fact.step = VmStartStep::kOtherMachine;
-    fact.otherTool = kOwnMachine == kMachineAmd64
-                         ? "the 32-bit pellworth-check.exe (win32\\pellworth-check.exe)"
-                         : "the 64-bit pellworth-check.exe (win64\\pellworth-check.exe)";
+    // No pellworth-check is built for ARM64: only the launcher can start its VM.
+    if (vm.machine == machineName(kMachineArm64))
+      fact.otherTool = "";
+    else
+      fact.otherTool = kOwnMachine == kMachineAmd64
+                           ? "the 32-bit pellworth-check.exe (win32\\pellworth-check.exe)"
+                           : "the 64-bit pellworth-check.exe (win64\\pellworth-check.exe)";
     return LaunchFailure();
   }
   CreateJavaVmFunction createJavaVm = nullptr;

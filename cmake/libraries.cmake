@@ -29,10 +29,15 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   # The launcher exe is optimised as a whole (pellworth_add_launcher links
   # with -flto); the objects keep their machine code as well, for the tests
   # and the check tool, which link them as they are.
-  list(APPEND PELLWORTH_PRODUCT_FLAGS -flto -ffat-lto-objects)
-  # A guard on every function with an array or a local whose address is
-  # taken; the guard and its seed are base/stack_guard_win32.cpp's.
-  list(APPEND PELLWORTH_PRODUCT_FLAGS -fstack-protector-strong)
+  if(PELLWORTH_ARCH STREQUAL arm64)
+    # Only the launcher exes link them there: clang's LTO objects as they are.
+    list(APPEND PELLWORTH_PRODUCT_FLAGS -flto)
+  else()
+    list(APPEND PELLWORTH_PRODUCT_FLAGS -flto -ffat-lto-objects)
+    # A guard on every function with an array or a local whose address is
+    # taken; the guard and its seed are base/stack_guard_win32.cpp's.
+    list(APPEND PELLWORTH_PRODUCT_FLAGS -fstack-protector-strong)
+  endif()
 endif()
 
 set(PELLWORTH_FLOOR_MAP "")
@@ -68,6 +73,14 @@ else()
   set(PELLWORTH_PLATFORM_HALF _posix)
 endif()
 
+# The launcher's messages are formatted by wvsprintfA, but in the ARM64 build
+# (base/arm64/format_text.cpp).
+if(PELLWORTH_ARCH STREQUAL arm64)
+  set(PELLWORTH_FORMAT_TEXT base/arm64/format_text.cpp)
+else()
+  set(PELLWORTH_FORMAT_TEXT base/format_text_win32.cpp)
+endif()
+
 pellworth_floor(pellworth_base 0
   HEADERS base/ansi_string.h base/string_list.h base/platform.h base/window_handle.h
     base/scoped_handle.h base/heap_block.h base/win32_handles.h base/app_module.h
@@ -77,8 +90,10 @@ pellworth_floor(pellworth_base 0
     base/text_conversion${PELLWORTH_PLATFORM_HALF}.cpp base/thread${PELLWORTH_PLATFORM_HALF}.cpp
     base/ansi_characters${PELLWORTH_PLATFORM_HALF}.cpp
   WINDOWS base/app_module.cpp base/window_base.cpp base/process_heap_win32.cpp
-    base/dll_search.cpp
-  EXTRA base/stack_guard_win32.cpp base/heap_win32.cpp base/platform_win32.cpp base/platform_posix.cpp
+    base/dll_search.cpp ${PELLWORTH_FORMAT_TEXT}
+  EXTRA base/stack_guard_win32.cpp base/heap_win32.cpp base/arm64/start_up.cpp
+    base/arm64/console_entry.cpp base/arm64/windowed_entry.cpp base/arm64/format_text.cpp
+    base/format_text_win32.cpp base/platform_win32.cpp base/platform_posix.cpp
     base/text_conversion_win32.cpp base/text_conversion_posix.cpp
     base/thread_win32.cpp base/thread_posix.cpp
     base/ansi_characters_win32.cpp base/ansi_characters_posix.cpp)
@@ -90,16 +105,21 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   # The exes' imports, KnownDLLs only: anything else is loaded by name once
   # the search is limited (base/dll_search.h).
   target_link_libraries(pellworth_base PUBLIC ole32 user32 gdi32 advapi32 kernel32)
-  # The stack guard, machine code only: the compiler refers to it after
-  # whole-program optimisation, too late for a definition in that form.
-  add_library(pellworth_stack_guard OBJECT ${CMAKE_SOURCE_DIR}/base/stack_guard_win32.cpp)
-  target_compile_options(pellworth_stack_guard PRIVATE -Os -Wall -Wextra)
-  target_sources(pellworth_base PRIVATE $<TARGET_OBJECTS:pellworth_stack_guard>)
-  set(PELLWORTH_STACK_GUARD $<TARGET_OBJECTS:pellworth_stack_guard>)
-  # Everything but a launcher exe links the objects' machine code as it is:
-  # the linker must not read their whole-program form beside it.
-  target_link_options(pellworth_base INTERFACE
-    $<$<NOT:$<BOOL:$<TARGET_PROPERTY:PELLWORTH_WHOLE_PROGRAM>>>:-fno-use-linker-plugin>)
+  if(PELLWORTH_ARCH STREQUAL arm64)
+    # The <new> of the ARM64 build, which has no C++ standard library.
+    target_include_directories(pellworth_base SYSTEM PUBLIC ${CMAKE_SOURCE_DIR}/base/arm64)
+  else()
+    # The stack guard, machine code only: the compiler refers to it after
+    # whole-program optimisation, too late for a definition in that form.
+    add_library(pellworth_stack_guard OBJECT ${CMAKE_SOURCE_DIR}/base/stack_guard_win32.cpp)
+    target_compile_options(pellworth_stack_guard PRIVATE -Os -Wall -Wextra)
+    target_sources(pellworth_base PRIVATE $<TARGET_OBJECTS:pellworth_stack_guard>)
+    set(PELLWORTH_STACK_GUARD $<TARGET_OBJECTS:pellworth_stack_guard>)
+    # Everything but a launcher exe links the objects' machine code as it is:
+    # the linker must not read their whole-program form beside it.
+    target_link_options(pellworth_base INTERFACE
+      $<$<NOT:$<BOOL:$<TARGET_PROPERTY:PELLWORTH_WHOLE_PROGRAM>>>:-fno-use-linker-plugin>)
+  endif()
 else()
   target_include_directories(pellworth_base PUBLIC ${JDK_HOME}/include/linux)
   # The VM start probe waits on a thread of its own.

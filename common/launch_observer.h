@@ -75,6 +75,14 @@ struct RegisteredChoice {
   bool homePresent;
 };
 
+// A registered runtime in the range passed over for the next lower one: its VM
+// library is built for another machine than the launcher's.
+struct RegisteredPassedOver {
+  const char* name;
+  const char* vmLibrary;
+  unsigned short machine;
+};
+
 // What the search for installed runtimes says of a candidate.
 enum class RuntimeVerdict : unsigned char {
   kInRange,
@@ -133,6 +141,7 @@ class LaunchObserver {
   virtual void privateRuntime(const char*) {}
   virtual void registeredCandidate(const RegisteredCandidate&) {}
   virtual void registeredChoice(const RegisteredChoice&) {}
+  virtual void registeredPassedOver(const RegisteredPassedOver&) {}
   // A source of the search for installed runtimes, as it begins.
   virtual void installedSource(const char*) {}
   // A candidate folder of the search, as it begins to be weighed.

@@ -55,9 +55,10 @@ LaunchFailure findRuntime(LaunchHost& host, LaunchObserver* observer, const char
   }
   // One chosen whose home cannot be read ends the lookup too.
   bool chosen = false;
-  LaunchFailure failure =
-      findRegisteredRuntime(host.registryView(), context.minimumVersion, context.maximumVersion,
-                            observer, runtimeHome, &chosen);
+  const RegisteredRuntimeSearch registered = {host.registryView(), host.launcherMachine(),
+                                              context.vmVariantOrder, context.minimumVersion,
+                                              context.maximumVersion};
+  LaunchFailure failure = findRegisteredRuntime(registered, observer, runtimeHome, &chosen);
   if (failure.failed() || chosen) {
     *source = RuntimeSource::kRegistered;
     return failure;

@@ -161,6 +161,7 @@ void runProgram(FuzzInput* program, const LauncherImage& image, std::vector<Reso
         options.dpiAware = op & 0x80;
         LauncherImage changed;
         changed.amd64 = image.amd64;
+        changed.arm64 = image.arm64;
         changed.resources = *resources;
         *resources = brandedResources(changed, options, icon);
         break;
