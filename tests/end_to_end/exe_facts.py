@@ -92,7 +92,8 @@ def check_headers(c, objdump, exe, arch, subsystem):
     # libssp seeds its stack guard through CryptAcquireContext, which loads a
     # provider DLL by name before the exe limits the search: the launcher's
     # own guard takes none of it.
-    functions = re.findall(r"^\s+[0-9a-f]+\s+\d+\s+(\w+)$", dump, re.MULTILINE)
+    # GNU objdump writes "vma hint name", llvm-objdump "hint name".
+    functions = re.findall(r"^\s+(?:[0-9a-f]+\s+)?\d+\s+(\w+)$", dump, re.MULTILINE)
     c.expect(functions, "no imported function found in the import table")
     for function in functions:
         c.expect(not function.startswith("Crypt"), "imports %s" % function)
