@@ -117,7 +117,8 @@ bool isLineEnd(Unit unit) { return unit == '\n' || unit == '\r'; }
 
 Unit lowerAscii(Unit unit) { return unit >= 'A' && unit <= 'Z' ? unit + ('a' - 'A') : unit; }
 
-// UTF-8 into UTF-16 as MultiByteToWideChar does it: a sequence that goes
+// UTF-8 into UTF-16 as Wine's MultiByteToWideChar does it (Windows' own
+// replacement of ill-formed bytes is not measured here): a sequence that goes
 // wrong becomes one U+FFFD for the bytes read up to the check that failed
 // (the first trail byte is read together with the lead before an overlong
 // form, a surrogate or more than U+10FFFF shows), and a byte that no
@@ -134,7 +135,9 @@ size_t decodeUtf8(const unsigned char* bytes, size_t size, Unit* units) {
                 : lead >= 0xF0 && lead <= 0xF4 ? 3 : 0;
     unsigned long code = lead & (0x7F >> (trail + 1));
     if (trail > 0 && at + trail > size) {
-      // Cut off by the end: one U+FFFD for the rest, whatever it holds.
+      // Cut off by the end: one U+FFFD for the rest, whatever it holds
+      // (so Wine reads "\xE2" "b" at the end as one "?"; Windows may keep
+      // the "b").
       units[count++] = 0xFFFD;
       break;
     }
@@ -231,9 +234,10 @@ bool sameName(Run name, const char* wanted) {
 
 // What GetPrivateProfileStringA gives for `value` into a buffer of `size`
 // characters: one pair of like quotes around it dropped, then cut to
-// size - 1. A quoted value cut to just the closing quote also loses its
-// last character (the API drops the buffer's last character whenever the
-// quote would have been cut off).
+// size - 1. When the value without its opening quote is exactly `size`
+// long, Wine's API cuts it to size - 1 and then drops the last character
+// as the closing quote: one short, with a count that tells no cut, so the
+// launch keeps it (whether Windows does the same is not measured here).
 Run copyEntry(Run value, size_t size) {
   size_t length = value.end - value.begin;
   bool quoted = length >= 2 && (value.begin[0] == '"' || value.begin[0] == '\'') &&
@@ -264,9 +268,8 @@ bool readAsTheLaunchDoes(Run value, Run* read) {
 bool findValue(const Unit* text, size_t count, const char* section, const char* key,
                Run* value) {
   const Unit* end = text + count;
-  // 0: before the section, 1: in it. A name of blanks alone is that of the
-  // lines before the first header.
-  int state = sameName(Run{text, text}, section) ? 1 : 0;
+  // A name of blanks alone is that of the lines before the first header.
+  bool inSection = sameName(Run{text, text}, section);
   for (const Unit* next = text; next < end;) {
     Run line{next, next};
     while (line.end < end && !isLineEnd(*line.end))
@@ -281,14 +284,13 @@ bool findValue(const Unit* text, size_t count, const char* section, const char* 
         --close;
       if (close > line.begin) {
         Run name = cutAtNul(trimmed(Run{line.begin + 1, close - 1}));
-        if (state == 1)
+        if (inSection)
           return false;
-        if (state == 0 && name.begin != name.end && sameName(name, section))
-          state = 1;
+        inSection = name.begin != name.end && sameName(name, section);
         continue;
       }
     }
-    if (state != 1)
+    if (!inSection)
       continue;
     const Unit* equals = line.begin;
     while (equals < line.end && *equals != '=')

@@ -11,23 +11,28 @@
 // ANSI code page 1252. The launcher keeps calling the API; this is for the
 // tools, which must foresee what it reads where it cannot be called.
 //
-// The rules, as measured under Wine's implementation of the API:
+// The rules, as measured under Wine's implementation of the API (the
+// differential test holds them to it; Windows' own cannot run here):
 //  - text: ANSI, or UTF-8 / UTF-16 LE / UTF-16 BE after their byte order
-//    mark; lines end at LF only (a CR is a blank, so a file of CR-only line
-//    ends is one line); a NUL ends a name or value where it stands;
-//  - every line is stripped of blanks at both ends (space, tab, CR, VT, FF,
-//    ^Z, no-break space and the other Unicode spaces);
-//  - "[" begins a section header, whose name runs to the line's last "]" as
-//    it stands (blanks inside the brackets stay; text after "]" is dropped);
-//    a "[" line without "]" is a key line;
-//  - a key line is "name = value", blanks around both dropped; a line
-//    without "=" is a key without a value, which reads as "";
+//    mark; a line ends at LF or CR; a NUL ends a name or value where it
+//    stands;
+//  - every line and name is stripped of blanks at both ends: ASCII's (space,
+//    tab, CR, LF, VT, FF) and ^Z, not the no-break space nor Unicode's other
+//    spaces;
+//  - "[" begins a section header, whose name runs to the line's last "]"
+//    (text after it is dropped); a "[" line without "]" is a key line; a
+//    section name of blanks alone is that of the lines before any header;
+//  - a key line is "name = value"; a line without "=" is a key without a
+//    value, which reads as "";
 //  - there are no comments: ";x=1" is the key ";x";
-//  - names compare without regard to ASCII letter case; the first section
-//    of the name is the only one searched, and in it the first key wins;
-//  - one pair of like quotes (' or ") around the whole value goes.
-// A character that code page 1252 cannot hold (from a Unicode file) reads
-// as "?". False only when memory ran short, with `value` empty.
+//  - names compare without regard to ASCII letter case; only the first
+//    section of the name is searched, and in it the first key wins;
+//  - one pair of like quotes (' or ") around the whole value goes;
+//  - the value comes through readSetting's buffer, grown from 256
+//    characters while the API fills it whole (see copyEntry).
+// Characters of a Unicode file reach code page 1252 by Windows' best fit,
+// "?" where there is none. False only when memory ran short, with `value`
+// empty.
 bool readSettingText(const unsigned char* bytes, size_t size, const char* section,
                      const char* key, AnsiString* value);
 

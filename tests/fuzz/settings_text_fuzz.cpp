@@ -53,11 +53,12 @@ bool holdsNoCase(const std::string& text, const char* word) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string file(reinterpret_cast<const char*>(data), size);
-  bool ascii = true;
+  // Only text that no byte order mark begins reads as ANSI.
+  bool ansi = file.compare(0, 3, "\xEF\xBB\xBF") != 0 && file.compare(0, 2, "\xFF\xFE") != 0 &&
+              file.compare(0, 2, "\xFE\xFF") != 0;
+  bool ascii = ansi;
   for (char c : file)
     ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  // Only text that no byte order mark begins reads as ANSI.
-  ascii = ascii && !(size >= 2 && (data[0] == 0xFE || data[0] == 0xFF));
 
   for (const Name& name : kNames) {
     std::string value = read(file, name.section, name.key);
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // A key of its own, in a section that the input does not name.
-  if (!holdsNoCase(file, "pellworth fuzz")) {
+  if (ansi && !holdsNoCase(file, "pellworth fuzz")) {
     std::string value;
     for (char c : file) {
       if (c > ' ' && c < 0x7F && c != '"' && c != '\'')
