@@ -36,18 +36,20 @@ def main():
         print(f"only {len(files)} files in the corpus")
         return 1
 
-    # Both read the files by their names in the corpus folder, so the lines
-    # name them alike.
-    def dump(command):
-        result = subprocess.run(command + files, cwd=corpus, stdout=subprocess.PIPE,
+    # Both read the files in the corpus folder, which the lines name alike;
+    # the API looks for a name without a folder in the Windows folder, so it
+    # is given .\NAME.
+    def dump(command, names):
+        result = subprocess.run(command + names, cwd=corpus, stdout=subprocess.PIPE,
                                 stdin=subprocess.DEVNULL, timeout=600)
         if result.returncode != 0:
             print(f"{command[0]} exited with {result.returncode}")
             sys.exit(1)
         return result.stdout.decode("latin-1").replace("\r\n", "\n").splitlines()
 
-    native = dump([os.path.abspath(args.native), "--text"])
-    windows = dump(["bash", os.path.abspath(args.wine_run), os.path.abspath(args.windows), "--api"])
+    native = dump([os.path.abspath(args.native), "--text"], files)
+    windows = dump(["bash", os.path.abspath(args.wine_run), os.path.abspath(args.windows), "--api"],
+                   [".\\" + name for name in files])
     if len(native) != len(windows) or not native:
         print(f"{len(native)} lines natively, {len(windows)} through the API")
         return 1
