@@ -30,6 +30,10 @@
 //  - one pair of like quotes (' or ") around the whole value goes;
 //  - the value comes through readSetting's buffer, grown from 256
 //    characters while the API fills it whole (see copyEntry).
+// Where Windows is known to read otherwise (not measured here): its profile
+// functions take a UTF-8 byte order mark for ANSI text, so its three bytes
+// begin the first line and a header there is no header; Wine, and so this
+// reader, read such a file as UTF-8.
 // Characters of a Unicode file reach code page 1252 by Windows' best fit,
 // "?" where there is none. False only when memory ran short, with `value`
 // empty.
