@@ -149,7 +149,7 @@ pellworth_floor(pellworth_shared 1 BELOW pellworth_base
 
 pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
   HEADERS config/launch_settings.h config/settings_schema.h config/display_settings.h
-    config/java_options.h config/class_path_wildcards.h
+    config/java_options.h config/class_path_wildcards.h config/settings_text.h
     runtime/private_runtime.h runtime/registered_runtime.h runtime/installed_runtime.h
     runtime/registry_key.h
     runtime/version_requirement.h runtime/vm_library_choice.h
@@ -160,7 +160,7 @@ pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
     splash/dpi_lookup.h
   PORTABLE vm/vm_start.cpp vm/vm_start_probe.cpp vm/vm_output.cpp vm/java_main.cpp vm/java_description.cpp
     config/settings_schema.cpp
-    config/java_options.cpp config/class_path_wildcards.cpp
+    config/java_options.cpp config/class_path_wildcards.cpp config/settings_text.cpp
     runtime/version_requirement.cpp splash/bitmap_layout.cpp splash/splash_scale.cpp
   WINDOWS config/launch_settings.cpp config/display_settings.cpp
     runtime/private_runtime.cpp runtime/registered_runtime.cpp runtime/installed_runtime.cpp
