@@ -34,10 +34,10 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     list(APPEND PELLWORTH_PRODUCT_FLAGS -flto)
   else()
     list(APPEND PELLWORTH_PRODUCT_FLAGS -flto -ffat-lto-objects)
-    # A guard on every function with an array or a local whose address is
-    # taken; the guard and its seed are base/stack_guard_win32.cpp's.
-    list(APPEND PELLWORTH_PRODUCT_FLAGS -fstack-protector-strong)
   endif()
+  # A guard on every function with an array or a local whose address is
+  # taken; the guard and its seed are base/stack_guard_win32.cpp's.
+  list(APPEND PELLWORTH_PRODUCT_FLAGS -fstack-protector-strong)
 endif()
 
 set(PELLWORTH_FLOOR_MAP "")
@@ -105,16 +105,16 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   # The exes' imports, KnownDLLs only: anything else is loaded by name once
   # the search is limited (base/dll_search.h).
   target_link_libraries(pellworth_base PUBLIC ole32 user32 gdi32 advapi32 kernel32)
+  # The stack guard, machine code only: the compiler refers to it after
+  # whole-program optimisation, too late for a definition in that form.
+  add_library(pellworth_stack_guard OBJECT ${CMAKE_SOURCE_DIR}/base/stack_guard_win32.cpp)
+  target_compile_options(pellworth_stack_guard PRIVATE -Os -Wall -Wextra)
+  target_sources(pellworth_base PRIVATE $<TARGET_OBJECTS:pellworth_stack_guard>)
+  set(PELLWORTH_STACK_GUARD $<TARGET_OBJECTS:pellworth_stack_guard>)
   if(PELLWORTH_ARCH STREQUAL arm64)
     # The <new> of the ARM64 build, which has no C++ standard library.
     target_include_directories(pellworth_base SYSTEM PUBLIC ${CMAKE_SOURCE_DIR}/base/arm64)
   else()
-    # The stack guard, machine code only: the compiler refers to it after
-    # whole-program optimisation, too late for a definition in that form.
-    add_library(pellworth_stack_guard OBJECT ${CMAKE_SOURCE_DIR}/base/stack_guard_win32.cpp)
-    target_compile_options(pellworth_stack_guard PRIVATE -Os -Wall -Wextra)
-    target_sources(pellworth_base PRIVATE $<TARGET_OBJECTS:pellworth_stack_guard>)
-    set(PELLWORTH_STACK_GUARD $<TARGET_OBJECTS:pellworth_stack_guard>)
     # Everything but a launcher exe links the objects' machine code as it is:
     # the linker must not read their whole-program form beside it.
     target_link_options(pellworth_base INTERFACE
