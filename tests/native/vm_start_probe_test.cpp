@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "base/thread.h"
-#include "check/class_file.h"
-#include "check/refused_options.h"
+#include "check/formats/class_file.h"
+#include "check/checks/refused_options.h"
 #include "gtest/gtest.h"
 #include "tests/support/record_lines.h"
 
