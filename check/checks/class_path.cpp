@@ -19,14 +19,6 @@ std::string launcherFolderHint(const std::string& path) {
   return "; write %EXEDIR%\\" + path + " to take it from the launcher's folder";
 }
 
-std::string fullPathOf(const std::string& path) {
-  char buffer[MAX_PATH * 4];
-  DWORD length = GetFullPathNameA(path.c_str(), sizeof(buffer), buffer, nullptr);
-  if (length == 0 || length >= sizeof(buffer))
-    return path;
-  return std::string(buffer, length);
-}
-
 std::vector<std::string> classPathEntries(const std::string& value) {
   std::vector<std::string> entries;
   for (size_t start = 0; start <= value.size();) {

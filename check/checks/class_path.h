@@ -16,9 +16,6 @@ bool isRelativePath(const std::string& path);
 // one that %EXEDIR% cannot prefix (\lib, C:lib).
 std::string launcherFolderHint(const std::string& path);
 
-// The full form of `path` against the process's current folder.
-std::string fullPathOf(const std::string& path);
-
 // The entries of a ';'-separated path, the empty ones left out.
 std::vector<std::string> classPathEntries(const std::string& value);
 

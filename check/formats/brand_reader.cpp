@@ -2,7 +2,7 @@
 
 #include <stdint.h>
 
-#include "brand/utf8.h"
+#include "pe/utf8.h"
 
 namespace {
 

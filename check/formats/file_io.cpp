@@ -95,3 +95,11 @@ std::vector<std::string> namesInFolder(const std::string& folder) {
   } while (FindNextFileA(listing.get(), &data));
   return names;
 }
+
+std::string fullPathOf(const std::string& path) {
+  char buffer[MAX_PATH * 4];
+  DWORD length = GetFullPathNameA(path.c_str(), sizeof(buffer), buffer, nullptr);
+  if (length == 0 || length >= sizeof(buffer))
+    return path;
+  return std::string(buffer, length);
+}

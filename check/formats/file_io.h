@@ -38,4 +38,7 @@ bool isFolder(const std::string& path);
 // the order the file system gives them; `folder` ends in a separator.
 std::vector<std::string> namesInFolder(const std::string& folder);
 
+// The full form of `path` against the process's current folder.
+std::string fullPathOf(const std::string& path);
+
 #endif  // PELLWORTH_CHECK_FILE_IO_H_

@@ -1,6 +1,7 @@
 #include "check/plan/check_host.h"
 
 #include "check/checks/class_path.h"
+#include "check/formats/file_io.h"
 #include "check/checks/planted_dll_check.h"
 #include "check/checks/vm_library_check.h"
 #include "common/runtime_layout.h"

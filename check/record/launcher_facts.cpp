@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "check/checks/class_path.h"
 #include "check/formats/file_io.h"
 #include "check/formats/pe_image.h"
 #include "common/download_page.h"

@@ -1,6 +1,8 @@
-#include "brand/utf8.h"
+#include "pe/utf8.h"
 
-bool utf8ToUtf16(const std::string& text, Utf16* units) {
+#include <stdint.h>
+
+bool utf8ToUtf16(const std::string& text, std::u16string* units) {
   units->clear();
   for (size_t i = 0; i < text.size();) {
     unsigned char lead = static_cast<unsigned char>(text[i]);
