@@ -13,4 +13,20 @@
 // null) is told each step's facts as they are found.
 LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchContext& context);
 
+// The runtime that a launch takes, with where it came from; `source` is only
+// set once a home is known (kNone with no home, or with a failure).
+struct [[nodiscard]] RuntimeLookup {
+  LaunchFailure failure;
+  AnsiString home;  // "" for none
+  RuntimeSource source = RuntimeSource::kNone;
+};
+
+// The lookup of the plan, in its order: a private runtime is taken whatever
+// its version, from `launcherFolder` ("" looks for none); a registered one
+// only from inside the range, and only when there is no private one; an
+// installed one only when no registered one is in the range. The host gives
+// the registry view, the machine and the environment.
+RuntimeLookup findRuntime(LaunchHost& host, LaunchObserver* observer, const char* launcherFolder,
+                          const JavaVersion& minimum, const JavaVersion& maximum);
+
 #endif  // PELLWORTH_LAUNCHER_LAUNCH_PLAN_H_

@@ -1,10 +1,39 @@
 #include "check/checks/other_view_check.h"
 
-#include <windows.h>
-
 #include "common/pe_header.h"
-#include "runtime/installed_runtime.h"
-#include "runtime/registered_runtime.h"
+#include "launcher/launch_plan.h"
+
+namespace {
+
+// The other launcher, as the plan's runtime lookup sees it: the other
+// registry view and machine; no environment, as JAVA_HOME and PATH are read
+// by both launchers alike and would name nothing of the other view alone.
+// The lookup asks for nothing else.
+class OtherViewHost final : public LaunchHost {
+ public:
+  explicit OtherViewHost(bool own64) : own64_(own64) {}
+
+  bool readArguments(StringList*) override { return true; }
+  LaunchFailure readModulePath(AnsiString*) override { return LaunchFailure::silent(); }
+  bool readEnvironmentVariable(const char*, AnsiString* value, bool* set) override {
+    value->clear();
+    *set = false;
+    return true;
+  }
+  REGSAM registryView() override { return own64_ ? KEY_WOW64_32KEY : KEY_WOW64_64KEY; }
+  unsigned short launcherMachine() override { return own64_ ? kMachineI386 : kMachineAmd64; }
+  bool wantsSplash() override { return false; }
+  SplashScreenWindow* showSplash(const char*, bool, HWND*) override { return nullptr; }
+  LaunchFailure loadVmLibrary(const char*, CreateJavaVmFunction*,
+                              GetDefaultJavaVmInitArgsFunction*) override {
+    return LaunchFailure::silent();
+  }
+
+ private:
+  bool own64_;
+};
+
+}  // namespace
 
 void noteOtherRegistryView(unsigned short launcherMachine, const std::string& runtimeHome,
                            const JavaVersion& minimum, const JavaVersion& maximum,
@@ -12,24 +41,18 @@ void noteOtherRegistryView(unsigned short launcherMachine, const std::string& ru
   if (!runtimeHome.empty())
     return;
   bool own64 = launcherMachine == kMachineAmd64;
-  REGSAM other = own64 ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
-  // The launcher's own lookups, as the other launcher makes them; only the
-  // registry's sources, not JAVA_HOME or PATH, which both launchers read.
-  AnsiString home;
-  const char* where = "registered";
-  bool chosen = false;
-  if (findRegisteredRuntime(other, minimum, maximum, nullptr, &home, &chosen).failed())
+  // The plan's own lookup, as the other launcher makes it; the private
+  // runtime left out, which both launchers share (and this one found none).
+  OtherViewHost other(own64);
+  RuntimeLookup found = findRuntime(other, nullptr, "", minimum, maximum);
+  if (found.failure.failed() || found.source == RuntimeSource::kNone)
     return;
-  if (home.empty()) {
-    const InstalledRuntimeSearch search = {other, own64 ? kMachineI386 : kMachineAmd64,
-                                           minimum, maximum, "", ""};
-    where = "left by an installer";
-    if (findInstalledRuntime(search, nullptr, &home).failed() || home.empty())
-      return;
-  }
+  const char* where =
+      found.source == RuntimeSource::kRegistered ? "registered" : "left by an installer";
   const char* bits = own64 ? "32" : "64";
   findings->note(FindingKind::kOtherRegistryView,
                  std::string("the ") + bits + "-bit registry view holds a runtime " + where +
-                     " in the range, " + home.c_str() + ", which this launcher does not read: the " +
-                     bits + "-bit launcher would find it (a runtime of that bitness)");
+                     " in the range, " + found.home.c_str() +
+                     ", which this launcher does not read: the " + bits +
+                     "-bit launcher would find it (a runtime of that bitness)");
 }

@@ -6,9 +6,10 @@
 #include "check/report/findings.h"
 #include "common/java_version.h"
 
-// When the launch found no runtime: a runtime in the range that the other
-// registry view holds (registered, or left by an installer), noted
-// (otherRegistryView) with the launcher of the bitness that would see it.
+// When the launch found no runtime: the runtime that the plan's own lookup
+// finds in the other registry view (registered, or left by an installer),
+// noted (otherRegistryView) with the launcher of the bitness that would take
+// it; none where that lookup ends without one.
 // `launcherMachine` is the launcher's, whose view it reads; `runtimeHome` is
 // what the launch found ("" for none).
 void noteOtherRegistryView(unsigned short launcherMachine, const std::string& runtimeHome,
