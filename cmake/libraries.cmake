@@ -135,7 +135,7 @@ pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
   HEADERS config/launch_settings.h config/settings_schema.h config/display_settings.h
     config/java_options.h config/class_path_wildcards.h
     runtime/private_runtime.h runtime/registered_runtime.h runtime/installed_runtime.h
-    runtime/registry_key.h
+    runtime/registry_key.h runtime/runtime_mark.h
     runtime/version_requirement.h runtime/vm_library_choice.h
     vm/vm_library.h vm/vm_start.h vm/vm_start_probe.h vm/vm_output.h vm/java_main.h
     splash/splash_screen.h splash/splash_screen_window.h splash/bitmap_file.h
@@ -146,7 +146,7 @@ pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
     runtime/version_requirement.cpp splash/bitmap_layout.cpp splash/splash_scale.cpp
   WINDOWS config/launch_settings.cpp config/display_settings.cpp
     runtime/private_runtime.cpp runtime/registered_runtime.cpp runtime/installed_runtime.cpp
-    runtime/registry_key.cpp runtime/vm_library_choice.cpp
+    runtime/registry_key.cpp runtime/runtime_mark.cpp runtime/vm_library_choice.cpp
     vm/vm_library.cpp
     splash/splash_screen.cpp splash/splash_screen_window.cpp splash/bitmap_file.cpp
     splash/splash_image.cpp splash/dpi_lookup.cpp)

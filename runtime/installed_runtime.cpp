@@ -7,6 +7,7 @@
 #include "common/runtime_layout.h"
 #include "runtime/registered_runtime.h"
 #include "runtime/registry_key.h"
+#include "runtime/runtime_mark.h"
 #include "runtime/vm_library_choice.h"
 
 const char kJavaHomeVariable[] = "JAVA_HOME";
@@ -109,15 +110,6 @@ bool origin(LaunchObserver* observer, AnsiString* text, const char* a, const cha
   return !observer || join(text, a, b, c);
 }
 
-bool probeJavaLibrary(LaunchObserver* observer, const AnsiString& home, bool* present) {
-  AnsiString mark;
-  if (!mark.assign(home.c_str()) || !mark.append(kRuntimeMark))
-    return false;
-  *present = pathExists(mark.c_str());
-  observe(observer, &LaunchObserver::probe, PathProbe{kStep, mark.c_str(), *present});
-  return true;
-}
-
 // What weighing a candidate folder found out.
 struct Weighed {
   AnsiString home;  // empty unless the folder holds java.dll
@@ -143,10 +135,11 @@ bool checkRuntime(Search& s, LaunchObserver* observer, const char* folder,
   if (!top.assign(folder) || (!separated && !top.append('\\')) || !home.assign(top.c_str()))
     return false;
   bool present = false;
-  if (!probeJavaLibrary(observer, home, &present))
+  if (!probeRuntimeMark(home.c_str(), kStep, observer, &present))
     return false;
   // A Java 8 JDK keeps its runtime in its jre folder.
-  if (!present && (!home.append(kJreFolder) || !probeJavaLibrary(observer, home, &present)))
+  if (!present && (!home.append(kJreFolder) ||
+                   !probeRuntimeMark(home.c_str(), kStep, observer, &present)))
     return false;
   if (!present) {
     w->verdict = RuntimeVerdict::kNoJavaDll;
@@ -174,11 +167,9 @@ bool checkRuntime(Search& s, LaunchObserver* observer, const char* folder,
   w->hasVmLibrary = !library.empty();
   if (w->hasVmLibrary)
     w->machine = readPeMachine(library.c_str());
-  const JavaVersion zero;
-  if (compareJavaVersions(w->version, zero) == 0)
+  if (!isKnownJavaVersion(w->version))
     w->verdict = RuntimeVerdict::kNoVersion;
-  else if (compareJavaVersions(w->version, s.input.minimum) < 0 ||
-           compareJavaVersions(w->version, s.input.maximum) > 0)
+  else if (!isJavaVersionInRange(w->version, s.input.minimum, s.input.maximum))
     w->verdict = RuntimeVerdict::kOutOfRange;
   else if (!w->hasVmLibrary)
     w->verdict = RuntimeVerdict::kNoVmLibrary;
@@ -382,5 +373,5 @@ LaunchFailure findInstalledRuntime(const InstalledRuntimeSearch& search, LaunchO
     return LaunchFailure::noMemory();
   if (!state.bestHome.empty())
     *runtimeHome = static_cast<AnsiString&&>(state.bestHome);
-  return LaunchFailure();
+  return LaunchFailure::success();
 }

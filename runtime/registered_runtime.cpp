@@ -18,11 +18,11 @@ LaunchFailure readRuntimeHome(const RegistryKey& runtimes, const char* name, REG
   if (!readStringValue(runtime, kJavaHomeValue, &home, &found))
     return LaunchFailure::noMemory();
   if (!found)
-    return LaunchFailure();
+    return LaunchFailure::success();
   if (!endsInBackslash(home.c_str()) && !home.append('\\'))
     return LaunchFailure::noMemory();
   *runtimeHome = static_cast<AnsiString&&>(home);
-  return LaunchFailure();
+  return LaunchFailure::success();
 }
 
 }  // namespace
@@ -36,16 +36,14 @@ LaunchFailure findRegisteredRuntime(REGSAM view, const JavaVersion& minimum,
   // A list cut short would let another lookup find a runtime in its place.
   if (!readSubkeyNames(runtimes, &names))
     return LaunchFailure::noMemory();
-  const JavaVersion zero;
   JavaVersion best;
   int choice = -1;
   for (int i = 0; i < names.count(); ++i) {
     // A name without digits parses to 0.0.0.0, which is never eligible.
     JavaVersion version;
     parseJavaVersion(names.at(i).c_str(), 0, &version);
-    bool eligible = compareJavaVersions(version, maximum) <= 0 &&
-                    compareJavaVersions(version, minimum) >= 0 &&
-                    compareJavaVersions(version, zero) > 0;
+    bool eligible =
+        isKnownJavaVersion(version) && isJavaVersionInRange(version, minimum, maximum);
     observe(observer, &LaunchObserver::registeredCandidate,
             RegisteredCandidate{names.at(i).c_str(), version, eligible});
     if (eligible && compareJavaVersions(version, best) > 0) {
@@ -55,7 +53,7 @@ LaunchFailure findRegisteredRuntime(REGSAM view, const JavaVersion& minimum,
   }
   if (choice < 0) {
     observe(observer, &LaunchObserver::registeredChoice, RegisteredChoice{"", false});
-    return LaunchFailure();
+    return LaunchFailure::success();
   }
   *chosen = true;
   AnsiString home;
@@ -66,5 +64,5 @@ LaunchFailure findRegisteredRuntime(REGSAM view, const JavaVersion& minimum,
           RegisteredChoice{names.at(choice).c_str(), !home.empty()});
   if (!home.empty())
     *runtimeHome = static_cast<AnsiString&&>(home);
-  return LaunchFailure();
+  return LaunchFailure::success();
 }

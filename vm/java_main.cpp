@@ -2,10 +2,11 @@
 
 #include "base/text_conversion.h"
 
+const char kJavaFxApplicationClass[] = "javafx/application/Application";
+
 namespace {
 
 const char kStringClass[] = "java/lang/String";
-const char kJavaFxApplicationClass[] = "javafx/application/Application";
 
 // The VM's copy of a string's characters goes back to it with the failure
 // that shows them.
@@ -77,7 +78,7 @@ LaunchFailure findMainMethod(JNIEnv* env, const AnsiString& mainClassName, jclas
 
   *mainClass = found;
   *main = env->GetStaticMethodID(found, "main", "([Ljava/lang/String;)V");
-  return LaunchFailure();
+  return LaunchFailure::success();
 }
 
 // For a main class without main that is a JavaFX application, as the java
@@ -121,7 +122,7 @@ LaunchFailure callMain(JavaVM* vm, JNIEnv* env, jclass mainClass, jmethodID main
   if (threw)
     env->ExceptionDescribe();
   bool detached = vm->DetachCurrentThread() == JNI_OK;
-  return detached && !threw ? LaunchFailure() : LaunchFailure::silent();
+  return detached && !threw ? LaunchFailure::success() : LaunchFailure::silent();
 }
 
 }  // namespace

@@ -5,10 +5,9 @@
 #include "base/ascii.h"
 #include "check/formats/class_file.h"
 #include "check/checks/class_path.h"
+#include "vm/java_main.h"
 
 namespace {
-
-const char kJavaFxApplication[] = "javafx/application/Application";
 
 // The relative entries of the expanded class paths that were wildcards.
 std::vector<std::string> relativeWildcards(
@@ -69,7 +68,7 @@ void checkEntries(ClassPath& classPath,
 }
 
 std::string javaOf(int classVersion) {
-  return "Java " + std::to_string(classVersion - 44);
+  return "Java " + std::to_string(featureReleaseOfClassVersion(classVersion));
 }
 
 }  // namespace
@@ -99,7 +98,7 @@ MainClassOutcome checkMainClass(const std::string& classPathValue, const std::st
         location = "module path: " + location;
     }
     // Started as the java command starts a JavaFX application without main.
-    if (!isMainClass && name == kJavaFxApplication) {
+    if (!isMainClass && name == kJavaFxApplicationClass) {
       if (!found)
         findings->note(FindingKind::kSuperclass,
                        name + " is not on the class path; taken to be the runtime's JavaFX");

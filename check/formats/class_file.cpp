@@ -201,9 +201,19 @@ bool readClassFile(const Bytes& bytes, ClassFile* classFile, std::string* error)
   return true;
 }
 
+namespace {
+
+// Java 1.2 read 46, and every feature release since adds one: 52 is 8.
+const int kClassVersionOfRelease0 = 44;
+
+}  // namespace
+
 int newestClassVersion(int featureRelease) {
-  // Java 1.2 read 46, and every feature release since adds one: 52 is 8.
-  return 44 + featureRelease;
+  return kClassVersionOfRelease0 + featureRelease;
+}
+
+int featureReleaseOfClassVersion(int majorVersion) {
+  return majorVersion - kClassVersionOfRelease0;
 }
 
 int featureReleaseOf(const char* versionText) {

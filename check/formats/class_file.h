@@ -23,6 +23,9 @@ bool readClassFile(const Bytes& bytes, ClassFile* classFile, std::string* error)
 // (8 for 1.8.0, 17 for 17.0.2) loads.
 int newestClassVersion(int featureRelease);
 
+// The feature release that first wrote a class-file major version (52 is 8).
+int featureReleaseOfClassVersion(int majorVersion);
+
 // The feature release of a runtime's version text ("1.8.0_392" is 8,
 // "17.0.2" is 17); 0 when it holds no number.
 int featureReleaseOf(const char* versionText);

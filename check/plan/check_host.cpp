@@ -78,5 +78,5 @@ LaunchFailure CheckHost::loadVmLibrary(const char* path, CreateJavaVmFunction*,
     return createJavaVmNotExported(ERROR_PROC_NOT_FOUND);
   if (load.defaultArgsMissing)
     return defaultInitArgsNotExported(ERROR_PROC_NOT_FOUND);
-  return LaunchFailure();
+  return LaunchFailure::success();
 }

@@ -25,7 +25,7 @@ LaunchFailure checkVmStart(const LaunchContext& context, const VmLibraryReport& 
     fact.otherTool = kOwnMachine == kMachineAmd64
                          ? "the 32-bit pellworth-check.exe (win32\\pellworth-check.exe)"
                          : "the 64-bit pellworth-check.exe (win64\\pellworth-check.exe)";
-    return LaunchFailure();
+    return LaunchFailure::success();
   }
   CreateJavaVmFunction createJavaVm = nullptr;
   GetDefaultJavaVmInitArgsFunction getDefaultJavaVmInitArgs = nullptr;
@@ -54,5 +54,5 @@ LaunchFailure checkVmStart(const LaunchContext& context, const VmLibraryReport& 
             "debugger)");
   if (probe.outcome == VmStartOutcome::kRefused)
     return vmNotCreated();
-  return LaunchFailure();
+  return LaunchFailure::success();
 }

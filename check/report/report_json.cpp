@@ -166,8 +166,7 @@ std::string jsonReport(const CheckReport& r) {
     textOrNull(&json, "home", f.home);
     json.key("release");
     json.stringOrNull(ansiToUtf8(f.release), f.releaseRead);
-    // 0.0.0.0 is no version.
-    textOrNull(&json, "version", compareJavaVersions(f.version, JavaVersion()) != 0
+    textOrNull(&json, "version", isKnownJavaVersion(f.version)
                                      ? versionText(f.version)
                                      : std::string());
     textOrNull(&json, "machine",

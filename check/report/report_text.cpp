@@ -2,10 +2,12 @@
 #include "check/report/report_writer.h"
 
 #include "check/report/brand_writer.h"
+#include "check/formats/class_file.h"
 #include "check/formats/pe_image.h"
 #include "check/report/report_names.h"
 #include "check/record/plan_recorder.h"
 #include "check/report/report_vm_start.h"
+#include "runtime/registered_runtime.h"
 
 namespace {
 
@@ -60,8 +62,7 @@ std::string installedLine(const InstalledRuntimeFact& f, bool chosen) {
     text += " -> " + f.home;
   if (f.releaseRead)
     text += ", release " + (f.release.empty() ? std::string("(none)") : f.release);
-  // 0.0.0.0 is no version.
-  if (compareJavaVersions(f.version, JavaVersion()) != 0)
+  if (isKnownJavaVersion(f.version))
     text += ", version " + versionText(f.version);
   if (f.hasVmLibrary)
     text += ", " + (f.machine ? machineName(f.machine) : std::string("unreadable"));
@@ -128,7 +129,7 @@ std::string textReport(const CheckReport& r) {
     for (const PathFact& probe : plan.privateProbes)
       line(&out, "  private     " + probe.path + " " + presence(probe.present));
     if (plan.registryConsulted) {
-      line(&out, "  registry    HKLM\\Software\\JavaSoft\\Java Runtime Environment, " +
+      line(&out, std::string("  registry    HKLM\\") + kRegisteredRuntimesKey + ", " +
                      r.registryView + " view: " + std::to_string(plan.registered.size()) +
                      " runtime(s)");
       for (size_t i = 0; i < plan.registered.size(); ++i) {
@@ -199,7 +200,7 @@ std::string textReport(const CheckReport& r) {
     line(&out, "Main class file " + (m.location.empty() ? std::string("not found") : m.location));
     if (m.version)
       line(&out, "  class-file version " + std::to_string(m.version) + " (Java " +
-                     std::to_string(m.version - 44) + ")");
+                     std::to_string(featureReleaseOfClassVersion(m.version)) + ")");
     if (!m.unloadable.empty())
       line(&out, "  not loadable " + m.unloadable + ": main is never looked for");
     else if (!m.location.empty())

@@ -45,7 +45,7 @@ void recordFailure(const LaunchFailure& failure) {
   if (failure.isSilent())
     writeResult("silent", "1");
   if (failure.isMessage()) {
-    writeResult("message", std::to_string(static_cast<int>(failure.which())));
+    writeResult("message", std::to_string(static_cast<int>(failure.shownMessage())));
     writeResult("report", formatFailure(failure).c_str());
   }
 }
