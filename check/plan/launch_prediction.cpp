@@ -114,7 +114,12 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
     *usageError = "no such folder: " + currentFolder;
     return false;
   }
-  SetCurrentDirectoryA(currentFolder.c_str());
+  // One that exists yet cannot be entered (too long a path, no right to
+  // pass through it) would leave the relative paths following another.
+  if (!SetCurrentDirectoryA(currentFolder.c_str())) {
+    *usageError = "cannot enter the folder " + currentFolder;
+    return false;
+  }
 
   Findings findings;
   SplashReport splash;
