@@ -45,14 +45,14 @@ LaunchFailure findRegisteredRuntime(REGSAM view, const JavaVersion& minimum,
     bool eligible =
         isKnownJavaVersion(version) && isJavaVersionInRange(version, minimum, maximum);
     observe(observer, &LaunchObserver::registeredCandidate,
-            RegisteredCandidate{names.at(i).c_str(), version, eligible});
+            RegisteredCandidate{i, names.at(i).c_str(), version, eligible});
     if (eligible && compareJavaVersions(version, best) > 0) {
       best = version;
       choice = i;
     }
   }
   if (choice < 0) {
-    observe(observer, &LaunchObserver::registeredChoice, RegisteredChoice{"", false});
+    observe(observer, &LaunchObserver::registeredChoice, RegisteredChoice{-1, "", false});
     return LaunchFailure::success();
   }
   *chosen = true;
@@ -61,7 +61,7 @@ LaunchFailure findRegisteredRuntime(REGSAM view, const JavaVersion& minimum,
   if (failure.failed())
     return failure;
   observe(observer, &LaunchObserver::registeredChoice,
-          RegisteredChoice{names.at(choice).c_str(), !home.empty()});
+          RegisteredChoice{choice, names.at(choice).c_str(), !home.empty()});
   if (!home.empty())
     *runtimeHome = static_cast<AnsiString&&>(home);
   return LaunchFailure::success();

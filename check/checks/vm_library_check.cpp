@@ -102,6 +102,7 @@ VmLoadPrediction checkVmLibrary(const std::string& vmLibrary, uint16_t launcherM
   }
   report->readable = true;
   report->machine = machineName(image.machine);
+  report->imageMachine = image.machine;
   report->imports = image.imports;
   const bool create = hasExport(image, kCreateExport);
   const bool defaultArgs = hasExport(image, kDefaultArgsExport);

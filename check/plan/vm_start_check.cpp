@@ -1,6 +1,5 @@
 #include "check/plan/vm_start_check.h"
 
-#include "check/formats/pe_image.h"
 #include "common/pe_header.h"
 #include "vm/vm_library.h"
 #include "vm/vm_start.h"
@@ -20,7 +19,7 @@ LaunchFailure checkVmStart(const LaunchContext& context, const VmLibraryReport& 
   fact.vmLibrary = text(context.vmLibraryPath);
   fact.timeoutSeconds = timeoutSeconds;
   // A process loads a library of its own machine only: the other tool can.
-  if (vm.machine != machineName(kOwnMachine)) {
+  if (vm.imageMachine != kOwnMachine) {
     fact.step = VmStartStep::kOtherMachine;
     fact.otherTool = kOwnMachine == kMachineAmd64
                          ? "the 32-bit pellworth-check.exe (win32\\pellworth-check.exe)"

@@ -99,10 +99,7 @@ void ReportObserver::registeredCandidate(const RegisteredCandidate& candidate) {
 
 void ReportObserver::registeredChoice(const RegisteredChoice& chosen) {
   record_->registryConsulted = true;
-  for (size_t i = 0; *chosen.name && i < record_->registered.size(); ++i) {
-    if (record_->registered[i].name == chosen.name)
-      record_->chosenRegistered = static_cast<int>(i);
-  }
+  record_->chosenRegistered = chosen.index;
   record_->chosenHomePresent = chosen.homePresent;
   choice(LaunchStep::kRegisteredRuntime, chosen.name);
   // Only the chosen runtime's JavaHome is read.

@@ -46,7 +46,8 @@ struct SplashReport {
 
 // The chosen VM library, read as data.
 struct VmLibraryReport {
-  std::string machine;
+  std::string machine;        // as the report shows it
+  uint16_t imageMachine = 0;  // the image's, 0 when none was read
   bool readable = false;
   bool hasCreateExport = false;
   bool hasDefaultArgsExport = false;
