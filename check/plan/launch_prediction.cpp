@@ -4,6 +4,7 @@
 
 #include "check/plan/check_host.h"
 #include "check/checks/class_path.h"
+#include "check/checks/dpi_awareness_check.h"
 #include "check/formats/file_io.h"
 #include "check/checks/jar_manifest_check.h"
 #include "check/checks/java_option_check.h"
@@ -38,43 +39,51 @@ std::string boundText(const JavaVersion& bound) {
   return isOpenVersionBound(bound) ? "any" : text(formatJavaVersion(bound));
 }
 
-// How the launch ends: at its first failure, which later ones do not change.
+// What ends a launch, weakest first: of those foreseen, the launch meets
+// the strongest first, so that one is what happens.
+enum class EndingCause : unsigned char {
+  kNone,            // main runs
+  kMainClass,       // the VM does not find the main class, or it has no main
+  kModuleMissing,   // the VM ends the process as it starts
+  kOptionRefused,   // the VM is not created
+  kVmStartEnded,    // --start-vm: the VM ended the process itself
+  kPlanFailure,     // the plan's own failure, or the VM start's
+};
+
+// How the launch ends: the strongest cause told, whatever the order.
 class Ending {
  public:
   explicit Ending(const LauncherFacts& launcher) : launcher_(launcher) {}
 
   // The message as a launcher of that build and kind gives it out: its own
   // download page, and the console twin's line on standard error.
-  void withMessage(const LaunchFailure& failure) {
-    if (ended_)
+  void withMessage(EndingCause cause, const LaunchFailure& failure) {
+    if (!outranks(cause))
       return;
-    ended_ = true;
     verdict_ = Verdict::kMessage;
     AnsiString shown = formatFailureForPage(failure, launcher_.downloadPage.c_str());
     if (launcher_.kind == LauncherKind::kConsole)
       endFailureLine(&shown);
     message_ = text(shown);
   }
-  void silently() {
-    if (!ended_)
+  void silently(EndingCause cause) {
+    if (outranks(cause))
       verdict_ = Verdict::kSilent;
-    ended_ = true;
   }
   // The VM ends the process during its start, before any message: it exits
   // with `status`, or gives up.
-  void byTheVm(bool exits, int status) {
-    if (!ended_) {
-      verdict_ = Verdict::kVmExit;
-      vmExits_ = exits;
-      vmExitStatus_ = status;
-    }
-    ended_ = true;
+  void byTheVm(EndingCause cause, bool exits, int status) {
+    if (!outranks(cause))
+      return;
+    verdict_ = Verdict::kVmExit;
+    vmExits_ = exits;
+    vmExitStatus_ = status;
   }
-  void with(const LaunchFailure& failure) {
+  void with(EndingCause cause, const LaunchFailure& failure) {
     if (failure.isMessage())
-      withMessage(failure);
+      withMessage(cause, failure);
     else if (failure.isSilent())
-      silently();
+      silently(cause);
   }
   void into(CheckReport* report) const {
     report->verdict = verdict_;
@@ -84,8 +93,20 @@ class Ending {
   }
 
  private:
+  // Takes `cause` when it is stronger than the one held: what it says is
+  // then the ending.
+  bool outranks(EndingCause cause) {
+    if (cause <= cause_)
+      return false;
+    cause_ = cause;
+    message_.clear();
+    vmExits_ = false;
+    vmExitStatus_ = 0;
+    return true;
+  }
+
   const LauncherFacts& launcher_;
-  bool ended_ = false;
+  EndingCause cause_ = EndingCause::kNone;
   Verdict verdict_ = Verdict::kMain;
   std::string message_;
   bool vmExits_ = false;
@@ -136,11 +157,12 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
     failure = checkVmStart(context, vm, request.startVmTimeoutSeconds, &vmStart, &findings);
   else if (request.startVm)
     vmStart.step = VmStartStep::kNotReached;
-  ending.with(failure);
+  ending.with(EndingCause::kPlanFailure, failure);
   // The VM ends the process itself: no message, and main is never reached.
   if (vmStart.step == VmStartStep::kAttempted && (vmStart.outcome == VmStartOutcome::kExited ||
                                                   vmStart.outcome == VmStartOutcome::kAborted))
-    ending.byTheVm(vmStart.outcome == VmStartOutcome::kExited, vmStart.status);
+    ending.byTheVm(EndingCause::kVmStartEnded, vmStart.outcome == VmStartOutcome::kExited,
+                   vmStart.status);
 
   bool settingsFound = checkSettingsFileFound(plan, &findings);
   std::vector<std::string> vmOptions = texts(context.vmOptions);
@@ -166,12 +188,12 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
         checkVmOptions(plan, vmOptions, vmOptionJudgeOf(plan, runtimeRelease), &findings);
     if ((javaCommandOptions || refusedOptions) && !planFailed &&
         vmStart.step != VmStartStep::kAttempted)
-      ending.withMessage(vmNotCreated());
+      ending.withMessage(EndingCause::kOptionRefused, vmNotCreated());
     noteDefaultDownloadPage(plan, launcher.downloadPage, &findings);
     // A module found nowhere: the VM ends the process as it starts.
     if (checkModules(vmOptions, plan.runtimeHome, &findings) && !planFailed &&
         vmStart.step != VmStartStep::kAttempted)
-      ending.byTheVm(true, 1);
+      ending.byTheVm(EndingCause::kModuleMissing, true, 1);
     ModuleSearch modules = moduleSearchOf(vmOptions, plan.runtimeHome);
     MainClassOutcome outcome = checkMainClass(plan.classPath, plan.mainClass, runtimeRelease,
                                               modules, plan.classPathExpansions, &main,
@@ -182,10 +204,11 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
     switch (outcome) {
       case MainClassOutcome::kClassNotFound:
         // The VM's own failure for a class it cannot load, named as the VM names it.
-        ending.withMessage(mainClassNotFound(ansiToModifiedUtf8(plan.mainClass).c_str()));
+        ending.withMessage(EndingCause::kMainClass,
+                           mainClassNotFound(ansiToModifiedUtf8(plan.mainClass).c_str()));
         break;
       case MainClassOutcome::kNoMainMethod:
-        ending.silently();
+        ending.silently(EndingCause::kMainClass);
         break;
       case MainClassOutcome::kMainFound:
         break;
