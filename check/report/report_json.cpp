@@ -59,13 +59,10 @@ void textOrNull(JsonWriter* json, const char* name, const std::string& ansi) {
   json->stringOrNull(ansiToUtf8(ansi), !ansi.empty());
 }
 
-}  // namespace
-
-std::string jsonReport(const CheckReport& r) {
-  const PlanRecord& plan = r.plan;
+// The launcher and how it is started.
+void launcherJson(const CheckReport& r, JsonWriter* out) {
+  JsonWriter& json = *out;
   const LauncherFacts& launcher = r.launcher;
-  JsonWriter json;
-  json.beginObject();
   text(&json, "launcher", launcher.modulePath);
   text(&json, "launcherMachine", machineName(launcher.machine));
   text(&json, "launcherKind", launcherKindName(launcher.kind));
@@ -81,7 +78,12 @@ std::string jsonReport(const CheckReport& r) {
   text(&json, "currentFolder", r.currentFolder);
   json.key("arguments");
   json.stringArray(utf8List(r.arguments));
+}
 
+// The settings as written and as the launch takes them.
+void settingsJson(const CheckReport& r, JsonWriter* out) {
+  JsonWriter& json = *out;
+  const PlanRecord& plan = r.plan;
   text(&json, "settingsFile", plan.settingsFile);
   flag(&json, "settingsFound", r.settingsFound);
   json.key("settings");
@@ -104,7 +106,12 @@ std::string jsonReport(const CheckReport& r) {
   textOrNull(&json, "minimumVersion", r.minimumVersion);
   textOrNull(&json, "maximumVersion", r.maximumVersion);
   textOrNull(&json, "requirement", plan.requirement);
+}
 
+// The splash screen.
+void splashJson(const CheckReport& r, JsonWriter* out) {
+  JsonWriter& json = *out;
+  const PlanRecord& plan = r.plan;
   const SplashReport& splash = r.splash;
   json.key("splash");
   json.beginObject();
@@ -126,7 +133,12 @@ std::string jsonReport(const CheckReport& r) {
   json.key("shownHeight");
   json.number(splash.shownHeight);
   json.endObject();
+}
 
+// The runtime lookup: private, registered, installed.
+void runtimeJson(const CheckReport& r, JsonWriter* out) {
+  JsonWriter& json = *out;
+  const PlanRecord& plan = r.plan;
   paths(&json, "privateRuntimeProbes", plan.privateProbes);
   flag(&json, "registryConsulted", plan.registryConsulted);
   textOrNull(&json, "registryView", plan.registryConsulted ? r.registryView : std::string());
@@ -181,7 +193,12 @@ std::string jsonReport(const CheckReport& r) {
   textOrNull(&json, "runtimeHome", plan.runtimeHome);
   textOrNull(&json, "runtimeReason", r.runtimeWhy);
   textOrNull(&json, "runtimeRelease", r.runtimeRelease);
+}
 
+// The VM library, and its start when asked for.
+void vmLibraryJson(const CheckReport& r, JsonWriter* out) {
+  JsonWriter& json = *out;
+  const PlanRecord& plan = r.plan;
   const VmLibraryReport& vm = r.vm;
   paths(&json, "vmLibraryCandidates", plan.vmCandidates);
   textOrNull(&json, "vmLibrary", plan.vmLibrary);
@@ -196,7 +213,11 @@ std::string jsonReport(const CheckReport& r) {
   json.key("missingDependencies");
   json.stringArray(utf8List(vm.missingDependencies));
   vmStartJson(r.vmStart, &json);
+}
 
+// The class path and the main class.
+void mainClassJson(const CheckReport& r, JsonWriter* out) {
+  JsonWriter& json = *out;
   const MainClassReport& main = r.main;
   text(&json, "classPathValue", main.classPath);
   json.key("classPath");
@@ -222,7 +243,11 @@ std::string jsonReport(const CheckReport& r) {
     json.null();
   flag(&json, "mainMethodFound", main.mainMethodFound);
   textOrNull(&json, "mainClassUnloadable", main.unloadable);
+}
 
+// How the launch ends, and what the checks found.
+void verdictJson(const CheckReport& r, JsonWriter* out) {
+  JsonWriter& json = *out;
   json.key("verdict");
   json.string(verdictName(r.verdict));
   json.key("message");
@@ -234,7 +259,12 @@ std::string jsonReport(const CheckReport& r) {
     json.null();
   findings(&json, "problems", r.findings.problems);
   findings(&json, "notes", r.findings.notes);
-  // Every fact the launch's plan told, in its order.
+}
+
+// Every fact the launch's plan told, in its order.
+void stepsJson(const CheckReport& r, JsonWriter* out) {
+  JsonWriter& json = *out;
+  const PlanRecord& plan = r.plan;
   json.key("steps");
   json.beginArray();
   for (const StepFact& fact : plan.steps) {
@@ -259,6 +289,21 @@ std::string jsonReport(const CheckReport& r) {
     json.endObject();
   }
   json.endArray();
+}
+
+}  // namespace
+
+std::string jsonReport(const CheckReport& r) {
+  JsonWriter json;
+  json.beginObject();
+  launcherJson(r, &json);
+  settingsJson(r, &json);
+  splashJson(r, &json);
+  runtimeJson(r, &json);
+  vmLibraryJson(r, &json);
+  mainClassJson(r, &json);
+  verdictJson(r, &json);
+  stepsJson(r, &json);
   json.key("exitStatus");
   json.number(exitStatusOf(r));
   json.endObject();
