@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "check/report/findings.h"
-#include "check/record/launcher_facts.h"
 #include "check/record/plan_record.h"
 
 // Why the plan came to its runtime, from where it says the runtime came from.
@@ -13,10 +11,5 @@ std::string explainRuntime(const PlanRecord& plan, const std::string& registryVi
 // JAVA_VERSION from a runtime's release file, as the launcher reads it; ""
 // without one.
 std::string releaseVersionOf(const std::string& runtimeHome);
-
-// A note when the launcher's DPI awareness does not suit the runtime's Java,
-// when its release file tells the version (`release`).
-void checkDpiAwareness(const LauncherFacts& launcher, const std::string& release,
-                       Findings* findings);
 
 #endif  // PELLWORTH_CHECK_RUNTIME_STORY_H_
