@@ -143,7 +143,7 @@ class LaunchObserver {
   virtual void installedHome(const InstalledHome&) {}
   virtual void installedCandidate(const InstalledCandidate&) {}
   // The candidate taken: its index and origin, or -1 and "".
-  virtual void installedChoice(int, const char*) {}
+  virtual void installedChoice(int /*index*/, const char* /*origin*/) {}
   virtual void versionRequirement(const char*) {}
   virtual void runtime(const RuntimeChoice&) {}
   // The VM library chosen, "" for none.

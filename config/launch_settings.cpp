@@ -67,7 +67,7 @@ LaunchFailure readLaunchSettings(const char* settingsFile, const SettingTokens& 
   int parameters = vmOptions->count();
   if (!readExpandedSetting(settingsFile, settings::kVmParameters, tokens, observer, &text) ||
       !splitArguments(text.c_str(), vmOptions) ||
-      !readJavaOptions(vmOptions, parameters, listFolderFiles, observer, vmVariantOrder))
+      !rewriteJavaOptions(vmOptions, parameters, listFolderFiles, observer, vmVariantOrder))
     return LaunchFailure::noMemory();
 
   if (!readObservedSetting(settingsFile, settings::kMainClass, observer, mainClass))

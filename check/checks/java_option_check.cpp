@@ -35,7 +35,7 @@ std::string insteadOf(const JavaOptionRewrite& rewrite, const JarOption& jar) {
 
 const char* javaOptionRuleName(JavaOptionRule rule) {
   switch (rule) {
-    case JavaOptionRule::kJoined: return "joined";
+    case JavaOptionRule::kValueFollows: return "joined";
     case JavaOptionRule::kClassPath: return "classPath";
     case JavaOptionRule::kVmVariant: return "vmVariant";
     case JavaOptionRule::kMainModule: return "mainModule";

@@ -94,8 +94,8 @@ void redirect(int stream, const std::string& path) {
     for (const std::string& argument : scenario.arguments)
       context.arguments.append(argument.c_str(), static_cast<int>(argument.size()));
     if (scenario.asVmParameters) {
-      if (!readJavaOptions(&context.vmOptions, 1, listFolderFiles, nullptr,
-                           &context.vmVariantOrder))
+      if (!rewriteJavaOptions(&context.vmOptions, 1, listFolderFiles, nullptr,
+                              &context.vmVariantOrder))
         _exit(3);
       for (int i = 0; i < context.vmOptions.count(); ++i)
         writeResult("passed", context.vmOptions.at(i).c_str());
