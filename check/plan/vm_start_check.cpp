@@ -36,7 +36,7 @@ LaunchFailure checkVmStart(const LaunchContext& context, const VmLibraryReport& 
   }
 
   fact.step = VmStartStep::kAttempted;
-  VmStartProbe probe;
+  VmStartProbeResult probe;
   probeVmStart(createJavaVm, context.vmOptions, timeoutSeconds * 1000ul, &probe);
   fact.outcome = probe.outcome;
   fact.status = probe.status;

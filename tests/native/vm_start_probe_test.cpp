@@ -106,7 +106,7 @@ const int kHalfMadeExit = 40;  // how the child ends after a VM left half made
   StringList vmOptions;
   for (const std::string& option : options)
     vmOptions.append(option.c_str(), static_cast<int>(option.size()));
-  VmStartProbe probe;
+  VmStartProbeResult probe;
   probeVmStart(reinterpret_cast<CreateJavaVmFunction>(create), vmOptions, timeout, &probe);
   std::string records = recordLine("outcome", std::to_string(static_cast<int>(probe.outcome))) +
                         recordLine("status", std::to_string(probe.status)) +
