@@ -1,7 +1,7 @@
 #include "brand/branding.h"
 
 #include "brand/manifest.h"
-#include "brand/utf8.h"
+#include "pe/utf8.h"
 #include "brand/version_info.h"
 #include "common/download_page.h"
 

@@ -13,8 +13,13 @@
 #                          sequence, the entry points (windowed and console)
 #     pellworth_pe        pe/: the PE reader of the tools, beside it (pe/
 #                          CMakeLists.txt); neither includes the other
-#   4 pellworth-check     check/: the check tool, above the plan it observes;
-#     pellworth-brand     brand/: the branding tool, beside it
+#   4 pellworth_check_formats  check/formats/: the check tool's readers of bytes
+#     pellworth-brand     brand/: the branding tool, beside them
+#   5 pellworth_check_record   check/record/: the record of the plan's run
+#   6 pellworth_check_report   check/report/: the report and its writers
+#   7 pellworth_check_checks   check/checks/: facts to findings
+#   8 pellworth_check_plan     check/plan/: the plan's run, on the launcher's plan
+#   9 pellworth-check     check/main.cpp, the tool's entry point
 # The native builds (the VM hosting code against the real JVM, the readers'
 # unit tests and fuzz targets) link the same libraries, made of their
 # PORTABLE sources only. Every product file is named here: the floor map
@@ -151,7 +156,7 @@ pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
   HEADERS config/launch_settings.h config/settings_schema.h config/display_settings.h
     config/java_options.h config/class_path_wildcards.h config/settings_text.h
     runtime/private_runtime.h runtime/registered_runtime.h runtime/installed_runtime.h
-    runtime/registry_key.h
+    runtime/registry_key.h runtime/runtime_mark.h
     runtime/version_requirement.h runtime/vm_library_choice.h
     vm/vm_library.h vm/vm_start.h vm/vm_start_probe.h vm/vm_output.h vm/java_main.h
     vm/java_description.h
@@ -164,7 +169,7 @@ pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
     runtime/version_requirement.cpp splash/bitmap_layout.cpp splash/splash_scale.cpp
   WINDOWS config/launch_settings.cpp config/display_settings.cpp
     runtime/private_runtime.cpp runtime/registered_runtime.cpp runtime/installed_runtime.cpp
-    runtime/registry_key.cpp runtime/vm_library_choice.cpp
+    runtime/registry_key.cpp runtime/runtime_mark.cpp runtime/vm_library_choice.cpp
     vm/vm_library.cpp
     splash/splash_screen.cpp splash/splash_screen_window.cpp splash/bitmap_file.cpp
     splash/splash_image.cpp splash/dpi_lookup.cpp)
@@ -183,13 +188,22 @@ foreach(file IN LISTS PELLWORTH_PE_FILES)
   string(APPEND PELLWORTH_FLOOR_MAP "3 pellworth_pe ${file}\n")
 endforeach()
 
-# The check tool stands on the plan that it observes: its files are the floor
-# above, held to the same rule.
-file(GLOB PELLWORTH_CHECK_FILES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/check/*.h ${CMAKE_SOURCE_DIR}/check/*.cpp)
-foreach(file IN LISTS PELLWORTH_CHECK_FILES)
-  string(APPEND PELLWORTH_FLOOR_MAP "4 pellworth_check ${file}\n")
+# The check tool stands on the plan that it observes, in rooms one above the
+# other (check/CMakeLists.txt): the formats read from bytes, beside the
+# branding tool; the plan's record; the report, its model and writers; the
+# checks that fill it; the plan's run; the entry point on top.
+set(PELLWORTH_CHECK_ROOMS formats:4 record:5 report:6 checks:7 plan:8)
+foreach(room IN LISTS PELLWORTH_CHECK_ROOMS)
+  string(REPLACE ":" ";" room ${room})
+  list(GET room 0 folder)
+  list(GET room 1 level)
+  file(GLOB files RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/check/${folder}/*.h ${CMAKE_SOURCE_DIR}/check/${folder}/*.cpp)
+  foreach(file IN LISTS files)
+    string(APPEND PELLWORTH_FLOOR_MAP "${level} pellworth_check_${folder} ${file}\n")
+  endforeach()
 endforeach()
+string(APPEND PELLWORTH_FLOOR_MAP "9 pellworth-check check/main.cpp\n")
 
 # The branding tool stands beside it, on the tools' PE reader and two
 # headers of the shared floor (the machines' numbers, the download page's

@@ -20,11 +20,11 @@ LaunchFailure readRuntimeHome(const RegistryKey& runtimes, const char* name, REG
   if (!readStringValue(runtime, kJavaHomeValue, &home, &found))
     return LaunchFailure::noMemory();
   if (!found)
-    return LaunchFailure();
+    return LaunchFailure::success();
   if (!endsInBackslash(home.c_str()) && !home.append('\\'))
     return LaunchFailure::noMemory();
   *runtimeHome = static_cast<AnsiString&&>(home);
-  return LaunchFailure();
+  return LaunchFailure::success();
 }
 
 // Whether the runtime at `home` has a VM library of a machine other than
@@ -55,7 +55,6 @@ LaunchFailure findRegisteredRuntime(const RegisteredRuntimeSearch& search,
   // A list cut short would let another lookup find a runtime in its place.
   if (!readSubkeyNames(runtimes, &names))
     return LaunchFailure::noMemory();
-  const JavaVersion zero;
   // Each pass takes the highest eligible name below the one passed over
   // before it (of equal versions, the first after it).
   JavaVersion passedVersion;
@@ -67,12 +66,11 @@ LaunchFailure findRegisteredRuntime(const RegisteredRuntimeSearch& search,
       // A name without digits parses to 0.0.0.0, which is never eligible.
       JavaVersion version;
       parseJavaVersion(names.at(i).c_str(), 0, &version);
-      bool eligible = compareJavaVersions(version, search.maximum) <= 0 &&
-                      compareJavaVersions(version, search.minimum) >= 0 &&
-                      compareJavaVersions(version, zero) > 0;
+      bool eligible = isKnownJavaVersion(version) &&
+                      isJavaVersionInRange(version, search.minimum, search.maximum);
       if (passed < 0)
         observe(observer, &LaunchObserver::registeredCandidate,
-                RegisteredCandidate{names.at(i).c_str(), version, eligible});
+                RegisteredCandidate{i, names.at(i).c_str(), version, eligible});
       int belowPassed = passed < 0 ? -1 : compareJavaVersions(version, passedVersion);
       if (eligible && (belowPassed < 0 || (belowPassed == 0 && i > passed)) &&
           compareJavaVersions(version, best) > 0) {
@@ -83,8 +81,8 @@ LaunchFailure findRegisteredRuntime(const RegisteredRuntimeSearch& search,
     if (choice < 0) {
       // None in the range, or all passed over: the search goes on.
       *chosen = false;
-      observe(observer, &LaunchObserver::registeredChoice, RegisteredChoice{"", false});
-      return LaunchFailure();
+      observe(observer, &LaunchObserver::registeredChoice, RegisteredChoice{-1, "", false});
+      return LaunchFailure::success();
     }
     *chosen = true;
     AnsiString home;
@@ -100,9 +98,9 @@ LaunchFailure findRegisteredRuntime(const RegisteredRuntimeSearch& search,
       continue;
     }
     observe(observer, &LaunchObserver::registeredChoice,
-            RegisteredChoice{names.at(choice).c_str(), !home.empty()});
+            RegisteredChoice{choice, names.at(choice).c_str(), !home.empty()});
     if (!home.empty())
       *runtimeHome = static_cast<AnsiString&&>(home);
-    return LaunchFailure();
+    return LaunchFailure::success();
   }
 }

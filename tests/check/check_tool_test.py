@@ -704,6 +704,44 @@ class RegistryViewTest(unittest.TestCase):
         finally:
             reg("delete", REGISTRY_ROOT, "/f", "/reg:32")
 
+    def test_the_other_view_is_looked_up_in_the_launchers_order(self):
+        # A registered runtime chosen without its JavaHome ends the other
+        # launcher's lookup as it ends this one's: what an installer left in
+        # that view is then never reached.
+        app = App()
+        installed = windows_path(app.path("installed\\jdk17"))
+        app.write("installed\\jdk17\\bin\\java.exe", "")
+        app.write("installed\\jdk17\\bin\\java.dll", "")
+        app.copy(FIXTURES["standard-32"], "installed\\jdk17\\bin\\server\\jvm.dll")
+        app.write("installed\\jdk17\\release", 'JAVA_VERSION="17.0.9"\n')
+        jdk_root = "HKLM\\Software\\JavaSoft\\JDK"
+        noted_installed = "left by an installer in the range, " + installed + "\\"
+        for registered, noted in ((False, noted_installed), (True, None)):
+            with self.subTest(registered_without_home=registered):
+                for bits in ("32", "64"):
+                    reg("delete", REGISTRY_ROOT, "/f", "/reg:" + bits)
+                    reg("delete", jdk_root, "/f", "/reg:" + bits)
+                try:
+                    self.assertEqual(reg("add", jdk_root + "\\17.0.9", "/v", "JavaHome", "/d",
+                                         installed, "/f", "/reg:32"), 0)
+                    if registered:
+                        self.assertEqual(reg("add", REGISTRY_ROOT + "\\1.8.0_291", "/v",
+                                             "RuntimeLib", "/d", "x", "/f", "/reg:32"), 0)
+                    exe = App(launcher=ARGS.launcher)
+                    exe.settings("app.jar", "app.Main")
+                    check = Check(self, exe)
+                    self.assertEqual(check.data["verdict"], "message")
+                    notes = [n["detail"] for n in check.data["notes"]
+                             if n["kind"] == "otherRegistryView"]
+                    if noted:
+                        self.assertEqual(len(notes), 1, check.data["notes"])
+                        self.assertIn("the 32-bit registry view holds a runtime " + noted, notes[0])
+                    else:
+                        self.assertEqual(notes, [])
+                finally:
+                    reg("delete", REGISTRY_ROOT, "/f", "/reg:32")
+                    reg("delete", jdk_root, "/f", "/reg:32")
+
 
 class InstalledRuntimeTest(unittest.TestCase):
     """The search for what installers leave, reported with the launcher's code."""

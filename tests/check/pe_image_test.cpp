@@ -1,4 +1,4 @@
-#include "check/pe_image.h"
+#include "check/formats/pe_image.h"
 
 #include "gtest/gtest.h"
 #include "tests/check/byte_builder.h"
