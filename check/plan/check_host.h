@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_CHECK_HOST_H_
-#define PELLWORTH_CHECK_CHECK_HOST_H_
+#ifndef PELLWORTH_CHECK_PLAN_CHECK_HOST_H_
+#define PELLWORTH_CHECK_PLAN_CHECK_HOST_H_
 
 #include <string>
 #include <vector>
@@ -38,4 +38,4 @@ class CheckHost final : public LaunchHost {
   Findings* findings_;
 };
 
-#endif  // PELLWORTH_CHECK_CHECK_HOST_H_
+#endif  // PELLWORTH_CHECK_PLAN_CHECK_HOST_H_
