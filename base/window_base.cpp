@@ -20,17 +20,19 @@ bool WindowBase::destroyWindow() {
   return window_ && DestroyWindow(window_);
 }
 
-ATOM WindowBase::registerWindowClass(WindowClassInfo& info) {
+ATOM WindowBase::registerWindowClass(const WindowClassInfo& info, UINT addedStyle) {
   HINSTANCE instance = appModule.instance();
-  WNDCLASSEXA existing;
-  existing.cbSize = sizeof(existing);
+  WNDCLASSEXA windowClass;
+  windowClass.cbSize = sizeof(windowClass);
   // GetClassInfoExA answers with the class atom.
   ATOM atom = static_cast<ATOM>(
-      GetClassInfoExA(instance, info.windowClass.lpszClassName, &existing));
+      GetClassInfoExA(instance, info.windowClass.lpszClassName, &windowClass));
   if (atom)
     return atom;
 
-  WNDCLASSEXA& windowClass = info.windowClass;
+  // The template stays as it is: what is registered is a copy.
+  windowClass = info.windowClass;
+  windowClass.style |= addedStyle;
   windowClass.lpfnWndProc = windowProc();
   windowClass.hInstance = instance;
   if (info.systemCursor)

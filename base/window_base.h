@@ -5,7 +5,7 @@
 
 // A window class template, registered for the module on the first window of
 // the class. Registration fills in the window procedure, the instance and the
-// cursor; the rest is the template's.
+// cursor of its copy; the rest is the template's.
 struct WindowClassInfo {
   WNDCLASSEXA windowClass;
   LPCSTR systemCursor;  // IDC_* of a system cursor, or null for none
@@ -34,8 +34,9 @@ class WindowBase {
 
  protected:
   // The atom of the class named by the template: the one already registered
-  // for the module's instance, else the template registered now; 0 on failure.
-  ATOM registerWindowClass(WindowClassInfo& info);
+  // for the module's instance (whatever its style), else the template
+  // registered now with `addedStyle` in its style; 0 on failure.
+  ATOM registerWindowClass(const WindowClassInfo& info, UINT addedStyle = 0);
   // A window of the class for this object, without parent, title, menu or
   // creation parameter. Null on failure or when the object has a window.
   HWND createWindow(ATOM windowClass, const RECT& rect, DWORD style, DWORD extendedStyle);

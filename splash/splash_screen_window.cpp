@@ -5,10 +5,12 @@
 
 namespace {
 
-WindowClassInfo splashClass = {
-    {sizeof(WNDCLASSEXA), CS_DBLCLKS | CS_SAVEBITS | CS_DROPSHADOW, nullptr, 0, 0, nullptr,
-     nullptr, nullptr, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), nullptr, "SplashScreenWindow",
-     nullptr},
+// The class without its drop shadow, which each window asks for as its
+// settings say; one name for both styles, so the first window of the module
+// decides the class of all. Never written: registration takes a copy.
+const WindowClassInfo kSplashClass = {
+    {sizeof(WNDCLASSEXA), CS_DBLCLKS | CS_SAVEBITS, nullptr, 0, 0, nullptr, nullptr, nullptr,
+     reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), nullptr, "SplashScreenWindow", nullptr},
     IDC_ARROW};
 
 // Signed division truncates toward zero: 1 pixel too wide still gives x = 0.
@@ -28,14 +30,7 @@ HWND SplashScreenWindow::createFromFile(const char* path, bool shadow) {
   if (!loadSplashImage(path, &image_))
     return nullptr;
 
-  if (!shadow)
-    splashClass.windowClass.style &= ~CS_DROPSHADOW;
-  ATOM atom = registerWindowClass(splashClass);
-  // Systems without drop shadows refuse the class style.
-  if (!atom && shadow) {
-    splashClass.windowClass.style &= ~CS_DROPSHADOW;
-    atom = registerWindowClass(splashClass);
-  }
+  ATOM atom = registerClass(shadow);
   if (!atom)
     return nullptr;
 
@@ -54,6 +49,14 @@ HWND SplashScreenWindow::createFromFile(const char* path, bool shadow) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
   return window;
+}
+
+ATOM SplashScreenWindow::registerClass(bool shadow) {
+  ATOM atom = registerWindowClass(kSplashClass, shadow ? CS_DROPSHADOW : 0);
+  // Systems without drop shadows refuse the class style.
+  if (!atom && shadow)
+    atom = registerWindowClass(kSplashClass);
+  return atom;
 }
 
 bool SplashScreenWindow::processWindowMessage(HWND window, UINT message, WPARAM, LPARAM,

@@ -25,6 +25,10 @@ class SplashScreenWindow : public WindowBase {
                             LRESULT& result) override;
 
  private:
+  // The class's atom: the one the module registered for an earlier window
+  // (whose style stays), else the class registered now, with the drop shadow
+  // when `shadow` asks for it and the system takes it. 0 on failure.
+  ATOM registerClass(bool shadow);
   void paint(HWND window);
 
   SplashImage image_;

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_CLASS_PATH_H_
-#define PELLWORTH_CHECK_CLASS_PATH_H_
+#ifndef PELLWORTH_CHECK_CHECKS_CLASS_PATH_H_
+#define PELLWORTH_CHECK_CHECKS_CLASS_PATH_H_
 
 #include <string>
 #include <vector>
@@ -46,4 +46,4 @@ class ClassPath {
   std::vector<ZipDirectory> jars_;  // one per entry; opened when its kind is kJar
 };
 
-#endif  // PELLWORTH_CHECK_CLASS_PATH_H_
+#endif  // PELLWORTH_CHECK_CHECKS_CLASS_PATH_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_JAR_MANIFEST_CHECK_H_
-#define PELLWORTH_CHECK_JAR_MANIFEST_CHECK_H_
+#ifndef PELLWORTH_CHECK_CHECKS_JAR_MANIFEST_CHECK_H_
+#define PELLWORTH_CHECK_CHECKS_JAR_MANIFEST_CHECK_H_
 
 #include <string>
 #include <vector>
@@ -40,4 +40,4 @@ std::string classPathSettingOf(const JarOption& jar);
 void checkJarManifests(const JarOption& jar, const MainClassReport& main,
                        const std::vector<std::string>& vmOptions, Findings* findings);
 
-#endif  // PELLWORTH_CHECK_JAR_MANIFEST_CHECK_H_
+#endif  // PELLWORTH_CHECK_CHECKS_JAR_MANIFEST_CHECK_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_JAVA_OPTION_CHECK_H_
-#define PELLWORTH_CHECK_JAVA_OPTION_CHECK_H_
+#ifndef PELLWORTH_CHECK_CHECKS_JAVA_OPTION_CHECK_H_
+#define PELLWORTH_CHECK_CHECKS_JAVA_OPTION_CHECK_H_
 
 #include "check/report/findings.h"
 #include "check/checks/jar_manifest_check.h"
@@ -11,4 +11,4 @@
 // not the main class. True when the VM will refuse one of them.
 bool checkJavaOptions(const PlanRecord& plan, const JarOption& jar, Findings* findings);
 
-#endif  // PELLWORTH_CHECK_JAVA_OPTION_CHECK_H_
+#endif  // PELLWORTH_CHECK_CHECKS_JAVA_OPTION_CHECK_H_

@@ -135,6 +135,182 @@ MainClassOutcome checkOtherMain(const std::string& mainClass, const OtherMain& o
 
 }  // namespace
 
+namespace {
+
+// Where a class of the walk is, looked for as the VM's loaders look: the
+// class path first, then the module path when the class path has no word of
+// it.
+struct ClassLookup {
+  bool found = false;
+  bool inModule = false;
+  Bytes bytes;
+  std::string location;
+  std::string readError;
+  int entry = -1;  // of the class path, when found there
+};
+
+ClassLookup findClass(ClassPath& classPath, ClassPath& modulePath, const ModuleSearch& modules,
+                      const std::string& name) {
+  ClassLookup lookup;
+  lookup.found =
+      classPath.find(name, &lookup.bytes, &lookup.location, &lookup.readError, &lookup.entry);
+  if (!lookup.found && lookup.readError.empty() && !modules.modules.empty()) {
+    int moduleEntry = -1;
+    lookup.found = lookup.inModule = modulePath.find(name, &lookup.bytes, &lookup.location,
+                                                     &lookup.readError, &moduleEntry);
+    if (lookup.found)
+      lookup.location = "module path: " + lookup.location;
+  }
+  return lookup;
+}
+
+// The end of the walk at a class that no entry holds.
+MainClassOutcome classNotFound(ClassPath& classPath, const ModuleSearch& modules,
+                               const std::string& name, bool isMainClass, Findings* findings) {
+  if (isMainClass && modules.runtimeImage) {
+    findings->note(FindingKind::kRuntimeImage,
+                   "main class " + name + " is in no class path entry and in no module of "
+                   "the module path; a module of the runtime's image (lib\\modules) may "
+                   "hold it, which the check does not read");
+    return MainClassOutcome::kMainFound;
+  }
+  if (!isMainClass) {
+    findings->note(FindingKind::kSuperclass,
+                   name + " is not on the class path; taken to be the runtime's, without main");
+    return MainClassOutcome::kNoMainMethod;
+  }
+  std::string other, otherLocation;
+  std::string detail = "main class " + name + " is in no class path entry";
+  if (classPath.findOtherCase(name, &other, &otherLocation))
+    detail += "; there is " + other + " (" + otherLocation +
+              "), whose name differs only in letter case: the VM takes names as they are "
+              "written";
+  findings->problem(FindingKind::kMainClassMissing, detail);
+  return MainClassOutcome::kClassNotFound;
+}
+
+// Reads the class found for `name`; false, the problem told, when its bytes
+// cannot be read or hold another class.
+bool readFoundClass(const ClassLookup& lookup, const std::string& name, ClassFile* classFile,
+                    Findings* findings) {
+  std::string error = lookup.readError;
+  if (!lookup.found || !readClassFile(lookup.bytes, classFile, &error)) {
+    findings->problem(lookup.readError.empty() ? FindingKind::kMainClassMissing
+                                               : FindingKind::kDamagedJar,
+                      lookup.location + ": " + error);
+    return false;
+  }
+  if (classFile->name != name) {
+    bool caseOnly = lowerAscii(classFile->name) == lowerAscii(name);
+    findings->problem(FindingKind::kMainClassMissing,
+                      lookup.location + " holds the class " + classFile->name + ", not " + name +
+                          (caseOnly ? ": the names differ only in letter case, and the VM "
+                                      "takes them as they are written"
+                                    : ""));
+    return false;
+  }
+  return true;
+}
+
+// Whether the runtime's Java loads the class's version; when not, the
+// problem is told and the report keeps why the class never loads.
+bool loadsClassVersion(const ClassLookup& lookup, const std::string& name,
+                       const ClassFile& classFile, const std::string& runtimeRelease,
+                       MainClassReport* report, Findings* findings) {
+  int feature = featureReleaseOf(runtimeRelease.c_str());
+  if (feature <= 0 || classFile.majorVersion <= newestClassVersion(feature))
+    return true;
+  std::string newest = std::to_string(newestClassVersion(feature));
+  std::string version = std::to_string(classFile.majorVersion);
+  findings->problem(FindingKind::kClassVersion,
+                    lookup.location + " has class-file version " + version + " (" +
+                        javaOf(classFile.majorVersion) + "), newer than the runtime's " +
+                        runtimeRelease + " loads (" + newest + "): UnsupportedClassVersionError");
+  // Its main method is never looked for: the class does not load.
+  report->unloadable = name + " has class-file version " + version + " (" +
+                       javaOf(classFile.majorVersion) + "), which the runtime's Java " +
+                       runtimeRelease + " cannot load (it loads up to " + newest + ")";
+  return false;
+}
+
+// Adds the class's other mains to those met lower in the walk: each form is
+// the first class's that declares it.
+void addOtherMains(const ClassFile& classFile, const std::string& name, OtherMain* other) {
+  for (unsigned form = 0; form < 4; ++form) {
+    if ((classFile.otherMains & (1u << form)) && !(other->forms & (1u << form)))
+      other->declaredBy[form] = name;
+  }
+  other->forms |= classFile.otherMains;
+}
+
+// Whether the superclass is a class the walk has seen, the VM refusing the
+// class then (ClassCircularityError); the problem is told.
+bool goesRoundInACircle(const std::vector<std::string>& seen, const std::string& name,
+                        const std::string& superName, Findings* findings) {
+  for (const std::string& earlier : seen) {
+    if (earlier == superName) {
+      findings->problem(FindingKind::kMainClassMissing,
+                        name + " and its superclasses go round in a circle through " + earlier);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Walks from the main class up its superclasses (GetStaticMethodID finds a
+// static main declared by a superclass too) until static main(String[]) or
+// the walk's end, gathering the other mains met on the way.
+MainClassOutcome walkToStaticMain(ClassPath& classPath, ClassPath& modulePath,
+                                  const ModuleSearch& modules, const std::string& mainClass,
+                                  const std::string& runtimeRelease, OtherMain* other,
+                                  MainClassReport* report, Findings* findings) {
+  std::string name = mainClass;
+  std::vector<std::string> seen;
+  for (bool isMainClass = true;; isMainClass = false) {
+    ClassLookup lookup = findClass(classPath, modulePath, modules, name);
+    // Started as the java command starts a JavaFX application without main.
+    if (!isMainClass && name == kJavaFxApplicationClass) {
+      if (!lookup.found)
+        findings->note(FindingKind::kSuperclass,
+                       name + " is not on the class path; taken to be the runtime's JavaFX");
+      report->mainMethodFound = true;
+      report->mainMethodClass = name + " (Application.launch, as for java)";
+      return MainClassOutcome::kMainFound;
+    }
+    if (!lookup.found && lookup.readError.empty())
+      return classNotFound(classPath, modules, name, isMainClass, findings);
+    if (isMainClass) {
+      report->location = lookup.location;
+      if (!lookup.inModule)
+        classPath.entries()[lookup.entry].holdsMainClass = true;
+    }
+    ClassFile classFile;
+    if (!readFoundClass(lookup, name, &classFile, findings))
+      return MainClassOutcome::kClassNotFound;
+    if (isMainClass)
+      report->version = classFile.majorVersion;
+    if (!loadsClassVersion(lookup, name, classFile, runtimeRelease, report, findings))
+      return MainClassOutcome::kClassNotFound;
+    if (classFile.hasStaticMain) {
+      report->mainMethodFound = true;
+      report->mainFormFound = true;
+      report->mainMethodClass = name;
+      return MainClassOutcome::kMainFound;
+    }
+    if (isMainClass)
+      other->instantiable = classFile.instantiable;
+    addOtherMains(classFile, name, other);
+    if (classFile.superName.empty() || classFile.superName.compare(0, 5, "java/") == 0)
+      return MainClassOutcome::kNoMainMethod;
+    seen.push_back(name);
+    if (goesRoundInACircle(seen, name, classFile.superName, findings))
+      return MainClassOutcome::kClassNotFound;
+    name = classFile.superName;
+  }
+}
+
+}  // namespace
+
 MainClassOutcome checkMainClass(const std::string& classPathValue, const std::string& mainClass,
                                 const std::string& runtimeRelease, bool preview,
                                 const ModuleSearch& modules,
@@ -145,131 +321,9 @@ MainClassOutcome checkMainClass(const std::string& classPathValue, const std::st
   ClassPath modulePath(modules.modules);
   checkEntries(classPath, expansions, findings);
 
-  MainClassOutcome outcome = MainClassOutcome::kNoMainMethod;
   OtherMain other;
-  std::string name = mainClass;
-  std::vector<std::string> seen;
-  for (bool isMainClass = true;; isMainClass = false) {
-    Bytes bytes;
-    std::string location, readError;
-    int entry = -1;
-    bool found = classPath.find(name, &bytes, &location, &readError, &entry);
-    bool inModule = false;
-    if (!found && readError.empty() && !modules.modules.empty()) {
-      int moduleEntry = -1;
-      found = inModule = modulePath.find(name, &bytes, &location, &readError, &moduleEntry);
-      if (found)
-        location = "module path: " + location;
-    }
-    // Started as the java command starts a JavaFX application without main.
-    if (!isMainClass && name == kJavaFxApplicationClass) {
-      if (!found)
-        findings->note(FindingKind::kSuperclass,
-                       name + " is not on the class path; taken to be the runtime's JavaFX");
-      report->mainMethodFound = true;
-      report->mainMethodClass = name + " (Application.launch, as for java)";
-      outcome = MainClassOutcome::kMainFound;
-      break;
-    }
-    if (!found && readError.empty()) {
-      if (isMainClass && modules.runtimeImage) {
-        findings->note(FindingKind::kRuntimeImage,
-                       "main class " + name + " is in no class path entry and in no module of "
-                       "the module path; a module of the runtime's image (lib\\modules) may "
-                       "hold it, which the check does not read");
-        outcome = MainClassOutcome::kMainFound;
-        break;
-      }
-      if (!isMainClass) {
-        findings->note(FindingKind::kSuperclass,
-                       name + " is not on the class path; taken to be the runtime's, without main");
-        break;
-      }
-      std::string other, otherLocation;
-      std::string detail = "main class " + name + " is in no class path entry";
-      if (classPath.findOtherCase(name, &other, &otherLocation))
-        detail += "; there is " + other + " (" + otherLocation +
-                  "), whose name differs only in letter case: the VM takes names as they are "
-                  "written";
-      findings->problem(FindingKind::kMainClassMissing, detail);
-      outcome = MainClassOutcome::kClassNotFound;
-      break;
-    }
-    if (isMainClass) {
-      report->location = location;
-      if (!inModule)
-        classPath.entries()[entry].holdsMainClass = true;
-    }
-    ClassFile classFile;
-    std::string error = readError;
-    if (!found || !readClassFile(bytes, &classFile, &error)) {
-      findings->problem(readError.empty() ? FindingKind::kMainClassMissing
-                                          : FindingKind::kDamagedJar,
-                        location + ": " + error);
-      outcome = MainClassOutcome::kClassNotFound;
-      break;
-    }
-    if (classFile.name != name) {
-      bool caseOnly = lowerAscii(classFile.name) == lowerAscii(name);
-      findings->problem(FindingKind::kMainClassMissing,
-                        location + " holds the class " + classFile.name + ", not " + name +
-                            (caseOnly ? ": the names differ only in letter case, and the VM "
-                                        "takes them as they are written"
-                                      : ""));
-      outcome = MainClassOutcome::kClassNotFound;
-      break;
-    }
-    if (isMainClass)
-      report->version = classFile.majorVersion;
-    int feature = featureReleaseOf(runtimeRelease.c_str());
-    if (feature > 0 && classFile.majorVersion > newestClassVersion(feature)) {
-      std::string newest = std::to_string(newestClassVersion(feature));
-      std::string version = std::to_string(classFile.majorVersion);
-      findings->problem(FindingKind::kClassVersion,
-                        location + " has class-file version " + version + " (" +
-                            javaOf(classFile.majorVersion) + "), newer than the runtime's " +
-                            runtimeRelease + " loads (" + newest +
-                            "): UnsupportedClassVersionError");
-      // Its main method is never looked for: the class does not load.
-      report->unloadable = name + " has class-file version " + version + " (" +
-                           javaOf(classFile.majorVersion) + "), which the runtime's Java " +
-                           runtimeRelease + " cannot load (it loads up to " + newest + ")";
-      outcome = MainClassOutcome::kClassNotFound;
-      break;
-    }
-    if (classFile.hasStaticMain) {
-      report->mainMethodFound = true;
-      report->mainFormFound = true;
-      report->mainMethodClass = name;
-      outcome = MainClassOutcome::kMainFound;
-      break;
-    }
-    if (isMainClass)
-      other.instantiable = classFile.instantiable;
-    for (unsigned form = 0; form < 4; ++form) {
-      if ((classFile.otherMains & (1u << form)) && !(other.forms & (1u << form)))
-        other.declaredBy[form] = name;
-    }
-    other.forms |= classFile.otherMains;
-    // GetStaticMethodID finds a static main declared by a superclass too.
-    if (classFile.superName.empty() || classFile.superName.compare(0, 5, "java/") == 0)
-      break;
-    seen.push_back(name);
-    bool circle = false;
-    for (const std::string& earlier : seen) {
-      if (earlier == classFile.superName && !circle) {
-        // The VM refuses the class (ClassCircularityError).
-        findings->problem(FindingKind::kMainClassMissing,
-                          name + " and its superclasses go round in a circle through " + earlier);
-        circle = true;
-      }
-    }
-    if (circle) {
-      outcome = MainClassOutcome::kClassNotFound;
-      break;
-    }
-    name = classFile.superName;
-  }
+  MainClassOutcome outcome = walkToStaticMain(classPath, modulePath, modules, mainClass,
+                                              runtimeRelease, &other, report, findings);
   report->entries = classPath.entries();
   if (outcome == MainClassOutcome::kNoMainMethod && other.forms)
     return checkOtherMain(mainClass, other, runtimeRelease, preview, report, findings);

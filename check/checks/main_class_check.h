@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_MAIN_CLASS_CHECK_H_
-#define PELLWORTH_CHECK_MAIN_CLASS_CHECK_H_
+#ifndef PELLWORTH_CHECK_CHECKS_MAIN_CLASS_CHECK_H_
+#define PELLWORTH_CHECK_CHECKS_MAIN_CLASS_CHECK_H_
 
 #include <string>
 
@@ -31,4 +31,4 @@ MainClassOutcome checkMainClass(const std::string& classPath, const std::string&
                                 const std::vector<std::pair<std::string, std::string>>& expansions,
                                 MainClassReport* report, Findings* findings);
 
-#endif  // PELLWORTH_CHECK_MAIN_CLASS_CHECK_H_
+#endif  // PELLWORTH_CHECK_CHECKS_MAIN_CLASS_CHECK_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_SETTINGS_NAME_CHECK_H_
-#define PELLWORTH_CHECK_SETTINGS_NAME_CHECK_H_
+#ifndef PELLWORTH_CHECK_CHECKS_MAIN_CLASS_VALUE_CHECK_H_
+#define PELLWORTH_CHECK_CHECKS_MAIN_CLASS_VALUE_CHECK_H_
 
 #include <string>
 
@@ -11,4 +11,4 @@
 void checkMainClassName(const std::string& written, const std::string& classPath,
                         Findings* findings);
 
-#endif  // PELLWORTH_CHECK_SETTINGS_NAME_CHECK_H_
+#endif  // PELLWORTH_CHECK_CHECKS_MAIN_CLASS_VALUE_CHECK_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_MODULE_CHECK_H_
-#define PELLWORTH_CHECK_MODULE_CHECK_H_
+#ifndef PELLWORTH_CHECK_CHECKS_MODULE_CHECK_H_
+#define PELLWORTH_CHECK_CHECKS_MODULE_CHECK_H_
 
 #include <string>
 #include <vector>
@@ -16,4 +16,4 @@
 bool checkModules(const std::vector<std::string>& vmOptions, const std::string& runtimeHome,
                   Findings* findings);
 
-#endif  // PELLWORTH_CHECK_MODULE_CHECK_H_
+#endif  // PELLWORTH_CHECK_CHECKS_MODULE_CHECK_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_MODULE_NAMES_H_
-#define PELLWORTH_CHECK_MODULE_NAMES_H_
+#ifndef PELLWORTH_CHECK_CHECKS_MODULE_NAMES_H_
+#define PELLWORTH_CHECK_CHECKS_MODULE_NAMES_H_
 
 #include <string>
 #include <vector>
@@ -25,4 +25,4 @@ struct NamedModule {
 };
 std::vector<NamedModule> modulesNamedBy(const std::vector<std::string>& vmOptions);
 
-#endif  // PELLWORTH_CHECK_MODULE_NAMES_H_
+#endif  // PELLWORTH_CHECK_CHECKS_MODULE_NAMES_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_MODULE_SEARCH_H_
-#define PELLWORTH_CHECK_MODULE_SEARCH_H_
+#ifndef PELLWORTH_CHECK_CHECKS_MODULE_SEARCH_H_
+#define PELLWORTH_CHECK_CHECKS_MODULE_SEARCH_H_
 
 #include <string>
 #include <vector>
@@ -20,4 +20,4 @@ struct ModuleSearch {
 ModuleSearch moduleSearchOf(const std::vector<std::string>& vmOptions,
                             const std::string& runtimeHome);
 
-#endif  // PELLWORTH_CHECK_MODULE_SEARCH_H_
+#endif  // PELLWORTH_CHECK_CHECKS_MODULE_SEARCH_H_

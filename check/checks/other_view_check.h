@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_OTHER_VIEW_CHECK_H_
-#define PELLWORTH_CHECK_OTHER_VIEW_CHECK_H_
+#ifndef PELLWORTH_CHECK_CHECKS_OTHER_VIEW_CHECK_H_
+#define PELLWORTH_CHECK_CHECKS_OTHER_VIEW_CHECK_H_
 
 #include <string>
 
@@ -16,4 +16,4 @@ void noteOtherRegistryView(unsigned short launcherMachine, const std::string& ru
                            const JavaVersion& minimum, const JavaVersion& maximum,
                            Findings* findings);
 
-#endif  // PELLWORTH_CHECK_OTHER_VIEW_CHECK_H_
+#endif  // PELLWORTH_CHECK_CHECKS_OTHER_VIEW_CHECK_H_

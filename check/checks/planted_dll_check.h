@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_PLANTED_DLL_CHECK_H_
-#define PELLWORTH_CHECK_PLANTED_DLL_CHECK_H_
+#ifndef PELLWORTH_CHECK_CHECKS_PLANTED_DLL_CHECK_H_
+#define PELLWORTH_CHECK_CHECKS_PLANTED_DLL_CHECK_H_
 
 #include <string>
 
@@ -13,4 +13,4 @@
 void checkDllsBesideLauncher(const std::string& launcherFolder, const std::string& binFolder,
                              Findings* findings);
 
-#endif  // PELLWORTH_CHECK_PLANTED_DLL_CHECK_H_
+#endif  // PELLWORTH_CHECK_CHECKS_PLANTED_DLL_CHECK_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_REFUSED_OPTIONS_H_
-#define PELLWORTH_CHECK_REFUSED_OPTIONS_H_
+#ifndef PELLWORTH_CHECK_CHECKS_REFUSED_OPTIONS_H_
+#define PELLWORTH_CHECK_CHECKS_REFUSED_OPTIONS_H_
 
 #include <string>
 
@@ -23,4 +23,4 @@ const RefusedOptionRow* refusedOptionRowOf(const std::string& option);
 // What a VM of feature release `feature` (8, 17, 25...) does with the row's option.
 OptionFate optionFateIn(const RefusedOptionRow& row, int feature);
 
-#endif  // PELLWORTH_CHECK_REFUSED_OPTIONS_H_
+#endif  // PELLWORTH_CHECK_CHECKS_REFUSED_OPTIONS_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_RUNTIME_STORY_H_
-#define PELLWORTH_CHECK_RUNTIME_STORY_H_
+#ifndef PELLWORTH_CHECK_CHECKS_RUNTIME_STORY_H_
+#define PELLWORTH_CHECK_CHECKS_RUNTIME_STORY_H_
 
 #include <string>
 
@@ -12,4 +12,4 @@ std::string explainRuntime(const PlanRecord& plan, const std::string& registryVi
 // without one.
 std::string releaseVersionOf(const std::string& runtimeHome);
 
-#endif  // PELLWORTH_CHECK_RUNTIME_STORY_H_
+#endif  // PELLWORTH_CHECK_CHECKS_RUNTIME_STORY_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_SETTINGS_CHECK_H_
-#define PELLWORTH_CHECK_SETTINGS_CHECK_H_
+#ifndef PELLWORTH_CHECK_CHECKS_SETTINGS_CHECK_H_
+#define PELLWORTH_CHECK_CHECKS_SETTINGS_CHECK_H_
 
 #include <string>
 #include <vector>
@@ -23,4 +23,4 @@ void checkSettingsText(const PlanRecord& plan, const std::vector<std::string>& v
 void noteDefaultDownloadPage(const PlanRecord& plan, const std::string& downloadPage,
                              Findings* findings);
 
-#endif  // PELLWORTH_CHECK_SETTINGS_CHECK_H_
+#endif  // PELLWORTH_CHECK_CHECKS_SETTINGS_CHECK_H_

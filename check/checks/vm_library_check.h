@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_VM_LIBRARY_CHECK_H_
-#define PELLWORTH_CHECK_VM_LIBRARY_CHECK_H_
+#ifndef PELLWORTH_CHECK_CHECKS_VM_LIBRARY_CHECK_H_
+#define PELLWORTH_CHECK_CHECKS_VM_LIBRARY_CHECK_H_
 
 #include <stdint.h>
 
@@ -25,4 +25,4 @@ struct VmLoadPrediction {
 VmLoadPrediction checkVmLibrary(const std::string& vmLibrary, uint16_t launcherMachine,
                                 VmLibraryReport* report, Findings* findings);
 
-#endif  // PELLWORTH_CHECK_VM_LIBRARY_CHECK_H_
+#endif  // PELLWORTH_CHECK_CHECKS_VM_LIBRARY_CHECK_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_VM_OPTION_CHECK_H_
-#define PELLWORTH_CHECK_VM_OPTION_CHECK_H_
+#ifndef PELLWORTH_CHECK_CHECKS_VM_OPTION_CHECK_H_
+#define PELLWORTH_CHECK_CHECKS_VM_OPTION_CHECK_H_
 
 #include <string>
 #include <vector>
@@ -28,4 +28,4 @@ VmOptionJudge vmOptionJudgeOf(const PlanRecord& plan, const std::string& runtime
 bool checkVmOptions(const PlanRecord& plan, const std::vector<std::string>& vmOptions,
                     const VmOptionJudge& judge, Findings* findings);
 
-#endif  // PELLWORTH_CHECK_VM_OPTION_CHECK_H_
+#endif  // PELLWORTH_CHECK_CHECKS_VM_OPTION_CHECK_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_LAUNCHER_BRAND_H_
-#define PELLWORTH_CHECK_LAUNCHER_BRAND_H_
+#ifndef PELLWORTH_CHECK_FORMATS_BRAND_READER_H_
+#define PELLWORTH_CHECK_FORMATS_BRAND_READER_H_
 
 #include <string>
 #include <utility>
@@ -27,4 +27,4 @@ struct LauncherBrand {
 LauncherBrand readLauncherBrand(const std::string& version, const std::string& iconGroup,
                                 const std::string& manifest);
 
-#endif  // PELLWORTH_CHECK_LAUNCHER_BRAND_H_
+#endif  // PELLWORTH_CHECK_FORMATS_BRAND_READER_H_

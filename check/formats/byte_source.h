@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_FILE_DATA_H_
-#define PELLWORTH_CHECK_FILE_DATA_H_
+#ifndef PELLWORTH_CHECK_FORMATS_BYTE_SOURCE_H_
+#define PELLWORTH_CHECK_FORMATS_BYTE_SOURCE_H_
 
 #include <stddef.h>
 #include <stdint.h>
@@ -50,4 +50,4 @@ inline uint32_t be32(const uint8_t* p) {
   return (static_cast<uint32_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
 }
 
-#endif  // PELLWORTH_CHECK_FILE_DATA_H_
+#endif  // PELLWORTH_CHECK_FORMATS_BYTE_SOURCE_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_CLASS_FILE_H_
-#define PELLWORTH_CHECK_CLASS_FILE_H_
+#ifndef PELLWORTH_CHECK_FORMATS_CLASS_FILE_H_
+#define PELLWORTH_CHECK_FORMATS_CLASS_FILE_H_
 
 #include <string>
 
@@ -39,4 +39,4 @@ int featureReleaseOf(const char* versionText);
 // The same of a version read (0 for 0.0.0.0).
 int featureReleaseOf(const JavaVersion& version);
 
-#endif  // PELLWORTH_CHECK_CLASS_FILE_H_
+#endif  // PELLWORTH_CHECK_FORMATS_CLASS_FILE_H_

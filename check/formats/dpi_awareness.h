@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_DPI_AWARENESS_H_
-#define PELLWORTH_CHECK_DPI_AWARENESS_H_
+#ifndef PELLWORTH_CHECK_FORMATS_DPI_AWARENESS_H_
+#define PELLWORTH_CHECK_FORMATS_DPI_AWARENESS_H_
 
 #include <string>
 
@@ -22,4 +22,4 @@ struct DpiAwareness {
 // The DPI settings of a manifest's XML text (empty: no manifest).
 DpiAwareness dpiAwarenessOfManifest(const std::string& manifest);
 
-#endif  // PELLWORTH_CHECK_DPI_AWARENESS_H_
+#endif  // PELLWORTH_CHECK_FORMATS_DPI_AWARENESS_H_

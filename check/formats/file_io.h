@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_FILE_IO_H_
-#define PELLWORTH_CHECK_FILE_IO_H_
+#ifndef PELLWORTH_CHECK_FORMATS_FILE_IO_H_
+#define PELLWORTH_CHECK_FORMATS_FILE_IO_H_
 
 #include <string>
 #include <vector>
@@ -41,4 +41,4 @@ std::vector<std::string> namesInFolder(const std::string& folder);
 // The full form of `path` against the process's current folder.
 std::string fullPathOf(const std::string& path);
 
-#endif  // PELLWORTH_CHECK_FILE_IO_H_
+#endif  // PELLWORTH_CHECK_FORMATS_FILE_IO_H_

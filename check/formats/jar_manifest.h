@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_JAR_MANIFEST_H_
-#define PELLWORTH_CHECK_JAR_MANIFEST_H_
+#ifndef PELLWORTH_CHECK_FORMATS_JAR_MANIFEST_H_
+#define PELLWORTH_CHECK_FORMATS_JAR_MANIFEST_H_
 
 #include <string>
 #include <utility>
@@ -28,4 +28,4 @@ bool readJarManifest(const Bytes& bytes, JarManifest* manifest, std::string* err
 // parts left out.
 std::vector<std::string> manifestWords(const std::string& value);
 
-#endif  // PELLWORTH_CHECK_JAR_MANIFEST_H_
+#endif  // PELLWORTH_CHECK_FORMATS_JAR_MANIFEST_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_PE_IMAGE_H_
-#define PELLWORTH_CHECK_PE_IMAGE_H_
+#ifndef PELLWORTH_CHECK_FORMATS_PE_IMAGE_H_
+#define PELLWORTH_CHECK_FORMATS_PE_IMAGE_H_
 
 #include <stdint.h>
 
@@ -41,4 +41,4 @@ bool readPeImage(const Bytes& bytes, PeImage* image, std::string* error);
 // "i386", "AMD64", or the number in hex.
 std::string machineName(uint16_t machine);
 
-#endif  // PELLWORTH_CHECK_PE_IMAGE_H_
+#endif  // PELLWORTH_CHECK_FORMATS_PE_IMAGE_H_

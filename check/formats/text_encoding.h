@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_TEXT_ENCODING_H_
-#define PELLWORTH_CHECK_TEXT_ENCODING_H_
+#ifndef PELLWORTH_CHECK_FORMATS_TEXT_ENCODING_H_
+#define PELLWORTH_CHECK_FORMATS_TEXT_ENCODING_H_
 
 #include <string>
 
@@ -17,4 +17,4 @@ std::string ansiToModifiedUtf8(const std::string& ansi);
 // file saved as UTF-8 by a current editor.
 bool looksLikeUtf8(const Bytes& bytes);
 
-#endif  // PELLWORTH_CHECK_TEXT_ENCODING_H_
+#endif  // PELLWORTH_CHECK_FORMATS_TEXT_ENCODING_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_ZIP_DIRECTORY_H_
-#define PELLWORTH_CHECK_ZIP_DIRECTORY_H_
+#ifndef PELLWORTH_CHECK_FORMATS_ZIP_DIRECTORY_H_
+#define PELLWORTH_CHECK_FORMATS_ZIP_DIRECTORY_H_
 
 #include <stdint.h>
 
@@ -42,4 +42,4 @@ class ZipDirectory {
   std::vector<ZipEntry> entries_;
 };
 
-#endif  // PELLWORTH_CHECK_ZIP_DIRECTORY_H_
+#endif  // PELLWORTH_CHECK_FORMATS_ZIP_DIRECTORY_H_

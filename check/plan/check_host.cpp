@@ -40,18 +40,18 @@ REGSAM CheckHost::registryView() {
 
 SplashScreenWindow* CheckHost::showSplash(const char* bitmapPath, bool shadow, HWND* window) {
   *window = nullptr;
-  SplashReport& s = *splash_;
+  SplashReport& s = learned_.splash;
   s.file = bitmapPath;
   s.shadow = shadow;
   SplashImage image;
   bool loads = loadSplashImage(bitmapPath, &image);
   s.fullPath = image.fullPath.empty() ? fullPathOf(bitmapPath) : image.fullPath.c_str();
   if (isRelativePath(bitmapPath))
-    findings_->note(FindingKind::kRelativePath, "splash screen " + std::string(bitmapPath) +
+    learned_.findings.note(FindingKind::kRelativePath, "splash screen " + std::string(bitmapPath) +
                                                     " is taken from the current folder: " +
                                                     s.fullPath + launcherFolderHint(bitmapPath));
   if (!loads) {
-    findings_->problem(FindingKind::kSplash,
+    learned_.findings.problem(FindingKind::kSplash,
                        s.fullPath + " does not load as a bitmap: no splash is shown");
     return nullptr;
   }
@@ -71,8 +71,9 @@ SplashScreenWindow* CheckHost::showSplash(const char* bitmapPath, bool shadow, H
 
 LaunchFailure CheckHost::loadVmLibrary(const char* path, CreateJavaVmFunction*,
                                        GetDefaultJavaVmInitArgsFunction*) {
-  VmLoadPrediction load = checkVmLibrary(path, launcher_.machine, vm_, findings_);
-  checkDllsBesideLauncher(launcher_.folder, vmLibraryBinFolder(path).c_str(), findings_);
+  VmLoadPrediction load = checkVmLibrary(path, launcher_.machine, &learned_.vm, &learned_.findings);
+  checkDllsBesideLauncher(launcher_.folder, vmLibraryBinFolder(path).c_str(),
+                          &learned_.findings);
   if (load.loadError)
     return vmLibraryNotLoaded(path, load.loadError);
   if (load.createMissing)

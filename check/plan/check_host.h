@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_CHECK_HOST_H_
-#define PELLWORTH_CHECK_CHECK_HOST_H_
+#ifndef PELLWORTH_CHECK_PLAN_CHECK_HOST_H_
+#define PELLWORTH_CHECK_PLAN_CHECK_HOST_H_
 
 #include <string>
 #include <vector>
@@ -7,18 +7,26 @@
 #include "check/report/check_report.h"
 #include "launcher/launch_host.h"
 
+// What the host learns while the plan runs.
+struct HostFindings {
+  SplashReport splash;
+  VmLibraryReport vm;
+  Findings findings;  // in the order the plan met them
+};
+
 // The launch of another exe, foreseen by this process: the exe's path and
 // arguments as given, the registry view and machine of the exe's bitness,
 // this process's own environment (which the caller gives the launch), no
 // splash for a console launcher, the splash bitmap only loaded and measured,
-// the VM library read as data. Writes what it finds into `splash`, `vm` and
-// `findings`; starts nothing, shows nothing.
+// the VM library read as data. Keeps what it finds until it is taken;
+// starts nothing, shows nothing.
 class CheckHost final : public LaunchHost {
  public:
-  CheckHost(const LauncherFacts& launcher, const std::vector<std::string>& arguments,
-            SplashReport* splash, VmLibraryReport* vm, Findings* findings)
-      : launcher_(launcher), arguments_(arguments), splash_(splash), vm_(vm),
-        findings_(findings) {}
+  CheckHost(const LauncherFacts& launcher, const std::vector<std::string>& arguments)
+      : launcher_(launcher), arguments_(arguments) {}
+
+  // What the plan's run taught the host, once the plan has run.
+  HostFindings takeFindings() { return static_cast<HostFindings&&>(learned_); }
 
   bool readArguments(StringList* arguments) override;
   LaunchFailure readModulePath(AnsiString* path) override;
@@ -33,9 +41,7 @@ class CheckHost final : public LaunchHost {
  private:
   const LauncherFacts& launcher_;
   const std::vector<std::string>& arguments_;
-  SplashReport* splash_;
-  VmLibraryReport* vm_;
-  Findings* findings_;
+  HostFindings learned_;
 };
 
-#endif  // PELLWORTH_CHECK_CHECK_HOST_H_
+#endif  // PELLWORTH_CHECK_PLAN_CHECK_HOST_H_

@@ -144,16 +144,18 @@ bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string
     return false;
   }
 
-  Findings findings;
-  SplashReport splash;
-  VmLibraryReport vm;
   PlanRecord plan;
   LaunchContext context;
-  CheckHost host(launcher, request.arguments, &splash, &vm, &findings);
+  CheckHost host(launcher, request.arguments);
   ReportObserver observer(&plan);
   Ending ending(launcher);
   VmStartFact vmStart;
   LaunchFailure failure = planLaunch(host, &observer, context);
+  // The host's findings come first, as the plan met them; the checks add theirs.
+  HostFindings learned = host.takeFindings();
+  Findings& findings = learned.findings;
+  const SplashReport& splash = learned.splash;
+  const VmLibraryReport& vm = learned.vm;
   const bool planFailed = failure.failed();
   if (request.startVm && !planFailed)
     failure = checkVmStart(context, vm, request.startVmTimeoutSeconds, &vmStart, &findings);

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_LAUNCH_PREDICTION_H_
-#define PELLWORTH_CHECK_LAUNCH_PREDICTION_H_
+#ifndef PELLWORTH_CHECK_PLAN_LAUNCH_PREDICTION_H_
+#define PELLWORTH_CHECK_PLAN_LAUNCH_PREDICTION_H_
 
 #include <string>
 #include <vector>
@@ -23,4 +23,4 @@ struct CheckRequest {
 // request.startVm asks it to start the VM (checkVmStart).
 bool predictLaunch(const CheckRequest& request, CheckReport* report, std::string* usageError);
 
-#endif  // PELLWORTH_CHECK_LAUNCH_PREDICTION_H_
+#endif  // PELLWORTH_CHECK_PLAN_LAUNCH_PREDICTION_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_VM_START_CHECK_H_
-#define PELLWORTH_CHECK_VM_START_CHECK_H_
+#ifndef PELLWORTH_CHECK_PLAN_VM_START_CHECK_H_
+#define PELLWORTH_CHECK_PLAN_VM_START_CHECK_H_
 
 #include "check/report/check_report.h"
 #include "common/launch_context.h"
@@ -16,4 +16,4 @@
 LaunchFailure checkVmStart(const LaunchContext& context, const VmLibraryReport& vm,
                            unsigned long timeoutSeconds, VmStartFact* fact, Findings* findings);
 
-#endif  // PELLWORTH_CHECK_VM_START_CHECK_H_
+#endif  // PELLWORTH_CHECK_PLAN_VM_START_CHECK_H_

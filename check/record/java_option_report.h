@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_JAVA_OPTION_REPORT_H_
-#define PELLWORTH_CHECK_JAVA_OPTION_REPORT_H_
+#ifndef PELLWORTH_CHECK_RECORD_JAVA_OPTION_REPORT_H_
+#define PELLWORTH_CHECK_RECORD_JAVA_OPTION_REPORT_H_
 
 #include <string>
 
@@ -17,4 +17,4 @@ struct JavaOptionRewrite {
 // The rule's name in the report.
 const char* javaOptionRuleName(JavaOptionRule rule);
 
-#endif  // PELLWORTH_CHECK_JAVA_OPTION_REPORT_H_
+#endif  // PELLWORTH_CHECK_RECORD_JAVA_OPTION_REPORT_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_LAUNCHER_FACTS_H_
-#define PELLWORTH_CHECK_LAUNCHER_FACTS_H_
+#ifndef PELLWORTH_CHECK_RECORD_LAUNCHER_FACTS_H_
+#define PELLWORTH_CHECK_RECORD_LAUNCHER_FACTS_H_
 
 #include <stdint.h>
 
@@ -35,4 +35,4 @@ struct LauncherFacts {
 // image of i386 or AMD64.
 bool readLauncherFacts(const std::string& launcher, LauncherFacts* facts, std::string* usageError);
 
-#endif  // PELLWORTH_CHECK_LAUNCHER_FACTS_H_
+#endif  // PELLWORTH_CHECK_RECORD_LAUNCHER_FACTS_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_REPORT_OBSERVER_H_
-#define PELLWORTH_CHECK_REPORT_OBSERVER_H_
+#ifndef PELLWORTH_CHECK_RECORD_PLAN_RECORDER_H_
+#define PELLWORTH_CHECK_RECORD_PLAN_RECORDER_H_
 
 #include "check/record/plan_record.h"
 #include "common/launch_observer.h"
@@ -46,4 +46,4 @@ std::string versionText(const JavaVersion& version);
 // "[Section] Key", as the report names a setting.
 std::string settingText(const SettingName& name);
 
-#endif  // PELLWORTH_CHECK_REPORT_OBSERVER_H_
+#endif  // PELLWORTH_CHECK_RECORD_PLAN_RECORDER_H_

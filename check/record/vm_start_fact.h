@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_VM_START_FACT_H_
-#define PELLWORTH_CHECK_VM_START_FACT_H_
+#ifndef PELLWORTH_CHECK_RECORD_VM_START_FACT_H_
+#define PELLWORTH_CHECK_RECORD_VM_START_FACT_H_
 
 #include <string>
 
@@ -27,4 +27,4 @@ struct VmStartFact {
   std::string otherTool;  // kOtherMachine: the tool to use instead
 };
 
-#endif  // PELLWORTH_CHECK_VM_START_FACT_H_
+#endif  // PELLWORTH_CHECK_RECORD_VM_START_FACT_H_

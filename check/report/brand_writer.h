@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_BRAND_REPORT_H_
-#define PELLWORTH_CHECK_BRAND_REPORT_H_
+#ifndef PELLWORTH_CHECK_REPORT_BRAND_WRITER_H_
+#define PELLWORTH_CHECK_REPORT_BRAND_WRITER_H_
 
 #include <string>
 
@@ -12,4 +12,4 @@
 void writeBrandText(std::string* out, const LauncherBrand& brand, const std::string& downloadPage);
 void writeBrandJson(JsonWriter* json, const LauncherBrand& brand);
 
-#endif  // PELLWORTH_CHECK_BRAND_REPORT_H_
+#endif  // PELLWORTH_CHECK_REPORT_BRAND_WRITER_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_CHECK_REPORT_H_
-#define PELLWORTH_CHECK_CHECK_REPORT_H_
+#ifndef PELLWORTH_CHECK_REPORT_CHECK_REPORT_H_
+#define PELLWORTH_CHECK_REPORT_CHECK_REPORT_H_
 
 #include <string>
 
@@ -113,4 +113,4 @@ struct CheckReport {
   Findings findings;
 };
 
-#endif  // PELLWORTH_CHECK_CHECK_REPORT_H_
+#endif  // PELLWORTH_CHECK_REPORT_CHECK_REPORT_H_

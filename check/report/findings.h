@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_FINDINGS_H_
-#define PELLWORTH_CHECK_FINDINGS_H_
+#ifndef PELLWORTH_CHECK_REPORT_FINDINGS_H_
+#define PELLWORTH_CHECK_REPORT_FINDINGS_H_
 
 #include <string>
 #include <vector>
@@ -62,4 +62,4 @@ struct Findings {
   void note(FindingKind kind, const std::string& detail) { notes.push_back({kind, detail}); }
 };
 
-#endif  // PELLWORTH_CHECK_FINDINGS_H_
+#endif  // PELLWORTH_CHECK_REPORT_FINDINGS_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_JAVA_OPTION_WRITER_H_
-#define PELLWORTH_CHECK_JAVA_OPTION_WRITER_H_
+#ifndef PELLWORTH_CHECK_REPORT_JAVA_OPTION_WRITER_H_
+#define PELLWORTH_CHECK_REPORT_JAVA_OPTION_WRITER_H_
 
 #include <string>
 #include <vector>
@@ -15,4 +15,4 @@ std::vector<std::string> javaOptionLines(const CheckReport& report);
 // The same as JSON members: javaOptions, classPathExpansions, vmLibraryOrder.
 void writeJavaOptionsJson(const CheckReport& report, JsonWriter* json);
 
-#endif  // PELLWORTH_CHECK_JAVA_OPTION_WRITER_H_
+#endif  // PELLWORTH_CHECK_REPORT_JAVA_OPTION_WRITER_H_

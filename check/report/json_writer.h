@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_JSON_WRITER_H_
-#define PELLWORTH_CHECK_JSON_WRITER_H_
+#ifndef PELLWORTH_CHECK_REPORT_JSON_WRITER_H_
+#define PELLWORTH_CHECK_REPORT_JSON_WRITER_H_
 
 #include <string>
 #include <vector>
@@ -35,4 +35,4 @@ class JsonWriter {
   bool afterKey_ = false;
 };
 
-#endif  // PELLWORTH_CHECK_JSON_WRITER_H_
+#endif  // PELLWORTH_CHECK_REPORT_JSON_WRITER_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_MESSAGE_LINES_H_
-#define PELLWORTH_CHECK_MESSAGE_LINES_H_
+#ifndef PELLWORTH_CHECK_REPORT_MESSAGE_LINES_H_
+#define PELLWORTH_CHECK_REPORT_MESSAGE_LINES_H_
 
 #include <string>
 
@@ -7,4 +7,4 @@
 // a line feed shows as \n.
 void messageLines(std::string* out, const std::string& message);
 
-#endif  // PELLWORTH_CHECK_MESSAGE_LINES_H_
+#endif  // PELLWORTH_CHECK_REPORT_MESSAGE_LINES_H_

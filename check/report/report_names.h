@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_REPORT_NAMES_H_
-#define PELLWORTH_CHECK_REPORT_NAMES_H_
+#ifndef PELLWORTH_CHECK_REPORT_REPORT_NAMES_H_
+#define PELLWORTH_CHECK_REPORT_REPORT_NAMES_H_
 
 #include "check/report/check_report.h"
 
@@ -18,4 +18,4 @@ const char* installedVerdictName(RuntimeVerdict verdict, bool chosen);
 // "32-bit" or "64-bit": the registry view of a launcher of that machine.
 const char* registryViewName(uint16_t machine);
 
-#endif  // PELLWORTH_CHECK_REPORT_NAMES_H_
+#endif  // PELLWORTH_CHECK_REPORT_REPORT_NAMES_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_REPORT_VM_START_H_
-#define PELLWORTH_CHECK_REPORT_VM_START_H_
+#ifndef PELLWORTH_CHECK_REPORT_REPORT_VM_START_H_
+#define PELLWORTH_CHECK_REPORT_REPORT_VM_START_H_
 
 #include <string>
 
@@ -17,4 +17,4 @@ void vmWordsBesideVerdict(const CheckReport& report, std::string* out);
 // The JSON's "vmStart" member.
 void vmStartJson(const VmStartFact& fact, JsonWriter* json);
 
-#endif  // PELLWORTH_CHECK_REPORT_VM_START_H_
+#endif  // PELLWORTH_CHECK_REPORT_REPORT_VM_START_H_

@@ -1,5 +1,5 @@
-#ifndef PELLWORTH_CHECK_REPORT_WRITER_H_
-#define PELLWORTH_CHECK_REPORT_WRITER_H_
+#ifndef PELLWORTH_CHECK_REPORT_REPORT_WRITER_H_
+#define PELLWORTH_CHECK_REPORT_REPORT_WRITER_H_
 
 #include <string>
 
@@ -16,4 +16,4 @@ std::string jsonReport(const CheckReport& report);
 // else 3 when there are problems, else 0. Notes never count.
 int exitStatusOf(const CheckReport& report);
 
-#endif  // PELLWORTH_CHECK_REPORT_WRITER_H_
+#endif  // PELLWORTH_CHECK_REPORT_REPORT_WRITER_H_
