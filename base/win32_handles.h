@@ -23,6 +23,14 @@ struct FileHandleTraits {
 // A file from CreateFileA (whose failure value is not null).
 typedef ScopedHandle<FileHandleTraits> ScopedFile;
 
+struct KernelHandleTraits {
+  typedef HANDLE Handle;
+  static Handle invalid() { return nullptr; }
+  static bool close(Handle handle) { return CloseHandle(handle) != FALSE; }
+};
+// A thread, event or other kernel object whose failure value is null.
+typedef ScopedHandle<KernelHandleTraits> ScopedKernelHandle;
+
 struct RegistryKeyTraits {
   typedef HKEY Handle;
   static Handle invalid() { return nullptr; }

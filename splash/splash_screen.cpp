@@ -3,6 +3,7 @@
 #include <new>
 
 #include "base/thread.h"
+#include "base/win32_handles.h"
 #include "splash/splash_screen_window.h"
 
 namespace {
@@ -18,8 +19,8 @@ class ThreadedSplash final : public SplashScreenWindow {
  public:
   const char* path = nullptr;
   bool shadow = false;
-  HANDLE ready = nullptr;  // set once the window is shown, or could not be
-  HANDLE thread = nullptr;
+  ScopedKernelHandle ready;  // set once the window is shown, or could not be
+  ScopedKernelHandle thread;
   DWORD threadId = 0;
   // Both threads read and change these under the monitor's lock.
   Monitor monitor;
@@ -68,7 +69,7 @@ DWORD WINAPI serveSplash(void* parameter) {
     MonitorLock lock(splash.monitor);
     splash.shown = window;
   }
-  SetEvent(splash.ready);
+  SetEvent(splash.ready.get());
   MSG message;
   while (window && GetMessageA(&message, nullptr, 0, 0) > 0) {
     if (message.message == WM_TIMER && message.hwnd == window && message.wParam == kWatchTimer) {
@@ -99,13 +100,13 @@ SplashScreenWindow* showSplashScreen(const char* bitmapPath, bool shadow, HWND* 
     return nullptr;
   splash->path = bitmapPath;
   splash->shadow = shadow;
-  splash->ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  if (splash->ready)
-    splash->thread = CreateThread(nullptr, 0, serveSplash, splash, 0, &splash->threadId);
+  splash->ready.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+  if (splash->ready.valid())
+    splash->thread.reset(CreateThread(nullptr, 0, serveSplash, splash, 0, &splash->threadId));
   // The launch goes on once the splash is painted (or known not to show),
   // and only one thread makes what the splash needs.
-  if (splash->thread)
-    WaitForSingleObject(splash->ready, INFINITE);
+  if (splash->thread.valid())
+    WaitForSingleObject(splash->ready.get(), INFINITE);
   MonitorLock lock(splash->monitor);
   *window = splash->shown;
   return splash;
@@ -130,13 +131,11 @@ void destroySplashScreen(SplashScreenWindow* splash) {
   if (!splash)
     return;
   ThreadedSplash* threaded = threadedSplash(splash);
-  if (threaded->thread) {
+  if (threaded->thread.valid()) {
     // A thread whose loop has ended has no queue to post to: it is ending.
     PostThreadMessageA(threaded->threadId, WM_QUIT, 0, 0);
-    WaitForSingleObject(threaded->thread, INFINITE);
-    CloseHandle(threaded->thread);
+    WaitForSingleObject(threaded->thread.get(), INFINITE);
   }
-  if (threaded->ready)
-    CloseHandle(threaded->ready);
+  // Its owners give back the thread's and the event's handles.
   delete threaded;
 }
