@@ -1,5 +1,5 @@
-# make          builds both launchers (32-bit and 64-bit), each with its
-#               console twin, and their tests
+# make          builds the three launchers (32-bit, 64-bit and ARM64), each
+#               with its console twin, and their tests
 # make check    builds everything and runs every test, of both architectures
 #               and the native tree at the same time
 # make demo     shows the launcher that matches JRE= with a sample application
@@ -10,8 +10,8 @@
 #               (Windows, Linux, sources), the packager's guide, the licence
 #               and the sample into one zip, with SHA256SUMS;
 #               signs the exes when given SIGN_... (see below)
-# ARCH=win32 or ARCH=win64 limits make (and make demo) to one architecture;
-# check, bench and dist always take both.
+# ARCH=win32, ARCH=win64 or ARCH=arm64 limits make (and make demo) to one
+# architecture; check, bench and dist always take all three.
 # Each target first installs what is missing (Debian 12, apt-get).
 
 BUILD      := build
@@ -21,13 +21,18 @@ FUZZ_SECONDS ?= 180
 FUZZ_JOBS ?= 1
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-ARCHES := win32 win64
+ARCHES := win32 win64 arm64
 ifneq ($(filter-out $(ARCHES),$(ARCH)),)
-$(error ARCH must be win32 or win64, not '$(ARCH)')
+$(error ARCH must be win32, win64 or arm64, not '$(ARCH)')
 endif
 BUILD_ARCHES := $(or $(ARCH),$(ARCHES))
 TOOLCHAIN_win32 := cmake/mingw-i686.cmake
 TOOLCHAIN_win64 := cmake/mingw-x86_64.cmake
+TOOLCHAIN_arm64 := cmake/clang-aarch64.cmake
+# The arm64 root with Debian's arm64 Wine that the ARM64 tree's tests run
+# in (cmake/arm64-wine-root.sh; cmake/wine-arm64.sh finds it there), made
+# once and kept; about 550 MB.
+ARM64_WINE_ROOT := build/arm64-wine
 
 # Branding, given on the command line only:
 #   make LAUNCHER_NAME=mytool ICON=app.ico VERSION=2.1.0.0 PRODUCT="My Tool" \
@@ -79,12 +84,15 @@ unexport $(SIGN_VARIABLES)
 $(foreach v,$(SIGN_VARIABLES),$(if $(filter command line environment,$(origin $(v))),\
   $(eval export PELLWORTH_$(v) := $$(value $(v))),$(eval unexport PELLWORTH_$(v))))
 
-.PHONY: all setup $(ARCHES) native fuzz-build fuzz branded branded-check $(addprefix branded-,$(ARCHES)) check demo bench dist clean
+.PHONY: all setup arm64-wine $(ARCHES) native fuzz-build fuzz branded branded-check $(addprefix branded-,$(ARCHES)) check demo bench dist clean
 
 all: $(if $(BRANDED),branded,$(BUILD_ARCHES) native)
 
 setup:
 	@bash cmake/setup.sh
+
+arm64-wine: setup
+	@bash cmake/arm64-wine-root.sh $(ARM64_WINE_ROOT)
 
 # Each build takes its own -j: under the jobserver of a make -j (as in make
 # check) it would only be reset, with a warning.
@@ -129,8 +137,8 @@ fuzz: fuzz-build $(ARCHES)
 # tree's output goes to $(BUILD)/check-<tree>.log and is shown whole when the
 # tree is done; a failing tree does not keep the others from running.
 check:
-	@$(MAKE) --no-print-directory -j 4 BUILD=$(BUILD) JOBS=$(JOBS) DPI_AWARE=$(DPI_AWARE_SETTING) \
-	  $(ARCHES) native fuzz-build
+	@$(MAKE) --no-print-directory -j 5 BUILD=$(BUILD) JOBS=$(JOBS) DPI_AWARE=$(DPI_AWARE_SETTING) \
+	  $(ARCHES) native fuzz-build arm64-wine
 	@JOBS=$(JOBS) bash cmake/check.sh $(BUILD) $(NATIVE_BUILD) $(FUZZ_BUILD) $(ARCHES)
 
 demo: $(BUILD_ARCHES)
@@ -141,7 +149,7 @@ bench: $(ARCHES) native
 
 dist: $(ARCHES) native
 	@env $(foreach v,$(SIGN_VARIABLES),$(v)="$$PELLWORTH_$(v)") \
-	  bash cmake/dist.sh $(BUILD)/win32 $(BUILD)/win64 $(NATIVE_BUILD) $(BUILD)/dist
+	  bash cmake/dist.sh $(BUILD)/win32 $(BUILD)/win64 $(NATIVE_BUILD) $(BUILD)/dist $(BUILD)/arm64
 
 clean:
 	rm -rf $(BUILD)

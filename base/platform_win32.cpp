@@ -10,10 +10,6 @@ int compareText(const char* a, const char* b) {
   return lstrcmpA(a, b);
 }
 
-int formatText(char* buffer, const char* format, va_list arguments) {
-  return wvsprintfA(buffer, format, arguments);
-}
-
 unsigned long lastError() {
   return GetLastError();
 }

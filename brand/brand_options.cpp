@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "brand/bytes.h"
-#include "brand/utf8.h"
+#include "pe/utf8.h"
 
 const char kBrandUsage[] =
     "usage: pellworth-brand [--name NAME] [--icon FILE.ico] [--version A.B.C.D]\n"

@@ -1,7 +1,7 @@
 #include "brand/branding.h"
 
 #include "brand/manifest.h"
-#include "brand/utf8.h"
+#include "pe/utf8.h"
 #include "brand/version_info.h"
 #include "common/download_page.h"
 
@@ -79,6 +79,7 @@ std::vector<Resource> brandedResources(const LauncherImage& image, const BrandOp
                                versionResource(versionDetails(options))));
   ManifestFacts manifest;
   manifest.amd64 = image.amd64;
+  manifest.arm64 = image.arm64;
   manifest.name = manifestIdentityName(options.company, options.product, options.name);
   manifest.version = versionNumbersText(options);
   manifest.description = options.product;

@@ -27,8 +27,9 @@ bool readLauncherImage(const Bytes& file, LauncherImage* image, std::string* err
     return fail(error, std::string(kNotOurs) + ": it has no PE header, or it is cut short");
   const PeMachine* machine = knownPeMachine(header->machine);
   if (!machine)
-    return fail(error, std::string(kNotOurs) + ": it is for another machine than x86 or x64");
+    return fail(error, std::string(kNotOurs) + ": it is for another machine than x86, x64 or ARM64");
   image->amd64 = header->machine == kMachineAmd64;
+  image->arm64 = header->machine == kMachineArm64;
   Expected<OptionalHeader> optional = readOptionalHeader(f, *header);
   Expected<std::vector<PeSection>> sections = readSectionTable(f, *header);
   uint32_t directoryField = machine->magic == kPe32PlusMagic ? 108 : 92;

@@ -18,6 +18,9 @@
 struct LauncherImage {
   Bytes file;
   bool amd64 = false;
+  bool arm64 = false;
+  // PE32+, with 8-byte thunks: x64 and ARM64.
+  bool wide() const { return amd64 || arm64; }
   bool console = false;
   uint32_t optionalHeader = 0;  // file offsets
   uint32_t sectionTable = 0;

@@ -16,7 +16,7 @@
 #include "brand/branding.h"
 #include "brand/icon_file.h"
 #include "brand/launcher_image.h"
-#include "brand/utf8.h"
+#include "pe/utf8.h"
 
 namespace {
 

@@ -60,7 +60,9 @@ std::string manifestText(const ManifestFacts& facts) {
   // that an @ in a brand's text is never taken for a placeholder.
   std::string text = kManifestTemplate;
   replaceAll(&text, "@PELLWORTH_MANIFEST_DPI@", facts.dpiAware ? kManifestDpiBlock : "");
-  replaceAll(&text, "@PELLWORTH_ARCHITECTURE@", facts.amd64 ? "amd64" : "X86");
+  replaceAll(&text, "@PELLWORTH_ARCHITECTURE@", facts.arm64   ? "arm64"
+                                                 : facts.amd64 ? "amd64"
+                                                               : "X86");
   replaceAll(&text, "@PELLWORTH_MANIFEST_VERSION@", facts.version);
   replaceAll(&text, "@PELLWORTH_MANIFEST_NAME@", facts.name);
   replaceAll(&text, "@PELLWORTH_MANIFEST_DESCRIPTION@", xmlText(facts.description));

@@ -6,6 +6,7 @@
 // What a launcher's manifest says of it. Texts are UTF-8.
 struct ManifestFacts {
   bool amd64 = true;         // the architecture, for itself and the common controls
+  bool arm64 = false;        // (ARM64 before amd64)
   std::string name;          // the identity's name (manifestIdentityName)
   std::string version;       // four numbers, without leading zeros
   std::string description;   // the product's name, as text

@@ -11,8 +11,8 @@
 #include "base/dll_search.h"
 #include "base/string_list.h"
 #include "base/thread.h"
-#include "check/launch_prediction.h"
-#include "check/report_writer.h"
+#include "check/plan/launch_prediction.h"
+#include "check/report/report_writer.h"
 #include "common/argument_split.h"
 
 namespace {

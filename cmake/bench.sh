@@ -342,6 +342,19 @@ for arch in win32 win64; do
     bash "$source_dir/cmake/bench.sh" --first-paint "$build/$arch" "$summary_dir/$arch" ||
     fail "the $bits figures at 144 DPI failed"
 done
+# The ARM64 launcher runs here only under emulation: its size alone, beside
+# the others'.
+arm64_size=""
+if [ -f "$build/arm64/pellworth.exe" ]; then
+  for exe in pellworth pellworthc; do
+    bytes=$(stat -c %s "$build/arm64/$exe.exe")
+    imports=$(llvm-objdump-16 -p "$build/arm64/$exe.exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '\n' ' ')
+    arm64_size="$arm64_size  $exe.exe $bytes bytes ($(awk -v b="$bytes" 'BEGIN { printf "%.3f", b / 65536 }') of 64 KiB), imports: $imports
+"
+  done
+else
+  fail "missing $build/arm64/pellworth.exe; build first (make bench builds everything)"
+fi
 say ""
 say "== The JNI hosting code, natively"
 say ""
@@ -364,4 +377,6 @@ printf '  %-47s%-30s%s\n' \
   "size of the console twin, bytes [64 KiB]" "$(figure twin win32)" "$(figure twin win64)" \
   "its imports" "$(figure twin-imports win32)" "$(figure twin-imports win64)"
 say "  real JVM, our hosting code / java [1.00]: $native_summary"
+say "ARM64 (sizes only; its start-up is not measured under emulation):"
+printf '%s' "$arm64_size"
 say "make bench took $SECONDS s"

@@ -4,7 +4,8 @@
 A file may include files of the floors below its own and of its own floor; on
 the stage floor only files of its own folder (a stage includes no other stage),
 and so on the floor above it, where the launcher and the tools' PE reader stand
-side by side.
+side by side, and on the floor of the check tool's readers of bytes, beside
+the branding tool (the check tool's rooms are its folders, one per floor).
 Every product file must be in the map, so a new file gets a floor on purpose.
 """
 import argparse
@@ -16,8 +17,14 @@ PRODUCT_FOLDERS = ("base", "common", "config", "runtime", "vm", "splash", "launc
                    "brand")
 STAGE_FLOOR = 2
 # Floors whose rooms (folders) include no other room of theirs.
-ROOM_FLOORS = (STAGE_FLOOR, 3)
+ROOM_FLOORS = (STAGE_FLOOR, 3, 4)
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def room(name):
+    """The folder that a file's room is: check/ has one per job."""
+    parts = name.split("/")
+    return "/".join(parts[:2]) if parts[0] == "check" and len(parts) > 2 else parts[0]
 
 
 def main():
@@ -58,7 +65,7 @@ def main():
                     problems.append(f"{name}:{number}: includes {included} of {other_library}, "
                                     f"a floor above {library}")
                 elif (other_level == level and level in ROOM_FLOORS
-                      and included.split("/")[0] != name.split("/")[0]):
+                      and room(included) != room(name)):
                     other = "another stage" if level == STAGE_FLOOR else "another room of its floor"
                     problems.append(f"{name}:{number}: includes {included}, {other}")
     for problem in problems:

@@ -8,13 +8,15 @@
 #                                                      README.md the guide, made from doc/)
 #     win32/pellworth.exe  win32/pellworthc.exe  win32/pellworth-check.exe
 #     win64/pellworth.exe  win64/pellworthc.exe  win64/pellworth-check.exe
+#     arm64/pellworth.exe  arm64/pellworthc.exe     (with ARM64_BUILD_DIR)
 #     win64/pellworth-brand.exe  linux/pellworth-brand
 #     brand-source/brand/*.cpp *.h  brand-source/pe/*.cpp *.h
 #     brand-source/common/download_page.h  brand-source/common/pe_header.h
 #     sample/hello.ini  sample/splash.bmp  sample/lib/hello.jar
 #   OUT_DIR/SHA256SUMS                                 (its SHA-256, for sha256sum -c)
 # <version> is the launchers' version (LAUNCHER_VERSION of their builds).
-#   cmake/dist.sh WIN32_BUILD_DIR WIN64_BUILD_DIR NATIVE_BUILD_DIR OUT_DIR
+#   cmake/dist.sh WIN32_BUILD_DIR WIN64_BUILD_DIR NATIVE_BUILD_DIR OUT_DIR [ARM64_BUILD_DIR]
+# (make dist gives the ARM64 build; the check tool is not built for ARM64).
 #
 # The archive depends on the sources alone: entries in a fixed order, with
 # the time of the last commit (or SOURCE_DATE_EPOCH when set) and fixed
@@ -23,7 +25,7 @@
 # exes are signed first; a signature that fails leaves no archive.
 set -euo pipefail
 
-declare -A tree=([win32]=$1 [win64]=$2)
+declare -A tree=([win32]=$1 [win64]=$2 [arm64]=${5:-})
 native=$3
 out=$4
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -42,6 +44,15 @@ for arch in win32 win64; do
   [ -z "$version" ] || [ "$v" = "$version" ] || fail "the builds differ in version: $version and $v"
   version=$v
 done
+arm64_exes=()
+if [ -n "${tree[arm64]}" ]; then
+  arm64_exes=(pellworth pellworthc)
+  for exe in "${arm64_exes[@]}"; do
+    [ -f "${tree[arm64]}/$exe.exe" ] || fail "no ${tree[arm64]}/$exe.exe; build it first (make ARCH=arm64)"
+  done
+  v=$(cached LAUNCHER_VERSION "${tree[arm64]}")
+  [ "$v" = "$version" ] || fail "the builds differ in version: $version and $v"
+fi
 [ -f "${tree[win64]}/pellworth-brand.exe" ] || fail "no ${tree[win64]}/pellworth-brand.exe; build it first (make)"
 [ -f "$native/pellworth-brand" ] || fail "no $native/pellworth-brand; build the native tree first (make native)"
 
@@ -79,9 +90,15 @@ fi
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-for arch in win32 win64; do
+for arch in win32 win64 arm64; do
+  if [ "$arch" = arm64 ]; then
+    [ ${#arm64_exes[@]} -gt 0 ] || continue
+    arch_exes=("${arm64_exes[@]}")
+  else
+    arch_exes=("${exes[@]}")
+  fi
   mkdir -p "$stage/$arch"
-  for exe in "${exes[@]}"; do
+  for exe in "${arch_exes[@]}"; do
     if [ -n "$signing" ]; then
       bash "$source_dir/cmake/sign.sh" "${tree[$arch]}/$exe.exe" "$stage/$arch/$exe.exe" ||
         fail "$arch/$exe.exe was not signed; no archive was written"
@@ -100,7 +117,7 @@ else
 fi
 mkdir -p "$stage/linux"
 cp "$native/pellworth-brand" "$stage/linux/pellworth-brand"
-[ -z "$signing" ] || echo "Signed the seven exes"
+[ -z "$signing" ] || echo "Signed the $((7 + ${#arm64_exes[@]})) exes"
 
 # The packager's guide: the manual's pages in one file (cmake/docs.py).
 python3 "$source_dir/cmake/docs.py" guide --source "$source_dir" "$stage/README.md" ||
@@ -108,9 +125,9 @@ python3 "$source_dir/cmake/docs.py" guide --source "$source_dir" "$stage/README.
 
 bash "$source_dir/cmake/stage_sample.sh" "$stage/sample" "$(cached JDK_HOME "${tree[win32]}")"
 
-python3 - "$archive" "$stage" "$source_dir" "$epoch" <<'EOF'
+python3 - "$archive" "$stage" "$source_dir" "$epoch" "${#arm64_exes[@]}" <<'EOF'
 import hashlib, os, sys, time, zipfile
-archive, stage, source, epoch = sys.argv[1:]
+archive, stage, source, epoch, arm64 = sys.argv[1:]
 # Zip times have two-second steps and begin in 1980.
 stamp = time.gmtime(max(int(epoch), 315532800))[:6]
 texts = [("README.md", os.path.join(stage, "README.md")),
@@ -120,6 +137,9 @@ folders = ["win32/", "win64/", "linux/", "brand-source/", "brand-source/brand/",
            "brand-source/pe/", "brand-source/common/", "sample/", "sample/lib/"]
 files = [arch + "/" + exe for arch in ("win32", "win64")
          for exe in ("pellworth.exe", "pellworthc.exe", "pellworth-check.exe")]
+if int(arm64):
+    folders.insert(2, "arm64/")
+    files += ["arm64/pellworth.exe", "arm64/pellworthc.exe"]
 files += ["win64/pellworth-brand.exe", "linux/pellworth-brand"]
 files += ["sample/hello.ini", "sample/splash.bmp", "sample/lib/hello.jar"]
 # The branding tool's sources, for a system without a build of it (macOS):

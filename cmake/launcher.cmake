@@ -37,6 +37,15 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 include(${CMAKE_CURRENT_LIST_DIR}/libraries.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/download_page.cmake)
+if(PELLWORTH_ARCH STREQUAL arm64)
+  # Import libraries for every DLL the launcher links, and msvcrt for the
+  # start-up's formatting.
+  include(${CMAKE_CURRENT_LIST_DIR}/arm64-imports.cmake)
+  get_target_property(arm64_dlls pellworth_base INTERFACE_LINK_LIBRARIES)
+  list(FILTER arm64_dlls EXCLUDE REGEX "[$<>:]")
+  set(PELLWORTH_ARM64_IMPORTS ${CMAKE_BINARY_DIR}/imports)
+  pellworth_arm64_imports(${PELLWORTH_ARM64_IMPORTS} ${arm64_dlls} msvcrt)
+endif()
 
 # Resources.
 if(LAUNCHER_ICON)
@@ -51,7 +60,9 @@ endif()
 # The manifest names the architecture of the build, for its own identity and
 # for the common controls it binds: a 64-bit exe that asks for the X86 ones
 # does not start.
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+if(PELLWORTH_ARCH STREQUAL arm64)
+  set(PELLWORTH_ARCHITECTURE arm64)
+elseif(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(PELLWORTH_ARCHITECTURE amd64)
 else()
   set(PELLWORTH_ARCHITECTURE X86)
@@ -144,7 +155,35 @@ function(pellworth_add_launcher target)
     set(subsystem -mwindows)
   endif()
   target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/base/heap_win32.cpp
-    ${PELLWORTH_STACK_GUARD} ${L_SOURCES} ${rc})
+    ${PELLWORTH_STACK_GUARD} ${L_SOURCES})
+  if(NOT PELLWORTH_ARCH STREQUAL arm64)
+    target_sources(${target} PRIVATE ${rc})
+  else()
+    # The resources as binutils' windres writes them for the other builds
+    # (and pellworth-brand for a brand), in a .res file: it writes no ARM64
+    # object, and lld links a .res given to it as it is.
+    set(res ${CMAKE_BINARY_DIR}/res/${target}.res)
+    add_custom_command(OUTPUT ${res}
+      COMMAND ${CMAKE_RC_COMPILER} -O res ${rc} ${res}
+      DEPENDS ${rc} ${LAUNCHER_ICON} ${PELLWORTH_MANIFEST}
+      COMMENT "Writing the resources of ${target}")
+    target_sources(${target} PRIVATE ${res})
+    set_source_files_properties(${res} PROPERTIES HEADER_FILE_ONLY TRUE)
+    target_link_options(${target} PRIVATE ${res})
+    if(L_CONSOLE)
+      set(entry console_entry)
+    else()
+      set(entry windowed_entry)
+    endif()
+    target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/base/arm64/start_up.cpp
+      ${CMAKE_SOURCE_DIR}/base/arm64/${entry}.cpp)
+    # Machine code, not LTO's form: the code generator calls its functions
+    # (memset, __chkstk) after LTO has dropped what no source called.
+    set_source_files_properties(${CMAKE_SOURCE_DIR}/base/arm64/start_up.cpp
+      PROPERTIES COMPILE_OPTIONS -fno-lto)
+    target_link_directories(${target} PRIVATE ${PELLWORTH_ARM64_IMPORTS})
+    target_link_libraries(${target} PRIVATE msvcrt)
+  endif()
   if(L_NAME)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME "${L_NAME}")
   endif()
@@ -156,7 +195,7 @@ function(pellworth_add_launcher target)
   endif()
   # The Java main method runs on the primary thread: 1 MiB reserved, 4 KiB committed.
   target_link_options(${target} PRIVATE -flto -Os
-    -static -Wl,--gc-sections ${subsystem} -Xlinker --stack -Xlinker 0x100000,0x1000)
+    -static -Wl,--gc-sections ${subsystem} "SHELL:-Xlinker --stack -Xlinker 0x100000,0x1000")
 endfunction()
 
 # `pellworth` is the build's launcher, under LAUNCHER_NAME; the default build

@@ -13,8 +13,13 @@
 #                          sequence, the entry points (windowed and console)
 #     pellworth_pe        pe/: the PE reader of the tools, beside it (pe/
 #                          CMakeLists.txt); neither includes the other
-#   4 pellworth-check     check/: the check tool, above the plan it observes;
-#     pellworth-brand     brand/: the branding tool, beside it
+#   4 pellworth_check_formats  check/formats/: the check tool's readers of bytes
+#     pellworth-brand     brand/: the branding tool, beside them
+#   5 pellworth_check_record   check/record/: the record of the plan's run
+#   6 pellworth_check_report   check/report/: the report and its writers
+#   7 pellworth_check_checks   check/checks/: facts to findings
+#   8 pellworth_check_plan     check/plan/: the plan's run, on the launcher's plan
+#   9 pellworth-check     check/main.cpp, the tool's entry point
 # The native builds (the VM hosting code against the real JVM, the readers'
 # unit tests and fuzz targets) link the same libraries, made of their
 # PORTABLE sources only. Every product file is named here: the floor map
@@ -29,7 +34,12 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   # The launcher exe is optimised as a whole (pellworth_add_launcher links
   # with -flto); the objects keep their machine code as well, for the tests
   # and the check tool, which link them as they are.
-  list(APPEND PELLWORTH_PRODUCT_FLAGS -flto -ffat-lto-objects)
+  if(PELLWORTH_ARCH STREQUAL arm64)
+    # Only the launcher exes link them there: clang's LTO objects as they are.
+    list(APPEND PELLWORTH_PRODUCT_FLAGS -flto)
+  else()
+    list(APPEND PELLWORTH_PRODUCT_FLAGS -flto -ffat-lto-objects)
+  endif()
   # A guard on every function with an array or a local whose address is
   # taken; the guard and its seed are base/stack_guard_win32.cpp's.
   list(APPEND PELLWORTH_PRODUCT_FLAGS -fstack-protector-strong)
@@ -68,6 +78,14 @@ else()
   set(PELLWORTH_PLATFORM_HALF _posix)
 endif()
 
+# The launcher's messages are formatted by wvsprintfA, but in the ARM64 build
+# (base/arm64/format_text.cpp).
+if(PELLWORTH_ARCH STREQUAL arm64)
+  set(PELLWORTH_FORMAT_TEXT base/arm64/format_text.cpp)
+else()
+  set(PELLWORTH_FORMAT_TEXT base/format_text_win32.cpp)
+endif()
+
 pellworth_floor(pellworth_base 0
   HEADERS base/ansi_string.h base/string_list.h base/platform.h base/window_handle.h
     base/scoped_handle.h base/heap_block.h base/win32_handles.h base/app_module.h
@@ -77,8 +95,10 @@ pellworth_floor(pellworth_base 0
     base/text_conversion${PELLWORTH_PLATFORM_HALF}.cpp base/thread${PELLWORTH_PLATFORM_HALF}.cpp
     base/ansi_characters${PELLWORTH_PLATFORM_HALF}.cpp
   WINDOWS base/app_module.cpp base/window_base.cpp base/process_heap_win32.cpp
-    base/dll_search.cpp
-  EXTRA base/stack_guard_win32.cpp base/heap_win32.cpp base/platform_win32.cpp base/platform_posix.cpp
+    base/dll_search.cpp ${PELLWORTH_FORMAT_TEXT}
+  EXTRA base/stack_guard_win32.cpp base/heap_win32.cpp base/arm64/start_up.cpp
+    base/arm64/console_entry.cpp base/arm64/windowed_entry.cpp base/arm64/format_text.cpp
+    base/format_text_win32.cpp base/platform_win32.cpp base/platform_posix.cpp
     base/text_conversion_win32.cpp base/text_conversion_posix.cpp
     base/thread_win32.cpp base/thread_posix.cpp
     base/ansi_characters_win32.cpp base/ansi_characters_posix.cpp)
@@ -96,10 +116,15 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   target_compile_options(pellworth_stack_guard PRIVATE -Os -Wall -Wextra)
   target_sources(pellworth_base PRIVATE $<TARGET_OBJECTS:pellworth_stack_guard>)
   set(PELLWORTH_STACK_GUARD $<TARGET_OBJECTS:pellworth_stack_guard>)
-  # Everything but a launcher exe links the objects' machine code as it is:
-  # the linker must not read their whole-program form beside it.
-  target_link_options(pellworth_base INTERFACE
-    $<$<NOT:$<BOOL:$<TARGET_PROPERTY:PELLWORTH_WHOLE_PROGRAM>>>:-fno-use-linker-plugin>)
+  if(PELLWORTH_ARCH STREQUAL arm64)
+    # The <new> of the ARM64 build, which has no C++ standard library.
+    target_include_directories(pellworth_base SYSTEM PUBLIC ${CMAKE_SOURCE_DIR}/base/arm64)
+  else()
+    # Everything but a launcher exe links the objects' machine code as it is:
+    # the linker must not read their whole-program form beside it.
+    target_link_options(pellworth_base INTERFACE
+      $<$<NOT:$<BOOL:$<TARGET_PROPERTY:PELLWORTH_WHOLE_PROGRAM>>>:-fno-use-linker-plugin>)
+  endif()
 else()
   target_include_directories(pellworth_base PUBLIC ${JDK_HOME}/include/linux)
   # The VM start probe waits on a thread of its own.
@@ -129,9 +154,9 @@ pellworth_floor(pellworth_shared 1 BELOW pellworth_base
 
 pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
   HEADERS config/launch_settings.h config/settings_schema.h config/display_settings.h
-    config/java_options.h config/class_path_wildcards.h
+    config/java_options.h config/class_path_wildcards.h config/settings_text.h
     runtime/private_runtime.h runtime/registered_runtime.h runtime/installed_runtime.h
-    runtime/registry_key.h
+    runtime/registry_key.h runtime/runtime_mark.h
     runtime/version_requirement.h runtime/vm_library_choice.h
     vm/vm_library.h vm/vm_start.h vm/vm_start_probe.h vm/vm_output.h vm/java_main.h
     vm/java_description.h
@@ -140,11 +165,11 @@ pellworth_floor(pellworth_stages 2 BELOW pellworth_shared
     splash/dpi_lookup.h
   PORTABLE vm/vm_start.cpp vm/vm_start_probe.cpp vm/vm_output.cpp vm/java_main.cpp vm/java_description.cpp
     config/settings_schema.cpp
-    config/java_options.cpp config/class_path_wildcards.cpp
+    config/java_options.cpp config/class_path_wildcards.cpp config/settings_text.cpp
     runtime/version_requirement.cpp splash/bitmap_layout.cpp splash/splash_scale.cpp
   WINDOWS config/launch_settings.cpp config/display_settings.cpp
     runtime/private_runtime.cpp runtime/registered_runtime.cpp runtime/installed_runtime.cpp
-    runtime/registry_key.cpp runtime/vm_library_choice.cpp
+    runtime/registry_key.cpp runtime/runtime_mark.cpp runtime/vm_library_choice.cpp
     vm/vm_library.cpp
     splash/splash_screen.cpp splash/splash_screen_window.cpp splash/bitmap_file.cpp
     splash/splash_image.cpp splash/dpi_lookup.cpp)
@@ -163,13 +188,22 @@ foreach(file IN LISTS PELLWORTH_PE_FILES)
   string(APPEND PELLWORTH_FLOOR_MAP "3 pellworth_pe ${file}\n")
 endforeach()
 
-# The check tool stands on the plan that it observes: its files are the floor
-# above, held to the same rule.
-file(GLOB PELLWORTH_CHECK_FILES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/check/*.h ${CMAKE_SOURCE_DIR}/check/*.cpp)
-foreach(file IN LISTS PELLWORTH_CHECK_FILES)
-  string(APPEND PELLWORTH_FLOOR_MAP "4 pellworth_check ${file}\n")
+# The check tool stands on the plan that it observes, in rooms one above the
+# other (check/CMakeLists.txt): the formats read from bytes, beside the
+# branding tool; the plan's record; the report, its model and writers; the
+# checks that fill it; the plan's run; the entry point on top.
+set(PELLWORTH_CHECK_ROOMS formats:4 record:5 report:6 checks:7 plan:8)
+foreach(room IN LISTS PELLWORTH_CHECK_ROOMS)
+  string(REPLACE ":" ";" room ${room})
+  list(GET room 0 folder)
+  list(GET room 1 level)
+  file(GLOB files RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/check/${folder}/*.h ${CMAKE_SOURCE_DIR}/check/${folder}/*.cpp)
+  foreach(file IN LISTS files)
+    string(APPEND PELLWORTH_FLOOR_MAP "${level} pellworth_check_${folder} ${file}\n")
+  endforeach()
 endforeach()
+string(APPEND PELLWORTH_FLOOR_MAP "9 pellworth-check check/main.cpp\n")
 
 # The branding tool stands beside it, on the tools' PE reader and two
 # headers of the shared floor (the machines' numbers, the download page's

@@ -14,6 +14,7 @@ packages=(
   libz-mingw-w64-dev
   osslsigncode openssl
   clang-16 libfuzzer-16-dev libclang-rt-16-dev llvm-16
+  lld-16 qemu-user-static mmdebstrap arch-test
 )
 
 sudo_cmd=()

@@ -3,9 +3,11 @@
 # for the architecture (created quietly once, then reused), a private Xvfb
 # display and a persistent wineserver. Only the processes started here are
 # ended here, by their PID.
-#   cmake/test-session.sh BUILD_DIR [win32|win64] [dpi=N] [sessions=N] COMMAND [ARG...]
+#   cmake/test-session.sh BUILD_DIR [win32|win64|arm64] [dpi=N] [sessions=N] COMMAND [ARG...]
 # win32 (the default) is a 32-bit prefix in BUILD_DIR/wineprefix; win64 a
-# 64-bit one in BUILD_DIR/wineprefix64, which runs 32-bit programs too.
+# 64-bit one in BUILD_DIR/wineprefix64, which runs 32-bit programs too;
+# arm64 a prefix of the arm64 Wine (cmake/wine-arm64.sh) in
+# BUILD_DIR/wineprefix-arm64.
 # dpi=N (other than 96) gives the session a prefix of its own,
 # BUILD_DIR/wineprefix-dpiN or BUILD_DIR/wineprefix64-dpiN, whose system DPI
 # is N: no session of the usual prefix ever sees it.
@@ -17,11 +19,12 @@
 # resource file (resources.json) that hands the sessions out, one
 # to a test, as the tests' RESOURCE_GROUPS ask (tests/CMakeLists.txt).
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
 build_dir=$(mkdir -p "$1" && cd "$1" && pwd)
 shift
 arch=win32
 case ${1:-} in
-  win32|win64) arch=$1; shift ;;
+  win32|win64|arm64) arch=$1; shift ;;
 esac
 # The number N of an option NAME=N, from MIN to MAX: number_option NAME N MIN MAX.
 number_option() {
@@ -42,7 +45,12 @@ case ${1:-} in
 esac
 
 export WINEARCH=$arch
-if [ "$arch" = win64 ]; then
+server=(wineserver)
+if [ "$arch" = arm64 ]; then
+  export WINEPREFIX="$build_dir/wineprefix-arm64"
+  loader=$here/wine-arm64.sh
+  server=("$here/wine-arm64.sh" wineserver)
+elif [ "$arch" = win64 ]; then
   export WINEPREFIX="$build_dir/wineprefix64"
   # Debian's wine is the 32-bit loader, and hands long paths on badly.
   loader=/usr/lib/wine/wine64
@@ -62,7 +70,7 @@ session_dir=""
 cleanup() {
   local stopping=()
   for prefix in "${prefixes[@]}"; do
-    WINEPREFIX=$prefix timeout 20 wineserver -k >/dev/null 2>&1 &
+    WINEPREFIX=$prefix timeout 20 "${server[@]}" -k >/dev/null 2>&1 &
     stopping+=($!)
   done
   for pid in "${stopping[@]}"; do wait "$pid"; done
@@ -99,7 +107,7 @@ start_display() {
 # not the session's: it outlives the command.
 start_server() {
   prefixes+=("$WINEPREFIX")
-  if ! wineserver -p </dev/null >/dev/null 2>&1; then
+  if ! "${server[@]}" -p </dev/null >/dev/null 2>&1; then
     echo "test-session: no persistent wineserver for $WINEPREFIX (one is running already);" \
       "each Wine program will start its own" >&2
   fi
@@ -114,14 +122,14 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   timeout -k 5 300 "$loader" wineboot -i >/dev/null 2>&1
   # The server of wineboot -i lingers a few seconds with its services; a
   # second server for the prefix refuses to start while it is up.
-  timeout -k 5 60 wineserver -w >/dev/null 2>&1
+  timeout -k 5 60 "${server[@]}" -w >/dev/null 2>&1
 fi
 # Wine reads the system DPI when its server starts: set before the server
 # of the session, and only in a prefix of its own.
 if [ "$dpi" != 96 ] && [ "$(cat "$WINEPREFIX/.pellworth-dpi" 2>/dev/null)" != "$dpi" ]; then
   timeout -k 5 60 "$loader" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
     /d "$dpi" /f >/dev/null 2>&1 &&
-    timeout -k 5 60 wineserver -w >/dev/null 2>&1 &&
+    timeout -k 5 60 "${server[@]}" -w >/dev/null 2>&1 &&
     echo "$dpi" >"$WINEPREFIX/.pellworth-dpi"
 fi
 if [ ! -f "$WINEPREFIX/.pellworth-configured" ]; then
@@ -129,7 +137,7 @@ if [ ! -f "$WINEPREFIX/.pellworth-configured" ]; then
   # every destroyed window a two-second wait for one. Written before the
   # copies below are made, and flushed: each copy starts configured.
   timeout -k 5 60 "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 &&
-    timeout -k 5 60 wineserver -w >/dev/null 2>&1 &&
+    timeout -k 5 60 "${server[@]}" -w >/dev/null 2>&1 &&
     touch "$WINEPREFIX/.pellworth-configured"
 fi
 

@@ -56,7 +56,7 @@ AnsiString formatOtherFailure(const LaunchFailure& failure) {
   AnsiString text;
   if (!failure.isMessage())
     return text;
-  const MessageFormat& format = messageFormatOf(failure.which());
+  const MessageFormat& format = messageFormatOf(failure.shownMessage());
   if (!format.format) {
     text.assign(format.fixedText);
     return text;
@@ -113,7 +113,7 @@ AnsiString formatJavaDescription(const LaunchFailure& failure) {
 }
 
 AnsiString formatFailureForPage(const LaunchFailure& failure, const char* downloadPage) {
-  if (!failure.isMessage() || failure.which() != Message::kJreNotFound)
+  if (!failure.isMessage() || failure.shownMessage() != Message::kJreNotFound)
     return formatOtherFailure(failure);
   if (!*downloadPage)
     downloadPage = PELLWORTH_DEFAULT_DOWNLOAD_PAGE;
@@ -121,7 +121,7 @@ AnsiString formatFailureForPage(const LaunchFailure& failure, const char* downlo
 }
 
 AnsiString formatFailure(const LaunchFailure& failure) {
-  if (!failure.isMessage() || failure.which() != Message::kJreNotFound)
+  if (!failure.isMessage() || failure.shownMessage() != Message::kJreNotFound)
     return formatOtherFailure(failure);
   // The exe's resource is read only for the message that names it.
   DownloadPage page = ownDownloadPage();

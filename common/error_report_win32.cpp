@@ -37,7 +37,7 @@ void reportFailure(HWND owner, const LaunchFailure& failure) {
   if (!failure.isMessage())
     return;
   // A fixed text goes to the box as it is: nothing to format, no memory to find.
-  const MessageFormat& format = messageFormatOf(failure.which());
+  const MessageFormat& format = messageFormatOf(failure.shownMessage());
   AnsiString text;
   if (format.format)
     text = formatFailure(failure);
@@ -63,7 +63,7 @@ void writeFailure(HWND, const LaunchFailure& failure) {
   if (!failure.isMessage())
     return;
   // As the box: a fixed text needs no memory.
-  const MessageFormat& format = messageFormatOf(failure.which());
+  const MessageFormat& format = messageFormatOf(failure.shownMessage());
   AnsiString formatted;
   if (format.format)
     formatted = formatFailure(failure);

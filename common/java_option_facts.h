@@ -8,7 +8,9 @@
 
 // How an option of the VM parameters reaches the VM.
 enum class JavaOptionRule {
-  kJoined,           // --add-opens X, -p X: one option --add-opens=X, --module-path=X
+  // --add-opens X, -p X: the value follows as the next word; one option
+  // --add-opens=X, --module-path=X
+  kValueFollows,
   kClassPath,        // -cp X, --class-path=X: -Djava.class.path=X, its wildcards expanded
   kVmVariant,        // -server, -client: not passed; the VM library's order
   kMainModule,       // -m M[/C]: -Djdk.module.main=M

@@ -101,6 +101,15 @@ AnsiString formatJavaVersion(const JavaVersion& version) {
   return text;
 }
 
+bool isKnownJavaVersion(const JavaVersion& version) {
+  return compareJavaVersions(version, JavaVersion()) != 0;
+}
+
+bool isJavaVersionInRange(const JavaVersion& version, const JavaVersion& minimum,
+                          const JavaVersion& maximum) {
+  return compareJavaVersions(version, minimum) >= 0 && compareJavaVersions(version, maximum) <= 0;
+}
+
 bool isOpenVersionBound(const JavaVersion& version) {
   bool allZero = true;
   bool allOpen = true;

@@ -22,6 +22,13 @@ int compareJavaVersions(const JavaVersion& a, const JavaVersion& b);
 // Trailing components of 0 or 65535 are dropped; "0.0.0.0" when all are.
 AnsiString formatJavaVersion(const JavaVersion& version);
 
+// A version at all: 0.0.0.0, what a text without digits reads as, is none.
+bool isKnownJavaVersion(const JavaVersion& version);
+
+// Within the range, both bounds included.
+bool isJavaVersionInRange(const JavaVersion& version, const JavaVersion& minimum,
+                          const JavaVersion& maximum);
+
 // All four components 0, or all four 65535.
 bool isOpenVersionBound(const JavaVersion& version);
 

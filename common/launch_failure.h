@@ -4,7 +4,7 @@
 #include "base/ansi_string.h"
 #include "common/messages.h"
 
-// What ended a launch: nothing (the default, a success), one message of the
+// What ended a launch: nothing (success(), also the default), one message of the
 // catalogue with its arguments, or a silent end (where there is nothing to
 // tell, or the VM has told it on its error output; memory that ran short is
 // one such end). A stage returns it; the
@@ -18,6 +18,8 @@ class [[nodiscard]] LaunchFailure {
   LaunchFailure(const LaunchFailure&) = delete;
   LaunchFailure& operator=(const LaunchFailure&) = delete;
 
+  // Nothing went wrong: the launch goes on.
+  static LaunchFailure success() { return LaunchFailure(); }
   static LaunchFailure silent();
   // Memory ran short: silent, since a message would need memory too, and a
   // launch on a guess at what could not be read must not go on.
@@ -44,7 +46,8 @@ class [[nodiscard]] LaunchFailure {
   bool isSilent() const { return kind_ == kSilent || kind_ == kNoMemory; }
   bool isNoMemory() const { return kind_ == kNoMemory; }
   bool isMessage() const { return kind_ == kMessage; }
-  Message which() const { return message_; }
+  // The message of the catalogue that a message failure shows.
+  Message shownMessage() const { return message_; }
   // The %s argument, or null when the message takes none.
   const char* text() const { return text_; }
   int code() const { return code_; }

@@ -63,16 +63,27 @@ struct LaunchSettingsRead {
 
 // A runtime registered under the settings' own key.
 struct RegisteredCandidate {
+  int index;         // of the candidates, in the order told
   const char* name;  // the key's name
   const JavaVersion& version;
   bool inRange;
 };
 
-// The registered runtime chosen: the highest in the range ("" for none), and
-// whether its JavaHome could be read (only the chosen one's is read).
+// The registered runtime chosen: the highest in the range ("" and -1 for
+// none), and whether its JavaHome could be read (only the chosen one's is
+// read).
 struct RegisteredChoice {
+  int index;  // the candidate's
   const char* name;
   bool homePresent;
+};
+
+// A registered runtime in the range passed over for the next lower one: its VM
+// library is built for another machine than the launcher's.
+struct RegisteredPassedOver {
+  const char* name;
+  const char* vmLibrary;
+  unsigned short machine;
 };
 
 // What the search for installed runtimes says of a candidate.
@@ -133,6 +144,7 @@ class LaunchObserver {
   virtual void privateRuntime(const char*) {}
   virtual void registeredCandidate(const RegisteredCandidate&) {}
   virtual void registeredChoice(const RegisteredChoice&) {}
+  virtual void registeredPassedOver(const RegisteredPassedOver&) {}
   // A source of the search for installed runtimes, as it begins.
   virtual void installedSource(const char*) {}
   // A candidate folder of the search, as it begins to be weighed.
@@ -140,7 +152,7 @@ class LaunchObserver {
   virtual void installedHome(const InstalledHome&) {}
   virtual void installedCandidate(const InstalledCandidate&) {}
   // The candidate taken: its index and origin, or -1 and "".
-  virtual void installedChoice(int, const char*) {}
+  virtual void installedChoice(int /*index*/, const char* /*origin*/) {}
   virtual void versionRequirement(const char*) {}
   virtual void runtime(const RuntimeChoice&) {}
   // The VM library chosen, "" for none.

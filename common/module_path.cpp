@@ -123,7 +123,7 @@ LaunchFailure getModulePathThroughForTesting(ModuleNameReader readModuleName,
   else if (length >= kWideRoom)
     error = ERROR_INSUFFICIENT_BUFFER;
   else if (ansiModulePathThrough(readShortPath, wide, static_cast<int>(length), path, &error))
-    return LaunchFailure();
+    return LaunchFailure::success();
   return modulePathFailure(error);
 }
 
@@ -131,7 +131,7 @@ LaunchFailure ansiModulePathOf(const wchar_t* modulePath, int length, AnsiString
   DWORD error = ERROR_INSUFFICIENT_BUFFER;
   if (length >= 0 && static_cast<DWORD>(length) < kWideRoom &&
       ansiModulePathThrough(GetShortPathNameW, modulePath, length, path, &error))
-    return LaunchFailure();
+    return LaunchFailure::success();
   return modulePathFailure(error);
 }
 

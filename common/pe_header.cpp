@@ -26,6 +26,7 @@ unsigned short peMachineAt(const unsigned char* signature) {
 void formatPeMachine(unsigned short machine, char* text) {
   const char* name = machine == kMachineI386    ? "i386"
                      : machine == kMachineAmd64 ? "AMD64"
+                     : machine == kMachineArm64 ? "ARM64"
                                                 : nullptr;
   if (name) {
     while ((*text++ = *name++) != '\0') {

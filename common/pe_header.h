@@ -8,9 +8,12 @@
 
 const unsigned short kMachineI386 = 0x014C;
 const unsigned short kMachineAmd64 = 0x8664;
+const unsigned short kMachineArm64 = 0xAA64;
 
 // The machine of the running build: the only one whose DLLs it can load.
-#ifdef _WIN64
+#if defined(__aarch64__)
+const unsigned short kOwnMachine = kMachineArm64;
+#elif defined(_WIN64)
 const unsigned short kOwnMachine = kMachineAmd64;
 #else
 const unsigned short kOwnMachine = kMachineI386;
@@ -30,7 +33,7 @@ bool peSignatureOffset(const unsigned char* mzHeader, unsigned long* offset);
 bool isPeSignature(const unsigned char* signature);
 unsigned short peMachineAt(const unsigned char* signature);
 
-// "i386", "AMD64", or the number as 0x and four hexadecimal digits, into
+// "i386", "AMD64", "ARM64", or the number as 0x and four hexadecimal digits, into
 // `text` (at least 8 bytes).
 void formatPeMachine(unsigned short machine, char* text);
 const int kPeMachineTextSize = 8;

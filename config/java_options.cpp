@@ -8,7 +8,7 @@ const char kClassPathOption[] = "-Djava.class.path=";
 namespace {
 
 // Taken as two tokens, passed as one: the name, "=", the value.
-const char* const kJoinedOptions[] = {
+const char* const kValueFollowsOptions[] = {
     "--add-opens", "--add-exports", "--add-reads", "--add-modules", "--module-path",
     "--upgrade-module-path", "--patch-module", "--limit-modules", "--enable-native-access",
     nullptr};
@@ -78,17 +78,17 @@ bool appendClassPath(const char* value, int length, FolderLister list, LaunchObs
   return true;
 }
 
-bool readJavaOptions(StringList* options, int first, FolderLister list, LaunchObserver* observer,
-                     VmVariantOrder* order) {
+bool rewriteJavaOptions(StringList* options, int first, FolderLister list,
+                        LaunchObserver* observer, VmVariantOrder* order) {
   const char* variantOption = "";
   for (int i = first; i < options->count();) {
     const char* option = options->at(i).c_str();
     const char* value = i + 1 < options->count() ? options->at(i + 1).c_str() : nullptr;
-    JavaOptionRule rule = JavaOptionRule::kJoined;
+    JavaOptionRule rule = JavaOptionRule::kValueFollows;
     AnsiString passed;
     bool takesValue = true;
     bool ok = true;
-    if (indexIn(kJoinedOptions, option) >= 0 || compareText(option, kModulePathShort) == 0) {
+    if (indexIn(kValueFollowsOptions, option) >= 0 || compareText(option, kModulePathShort) == 0) {
       const char* name = compareText(option, kModulePathShort) == 0 ? kModulePath : option;
       ok = !value || (passed.assign(name) && passed.append('=') && passed.append(value));
     } else if (indexIn(kClassPathOptions, option) >= 0 || startsWith(option, kClassPathJoined)) {

@@ -20,8 +20,8 @@ extern const char kClassPathOption[];
 // counts); -splash:... goes. Every other option stays as written, in order,
 // a java-command-only one (-jar, -version, @file, ...) told as such. False
 // when memory ran short: `options` is then not to be used.
-bool readJavaOptions(StringList* options, int first, FolderLister list, LaunchObserver* observer,
-                     VmVariantOrder* order);
+bool rewriteJavaOptions(StringList* options, int first, FolderLister list,
+                        LaunchObserver* observer, VmVariantOrder* order);
 
 // Appends the class path `value` (`length` bytes) to `option`, its wildcard
 // entries expanded through `list`, and tells the expansion when there was

@@ -67,7 +67,7 @@ LaunchFailure readLaunchSettings(const char* settingsFile, const SettingTokens& 
   int parameters = vmOptions->count();
   if (!readExpandedSetting(settingsFile, settings::kVmParameters, tokens, observer, &text) ||
       !splitArguments(text.c_str(), vmOptions) ||
-      !readJavaOptions(vmOptions, parameters, listFolderFiles, observer, vmVariantOrder))
+      !rewriteJavaOptions(vmOptions, parameters, listFolderFiles, observer, vmVariantOrder))
     return LaunchFailure::noMemory();
 
   if (!readObservedSetting(settingsFile, settings::kMainClass, observer, mainClass))
@@ -91,12 +91,11 @@ LaunchFailure readLaunchSettings(const char* settingsFile, const SettingTokens& 
     parseJavaVersion(text.c_str(), kOpenVersionComponent, maximumVersion);
     // Nothing given, no digit, or 0.0.0.0: a maximum of zero would admit
     // nothing, so it stands for no upper limit.
-    const JavaVersion zero;
-    if (compareJavaVersions(*maximumVersion, zero) == 0)
+    if (!isKnownJavaVersion(*maximumVersion))
       setAllComponents(maximumVersion, kOpenVersionComponent);
   }
   if (observer)
     observer->launchSettings(LaunchSettingsRead{effectiveClassPath(*vmOptions), mainClass->c_str(),
                                                 *minimumVersion, *maximumVersion});
-  return LaunchFailure();
+  return LaunchFailure::success();
 }

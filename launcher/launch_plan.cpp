@@ -39,44 +39,55 @@ void showSplash(LaunchHost& host, const char* settingsFile, const SettingTokens&
   context.splashWindow = host.showSplash(bitmapPath.c_str(), shadow, &context.ownerWindow);
 }
 
-// A private runtime is taken whatever its version; a registered one only
-// from inside the range, and only when there is no private one; an
-// installed one only when no registered one is in the range.
-LaunchFailure findRuntime(LaunchHost& host, LaunchObserver* observer, const char* launcherFolder,
-                          const LaunchContext& context, AnsiString* runtimeHome,
-                          RuntimeSource* source) {
-  *source = RuntimeSource::kNone;
+}  // namespace
+
+namespace {
+
+// Where the runtime that `found` holds came from; its failure and home are
+// what the last source looked at gave.
+RuntimeSource lookUpRuntime(LaunchHost& host, LaunchObserver* observer, const char* launcherFolder,
+                            VmVariantOrder variantOrder, const JavaVersion& minimum,
+                            const JavaVersion& maximum, RuntimeLookup& found) {
   if (*launcherFolder) {
-    LaunchFailure failure = findPrivateRuntime(launcherFolder, observer, runtimeHome);
-    if (failure.failed() || !runtimeHome->empty()) {
-      *source = RuntimeSource::kPrivate;
-      return failure;
-    }
+    found.failure = findPrivateRuntime(launcherFolder, observer, &found.home);
+    if (found.failure.failed() || !found.home.empty())
+      return RuntimeSource::kPrivate;
   }
   // One chosen whose home cannot be read ends the lookup too.
   bool chosen = false;
-  LaunchFailure failure =
-      findRegisteredRuntime(host.registryView(), context.minimumVersion, context.maximumVersion,
-                            observer, runtimeHome, &chosen);
-  if (failure.failed() || chosen) {
-    *source = RuntimeSource::kRegistered;
-    return failure;
-  }
+  const RegisteredRuntimeSearch registered = {host.registryView(), host.launcherMachine(),
+                                              variantOrder, minimum, maximum};
+  found.failure = findRegisteredRuntime(registered, observer, &found.home, &chosen);
+  if (found.failure.failed() || chosen)
+    return RuntimeSource::kRegistered;
   AnsiString javaHome;
   AnsiString path;
   bool set = false;
   // One not set reads as empty.
   if (!host.readEnvironmentVariable(kJavaHomeVariable, &javaHome, &set) ||
-      !host.readEnvironmentVariable(kPathVariable, &path, &set))
-    return LaunchFailure::noMemory();
-  const InstalledRuntimeSearch search = {host.registryView(), host.launcherMachine(),
-                                         context.minimumVersion, context.maximumVersion,
-                                         javaHome.c_str(), path.c_str()};
-  *source = RuntimeSource::kInstalled;
-  return findInstalledRuntime(search, observer, runtimeHome);
+      !host.readEnvironmentVariable(kPathVariable, &path, &set)) {
+    found.failure = LaunchFailure::noMemory();
+    return RuntimeSource::kNone;
+  }
+  const InstalledRuntimeSearch search = {host.registryView(), host.launcherMachine(), minimum,
+                                         maximum, javaHome.c_str(), path.c_str()};
+  found.failure = findInstalledRuntime(search, observer, &found.home);
+  return RuntimeSource::kInstalled;
 }
 
 }  // namespace
+
+RuntimeLookup findRuntime(LaunchHost& host, LaunchObserver* observer, const char* launcherFolder,
+                          VmVariantOrder variantOrder, const JavaVersion& minimum,
+                          const JavaVersion& maximum) {
+  RuntimeLookup found;
+  RuntimeSource where =
+      lookUpRuntime(host, observer, launcherFolder, variantOrder, minimum, maximum, found);
+  // Known only now: a source that gave no home gave nothing.
+  if (!found.home.empty() && !found.failure.failed())
+    found.source = where;
+  return found;
+}
 
 LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchContext& context) {
   // Nothing to tell the user, but main must never get only some arguments.
@@ -106,17 +117,17 @@ LaunchFailure planLaunch(LaunchHost& host, LaunchObserver* observer, LaunchConte
                                       &context.vmVariantOrder, &context.mainClass,
                                       &context.minimumVersion, &context.maximumVersion));
 
-  AnsiString runtimeHome;
-  RuntimeSource source = RuntimeSource::kNone;
-  RETURN_IF_FAILED(
-      findRuntime(host, observer, launcherFolder.c_str(), context, &runtimeHome, &source));
-  if (runtimeHome.empty())
-    source = RuntimeSource::kNone;
+  RuntimeLookup runtime = findRuntime(host, observer, launcherFolder.c_str(),
+                                      context.vmVariantOrder, context.minimumVersion,
+                                      context.maximumVersion);
+  if (runtime.failure.failed())
+    return static_cast<LaunchFailure&&>(runtime.failure);
+  AnsiString& runtimeHome = runtime.home;
 
   AnsiString requirement = describeVersionRequirement(context.minimumVersion,
                                                       context.maximumVersion);
   observe(observer, &LaunchObserver::versionRequirement, requirement.c_str());
-  observe(observer, &LaunchObserver::runtime, RuntimeChoice{source, runtimeHome.c_str()});
+  observe(observer, &LaunchObserver::runtime, RuntimeChoice{runtime.source, runtimeHome.c_str()});
   if (runtimeHome.empty())
     return LaunchFailure::messageOwning(Message::kJreNotFound,
                                         static_cast<AnsiString&&>(requirement));

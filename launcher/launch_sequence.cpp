@@ -43,7 +43,7 @@ LaunchFailure initializeApplication(HINSTANCE instance) {
   result = appModule.init(instance);
   if (FAILED(result))
     return LaunchFailure::message(Message::kModuleInitialize, static_cast<int>(result));
-  return LaunchFailure();
+  return LaunchFailure::success();
 }
 
 LaunchFailure runJavaApplication(LaunchContext& context) {

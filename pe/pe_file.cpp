@@ -5,6 +5,7 @@ namespace {
 const PeMachine kMachines[] = {
     {kMachineI386, kPe32Magic},
     {kMachineAmd64, kPe32PlusMagic},
+    {kMachineArm64, kPe32PlusMagic},
 };
 
 const uint32_t kSubdirectoryFlag = 0x80000000u;

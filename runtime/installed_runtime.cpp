@@ -7,6 +7,7 @@
 #include "common/runtime_layout.h"
 #include "runtime/registered_runtime.h"
 #include "runtime/registry_key.h"
+#include "runtime/runtime_mark.h"
 #include "runtime/vm_library_choice.h"
 
 const char kJavaHomeVariable[] = "JAVA_HOME";
@@ -102,20 +103,22 @@ bool holds(const StringList& list, const AnsiString& text) {
 // Search, so that the launcher's whole-program build, which passes none,
 // drops what only an observer needs.
 
+// A step of the search: false only when memory ran short, which ends it
+// (what the step found is in the Search); never to be dropped.
+class [[nodiscard]] MemoryHeld {
+ public:
+  MemoryHeld(bool held) : held_(held) {}  // NOLINT: a step returns its test
+  explicit operator bool() const { return held_; }
+
+ private:
+  bool held_;
+};
+
 // A candidate's origin (a registry key's path), which only an observer is
 // told: nothing is built without one.
-bool origin(LaunchObserver* observer, AnsiString* text, const char* a, const char* b,
-            const char* c = "") {
+MemoryHeld originForObserver(LaunchObserver* observer, AnsiString* text, const char* a,
+                             const char* b, const char* c = "") {
   return !observer || join(text, a, b, c);
-}
-
-bool probeJavaLibrary(LaunchObserver* observer, const AnsiString& home, bool* present) {
-  AnsiString mark;
-  if (!mark.assign(home.c_str()) || !mark.append(kRuntimeMark))
-    return false;
-  *present = pathExists(mark.c_str());
-  observe(observer, &LaunchObserver::probe, PathProbe{kStep, mark.c_str(), *present});
-  return true;
 }
 
 // What weighing a candidate folder found out.
@@ -129,10 +132,10 @@ struct Weighed {
   RuntimeVerdict verdict = RuntimeVerdict::kNoFolder;
 };
 
-bool checkRuntime(Search& s, LaunchObserver* observer, const char* folder,
-                  const JavaVersion* keyVersion, Weighed* w) {
+MemoryHeld checkRuntime(Search& search, LaunchObserver* observer, const char* folder,
+                        const JavaVersion* keyVersion, Weighed* weighed) {
   if (!isPlainAbsolutePath(folder)) {
-    w->verdict = *folder ? RuntimeVerdict::kNotAbsolute : RuntimeVerdict::kNoFolder;
+    weighed->verdict = *folder ? RuntimeVerdict::kNotAbsolute : RuntimeVerdict::kNoFolder;
     return true;
   }
   // A slash cannot be a trail byte.
@@ -143,79 +146,80 @@ bool checkRuntime(Search& s, LaunchObserver* observer, const char* folder,
   if (!top.assign(folder) || (!separated && !top.append('\\')) || !home.assign(top.c_str()))
     return false;
   bool present = false;
-  if (!probeJavaLibrary(observer, home, &present))
+  if (!probeRuntimeMark(home.c_str(), kStep, observer, &present))
     return false;
   // A Java 8 JDK keeps its runtime in its jre folder.
-  if (!present && (!home.append(kJreFolder) || !probeJavaLibrary(observer, home, &present)))
+  if (!present && (!home.append(kJreFolder) ||
+                   !probeRuntimeMark(home.c_str(), kStep, observer, &present)))
     return false;
   if (!present) {
-    w->verdict = RuntimeVerdict::kNoJavaDll;
+    weighed->verdict = RuntimeVerdict::kNoJavaDll;
     return true;
   }
   if (keyVersion) {
-    w->version = *keyVersion;
+    weighed->version = *keyVersion;
   } else {
     // A Java 8 JDK's release file lies in its own folder, above jre.
-    if (!readReleaseVersion(top.c_str(), &w->release) ||
-        (w->release.empty() && home.length() != top.length() &&
-         !readReleaseVersion(home.c_str(), &w->release)))
+    if (!readReleaseVersion(top.c_str(), &weighed->release) ||
+        (weighed->release.empty() && home.length() != top.length() &&
+         !readReleaseVersion(home.c_str(), &weighed->release)))
       return false;
-    w->releaseRead = true;
-    parseJavaVersion(w->release.c_str(), 0, &w->version);
-    if (!s.weighedFromRelease.append(top.c_str(), top.length()))
+    weighed->releaseRead = true;
+    parseJavaVersion(weighed->release.c_str(), 0, &weighed->version);
+    if (!search.weighedFromRelease.append(top.c_str(), top.length()))
       return false;
   }
   observe(observer, &LaunchObserver::installedHome,
-          InstalledHome{home.c_str(), w->releaseRead ? w->release.c_str() : nullptr});
-  w->home = static_cast<AnsiString&&>(home);
+          InstalledHome{home.c_str(), weighed->releaseRead ? weighed->release.c_str() : nullptr});
+  weighed->home = static_cast<AnsiString&&>(home);
   AnsiString library;
-  if (!chooseVmLibrary(w->home.c_str(), VmVariantOrder::kUsual, kStep, observer, &library))
+  if (!chooseVmLibrary(weighed->home.c_str(), VmVariantOrder::kUsual, kStep, observer, &library))
     return false;
-  w->hasVmLibrary = !library.empty();
-  if (w->hasVmLibrary)
-    w->machine = readPeMachine(library.c_str());
-  const JavaVersion zero;
-  if (compareJavaVersions(w->version, zero) == 0)
-    w->verdict = RuntimeVerdict::kNoVersion;
-  else if (compareJavaVersions(w->version, s.input.minimum) < 0 ||
-           compareJavaVersions(w->version, s.input.maximum) > 0)
-    w->verdict = RuntimeVerdict::kOutOfRange;
-  else if (!w->hasVmLibrary)
-    w->verdict = RuntimeVerdict::kNoVmLibrary;
-  else if (w->machine != s.input.machine)
-    w->verdict = RuntimeVerdict::kOtherBitness;
+  weighed->hasVmLibrary = !library.empty();
+  if (weighed->hasVmLibrary)
+    weighed->machine = readPeMachine(library.c_str());
+  if (!isKnownJavaVersion(weighed->version))
+    weighed->verdict = RuntimeVerdict::kNoVersion;
+  else if (!isJavaVersionInRange(weighed->version, search.input.minimum, search.input.maximum))
+    weighed->verdict = RuntimeVerdict::kOutOfRange;
+  else if (!weighed->hasVmLibrary)
+    weighed->verdict = RuntimeVerdict::kNoVmLibrary;
+  else if (weighed->machine != search.input.machine)
+    weighed->verdict = RuntimeVerdict::kOtherBitness;
   else
-    w->verdict = RuntimeVerdict::kInRange;
+    weighed->verdict = RuntimeVerdict::kInRange;
   return true;
 }
 
 // Weighs one candidate folder of `source`; `keyVersion` is the version that
 // its key's name gives, or null to take its release file's.
-bool weigh(Search& s, LaunchObserver* observer, const char* source, const char* origin,
-           const char* folder, const JavaVersion* keyVersion) {
+MemoryHeld weighCandidate(Search& search, LaunchObserver* observer, const char* source,
+                          const char* origin, const char* folder, const JavaVersion* keyVersion) {
   observe(observer, &LaunchObserver::installedFolder, folder);
-  Weighed w;
-  if (!checkRuntime(s, observer, folder, keyVersion, &w))
+  Weighed weighed;
+  if (!checkRuntime(search, observer, folder, keyVersion, &weighed))
     return false;
-  int index = s.candidates++;
+  int index = search.candidates++;
   observe(observer, &LaunchObserver::installedCandidate,
-          InstalledCandidate{index, source, origin, folder, w.home.c_str(),
-                             w.releaseRead ? w.release.c_str() : nullptr, w.version,
-                             w.hasVmLibrary, w.machine, w.verdict});
-  if (w.verdict != RuntimeVerdict::kInRange || compareJavaVersions(w.version, s.best) <= 0)
+          InstalledCandidate{index, source, origin, folder, weighed.home.c_str(),
+                             weighed.releaseRead ? weighed.release.c_str() : nullptr,
+                             weighed.version, weighed.hasVmLibrary, weighed.machine,
+                             weighed.verdict});
+  if (weighed.verdict != RuntimeVerdict::kInRange ||
+      compareJavaVersions(weighed.version, search.best) <= 0)
     return true;
-  s.best = w.version;
-  s.bestHome = static_cast<AnsiString&&>(w.home);
-  s.bestIndex = index;
-  return !observer || s.bestOrigin.assign(origin);
+  search.best = weighed.version;
+  search.bestHome = static_cast<AnsiString&&>(weighed.home);
+  search.bestIndex = index;
+  return !observer || search.bestOrigin.assign(origin);
 }
 
-bool versionKeys(Search& s, LaunchObserver* observer, const char* key) {
+MemoryHeld versionKeys(Search& search, LaunchObserver* observer, const char* key) {
   AnsiString source;
-  if (!origin(observer, &source, kMachineHive, key))
+  if (!originForObserver(observer, &source, kMachineHive, key))
     return false;
   observe(observer, &LaunchObserver::installedSource, source.c_str());
-  RegistryKey versions = openKeyForReading(key, s.input.view);
+  RegistryKey versions = openKeyForReading(key, search.input.view);
   StringList names;
   if (!readSubkeyNames(versions, &names))
     return false;
@@ -225,20 +229,20 @@ bool versionKeys(Search& s, LaunchObserver* observer, const char* key) {
     parseJavaVersion(name, 0, &version);
     AnsiString home;
     bool found = false;
-    if (!readStringValue(openSubkeyForReading(versions, name, s.input.view), kJavaHomeValue,
+    if (!readStringValue(openSubkeyForReading(versions, name, search.input.view), kJavaHomeValue,
                          &home, &found))
       return false;
     AnsiString where;
-    if (!origin(observer, &where, source.c_str(), "\\", name) ||
-        !weigh(s, observer, source.c_str(), where.c_str(), home.c_str(), &version))
+    if (!originForObserver(observer, &where, source.c_str(), "\\", name) ||
+        !weighCandidate(search, observer, source.c_str(), where.c_str(), home.c_str(), &version))
       return false;
   }
   return true;
 }
 
-bool installerKind(Search& s, LaunchObserver* observer, const RegistryKey& vmKey,
-                   const char* kind, const char* source, const char* vmOrigin) {
-  RegistryKey kindKey = openSubkeyForReading(vmKey, kind, s.input.view);
+MemoryHeld installerKind(Search& search, LaunchObserver* observer, const RegistryKey& vmKey,
+                         const char* kind, const char* source, const char* vmOrigin) {
+  RegistryKey kindKey = openSubkeyForReading(vmKey, kind, search.input.view);
   if (!kindKey.valid())
     return true;
   AnsiString home;
@@ -246,33 +250,33 @@ bool installerKind(Search& s, LaunchObserver* observer, const RegistryKey& vmKey
   if (!readStringValue(kindKey, kInstallPathValue, &home, &found))
     return false;
   AnsiString where;
-  return origin(observer, &where, vmOrigin, "\\", kind) &&
-         weigh(s, observer, source, where.c_str(), home.c_str(), nullptr);
+  return originForObserver(observer, &where, vmOrigin, "\\", kind) &&
+         weighCandidate(search, observer, source, where.c_str(), home.c_str(), nullptr);
 }
 
-bool installerKeys(Search& s, LaunchObserver* observer, HKEY hive, const char* hiveName,
-                   const char* key) {
+MemoryHeld installerKeys(Search& search, LaunchObserver* observer, HKEY hive, const char* hiveName,
+                         const char* key) {
   AnsiString source;
-  if (!origin(observer, &source, hiveName, key))
+  if (!originForObserver(observer, &source, hiveName, key))
     return false;
   observe(observer, &LaunchObserver::installedSource, source.c_str());
-  RegistryKey root = openKeyForReading(hive, key, s.input.view);
+  RegistryKey root = openKeyForReading(hive, key, search.input.view);
   StringList versions;
   if (!readSubkeyNames(root, &versions))
     return false;
   for (int v = 0; v < versions.count(); ++v) {
-    RegistryKey versionKey = openSubkeyForReading(root, versions.at(v).c_str(), s.input.view);
+    RegistryKey versionKey = openSubkeyForReading(root, versions.at(v).c_str(), search.input.view);
     StringList vms;
     if (!readSubkeyNames(versionKey, &vms))
       return false;
     for (int m = 0; m < vms.count(); ++m) {
-      RegistryKey vmKey = openSubkeyForReading(versionKey, vms.at(m).c_str(), s.input.view);
+      RegistryKey vmKey = openSubkeyForReading(versionKey, vms.at(m).c_str(), search.input.view);
       AnsiString vmOrigin;
-      if (!origin(observer, &vmOrigin, source.c_str(), "\\", versions.at(v).c_str()) ||
-          !origin(observer, &vmOrigin, vmOrigin.c_str(), "\\", vms.at(m).c_str()))
+      if (!originForObserver(observer, &vmOrigin, source.c_str(), "\\", versions.at(v).c_str()) ||
+          !originForObserver(observer, &vmOrigin, vmOrigin.c_str(), "\\", vms.at(m).c_str()))
         return false;
       for (const char* kind : kInstallerKinds) {
-        if (!installerKind(s, observer, vmKey, kind, source.c_str(), vmOrigin.c_str()))
+        if (!installerKind(search, observer, vmKey, kind, source.c_str(), vmOrigin.c_str()))
           return false;
       }
     }
@@ -280,7 +284,7 @@ bool installerKeys(Search& s, LaunchObserver* observer, HKEY hive, const char* h
   return true;
 }
 
-bool pathEntry(Search& s, LaunchObserver* observer, const char* entry) {
+MemoryHeld pathEntry(Search& search, LaunchObserver* observer, const char* entry) {
   // The entry's last part: after its last separator, before a trailing one.
   const char* part = entry;
   const char* partEnd = nullptr;
@@ -303,12 +307,12 @@ bool pathEntry(Search& s, LaunchObserver* observer, const char* entry) {
   if (!folder.assign(entry, static_cast<int>(part - entry)))
     return false;
   if (!isPlainAbsolutePath(entry))
-    return weigh(s, observer, kPathVariable, entry, folder.empty() ? entry : folder.c_str(),
-                 nullptr);
+    return weighCandidate(search, observer, kPathVariable, entry,
+                          folder.empty() ? entry : folder.c_str(), nullptr);
   // A folder weighed before with its release file's version would be the
   // same candidate again, which cannot change the choice: only an observer
   // is told it again. One weighed with a key's version is weighed anew.
-  if (!observer && holds(s.weighedFromRelease, folder))
+  if (!observer && holds(search.weighedFromRelease, folder))
     return true;
   AnsiString java;
   if (!java.assign(entry, static_cast<int>(partEnd - entry)) || !java.append('\\') ||
@@ -316,20 +320,21 @@ bool pathEntry(Search& s, LaunchObserver* observer, const char* entry) {
     return false;
   bool present = pathExists(java.c_str());
   observe(observer, &LaunchObserver::probe, PathProbe{kStep, java.c_str(), present});
-  return !present || weigh(s, observer, kPathVariable, entry, folder.c_str(), nullptr);
+  return !present ||
+         weighCandidate(search, observer, kPathVariable, entry, folder.c_str(), nullptr);
 }
 
-bool pathEntries(Search& s, LaunchObserver* observer) {
+MemoryHeld pathEntries(Search& search, LaunchObserver* observer) {
   observe(observer, &LaunchObserver::installedSource, kPathVariable);
   // Entries are separated by semicolons outside double quotes; the quotes
   // are no part of them. Neither character can be a trail byte.
   AnsiString entry;
   bool quoted = false;
-  for (const char* c = s.input.path;; ++c) {
+  for (const char* c = search.input.path;; ++c) {
     if (*c == '"') {
       quoted = !quoted;
     } else if (*c == '\0' || (*c == ';' && !quoted)) {
-      if (!entry.empty() && !pathEntry(s, observer, entry.c_str()))
+      if (!entry.empty() && !pathEntry(search, observer, entry.c_str()))
         return false;
       entry.truncate(0);
       if (*c == '\0')
@@ -340,9 +345,9 @@ bool pathEntries(Search& s, LaunchObserver* observer) {
   }
 }
 
-bool run(Search& s, LaunchObserver* observer) {
+MemoryHeld searchEverySource(Search& search, LaunchObserver* observer) {
   for (const char* key : kVersionKeys) {
-    if (!versionKeys(s, observer, key))
+    if (!versionKeys(search, observer, key))
       return false;
   }
   const struct {
@@ -351,7 +356,7 @@ bool run(Search& s, LaunchObserver* observer) {
   } hives[] = {{HKEY_LOCAL_MACHINE, kMachineHive}, {HKEY_CURRENT_USER, kUserHive}};
   for (const auto& hive : hives) {
     for (const char* key : kInstallerKeys) {
-      if (!installerKeys(s, observer, hive.hive, hive.name, key))
+      if (!installerKeys(search, observer, hive.hive, hive.name, key))
         return false;
     }
   }
@@ -359,16 +364,17 @@ bool run(Search& s, LaunchObserver* observer) {
   AnsiString javaHome;
   // Quotes, as a user may write them around a folder with spaces, are no
   // part of it.
-  for (const char* c = s.input.javaHome; *c; ++c) {
+  for (const char* c = search.input.javaHome; *c; ++c) {
     if (*c != '"' && !javaHome.append(*c))
       return false;
   }
   if (!javaHome.empty() &&
-      !weigh(s, observer, kJavaHomeVariable, kJavaHomeVariable, javaHome.c_str(), nullptr))
+      !weighCandidate(search, observer, kJavaHomeVariable, kJavaHomeVariable, javaHome.c_str(),
+                      nullptr))
     return false;
-  if (!pathEntries(s, observer))
+  if (!pathEntries(search, observer))
     return false;
-  observe(observer, &LaunchObserver::installedChoice, s.bestIndex, s.bestOrigin.c_str());
+  observe(observer, &LaunchObserver::installedChoice, search.bestIndex, search.bestOrigin.c_str());
   return true;
 }
 
@@ -378,9 +384,9 @@ LaunchFailure findInstalledRuntime(const InstalledRuntimeSearch& search, LaunchO
                                    AnsiString* runtimeHome) {
   Search state(search);
   // The search's own steps are false only when memory ran short.
-  if (!run(state, observer))
+  if (!searchEverySource(state, observer))
     return LaunchFailure::noMemory();
   if (!state.bestHome.empty())
     *runtimeHome = static_cast<AnsiString&&>(state.bestHome);
-  return LaunchFailure();
+  return LaunchFailure::success();
 }

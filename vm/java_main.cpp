@@ -4,10 +4,11 @@
 #include "common/main_form.h"
 #include "vm/java_description.h"
 
+const char kJavaFxApplicationClass[] = "javafx/application/Application";
+
 namespace {
 
 const char kStringClass[] = "java/lang/String";
-const char kJavaFxApplicationClass[] = "javafx/application/Application";
 
 // The VM's copy of a string's characters goes back to it with the failure
 // that shows them.
@@ -126,7 +127,7 @@ LaunchFailure findMainMethod(JNIEnv* env, const AnsiString& mainClassName, jclas
 
   *mainClass = found;
   *main = env->GetStaticMethodID(found, "main", "([Ljava/lang/String;)V");
-  return LaunchFailure();
+  return LaunchFailure::success();
 }
 
 // For a main class without main that is a JavaFX application, as the java

@@ -15,6 +15,9 @@ jstring newJavaString(JNIEnv* env, const AnsiString& text);
 // A String[] of the list, in order; an empty list gives an empty array.
 jobjectArray newJavaStringArray(JNIEnv* env, const StringList& list);
 
+// The class whose subclasses start without a main of their own, slashed.
+extern const char kJavaFxApplicationClass[];
+
 // Finds `mainClass` (with slashes), calls its main with `arguments` (for a
 // subclass of javafx.application.Application without main, as the java
 // command does, Application.launch with the class and `arguments`; for a

@@ -50,5 +50,5 @@ LaunchFailure loadVmLibrary(const char* path, CreateJavaVmFunction* createJavaVm
       entryPoint<GetDefaultJavaVmInitArgsFunction>(library, "JNI_GetDefaultJavaVMInitArgs");
   if (!*getDefaultJavaVmInitArgs)
     return defaultInitArgsNotExported(GetLastError());
-  return LaunchFailure();
+  return LaunchFailure::success();
 }

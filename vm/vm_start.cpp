@@ -32,5 +32,5 @@ LaunchFailure startVm(CreateJavaVmFunction createJavaVm, const StringList& vmOpt
   if (!arguments.build(vmOptions) ||
       createJavaVm(javaVm, reinterpret_cast<void**>(jniEnv), arguments.get()) != JNI_OK)
     return vmNotCreated();
-  return LaunchFailure();
+  return LaunchFailure::success();
 }

@@ -14,7 +14,7 @@ namespace {
 struct ProbeState {
   Monitor monitor;
   bool ended = false;  // the attempt is over: the wait may return
-  VmStartProbe found;
+  VmStartProbeResult found;
   CreateJavaVmFunction createJavaVm = nullptr;
   // The probe's own copy: a VM left half made may still read it after the
   // caller's options are gone.
@@ -126,7 +126,7 @@ JavaVMOption hookOption(const char* name, Function function) {
   return option;
 }
 
-void copyFound(VmStartProbe* probe) {
+void copyFound(VmStartProbeResult* probe) {
   probe->outcome = state.found.outcome;
   probe->status = state.found.status;
   probe->created = state.found.created;
@@ -143,7 +143,7 @@ bool leavesVmHalfMade(VmStartOutcome outcome) {
 }
 
 void probeVmStart(CreateJavaVmFunction createJavaVm, const StringList& vmOptions,
-                  unsigned long timeoutMilliseconds, VmStartProbe* probe) {
+                  unsigned long timeoutMilliseconds, VmStartProbeResult* probe) {
   probe->outcome = VmStartOutcome::kNotRun;
   const JavaVMOption hooks[] = {hookOption("vfprintf", vfprintfHook),
                                 hookOption("exit", exitHook), hookOption("abort", abortHook)};

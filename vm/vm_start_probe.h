@@ -16,7 +16,7 @@ enum class VmStartOutcome {
 };
 
 // What the VM said while it started.
-struct VmStartProbe {
+struct VmStartProbeResult {
   VmStartOutcome outcome = VmStartOutcome::kNotRun;
   int status = 0;        // kRefused: the JNI status; kExited: the exit status
   bool created = false;  // JNI_CreateJavaVM returned JNI_OK (also before a time limit)
@@ -39,7 +39,7 @@ struct VmStartProbe {
 // and a thread of it may still run: the caller tells what it found and ends
 // the process (endProcessNow) without calling into the VM.
 void probeVmStart(CreateJavaVmFunction createJavaVm, const StringList& vmOptions,
-                  unsigned long timeoutMilliseconds, VmStartProbe* probe);
+                  unsigned long timeoutMilliseconds, VmStartProbeResult* probe);
 
 // Whether the outcome leaves the VM half made, with a thread of it stopped.
 bool leavesVmHalfMade(VmStartOutcome outcome);

@@ -129,7 +129,7 @@ TEST(LauncherImage, RefusesWhatIsNotOneOfTheLaunchers) {
   };
   const Case kCases[] = {
       {"a DLL", 86, 0x2022, false, "it is a DLL"},
-      {"another machine", 68, 0xAA64, false, "another machine"},
+      {"another machine", 68, 0x01C4, false, "another machine"},
       {"a 32-bit header on a 64-bit machine", kOptional, 0x10B, false, "not that of its machine"},
       {"a driver", kOptional + 68, 1, false, "neither a windowed nor a console program"},
       {"a signature", kDirectories + 32, 0x600, true, "is signed"},

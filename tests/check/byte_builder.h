@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "check/file_data.h"
+#include "check/formats/byte_source.h"
 
 // Writes the small fixtures of the readers' tests: numbers in either byte
 // order, texts, and patches at an offset.

@@ -96,6 +96,13 @@ def build_fixtures(work):
         FIXTURES["exe" + bits] = exe
     FIXTURES["jvm-double"] = ARGS.jvm_double
     FIXTURES["jvm-double-with-helper"] = ARGS.jvm_double_with_helper
+    if ARGS.cc_arm64:
+        # The same small VM library for ARM64, by clang and lld.
+        out = os.path.join(fixtures, "arm64", "standard", "jvm.dll")
+        os.makedirs(os.path.dirname(out))
+        run([ARGS.cc_arm64, "--target=aarch64-w64-mingw32", "-fuse-ld=lld-16", "-shared", "-s",
+             "-O2", "-nostdlib", "-Wl,-e,DllMain", "-o", out, os.path.join(c_source, "vm_library.c")])
+        FIXTURES["standard-arm64"] = out
 
 
 class App:
@@ -696,6 +703,44 @@ class RegistryViewTest(unittest.TestCase):
             self.assertIn("the 32-bit launcher would find it", notes[0])
         finally:
             reg("delete", REGISTRY_ROOT, "/f", "/reg:32")
+
+    def test_the_other_view_is_looked_up_in_the_launchers_order(self):
+        # A registered runtime chosen without its JavaHome ends the other
+        # launcher's lookup as it ends this one's: what an installer left in
+        # that view is then never reached.
+        app = App()
+        installed = windows_path(app.path("installed\\jdk17"))
+        app.write("installed\\jdk17\\bin\\java.exe", "")
+        app.write("installed\\jdk17\\bin\\java.dll", "")
+        app.copy(FIXTURES["standard-32"], "installed\\jdk17\\bin\\server\\jvm.dll")
+        app.write("installed\\jdk17\\release", 'JAVA_VERSION="17.0.9"\n')
+        jdk_root = "HKLM\\Software\\JavaSoft\\JDK"
+        noted_installed = "left by an installer in the range, " + installed + "\\"
+        for registered, noted in ((False, noted_installed), (True, None)):
+            with self.subTest(registered_without_home=registered):
+                for bits in ("32", "64"):
+                    reg("delete", REGISTRY_ROOT, "/f", "/reg:" + bits)
+                    reg("delete", jdk_root, "/f", "/reg:" + bits)
+                try:
+                    self.assertEqual(reg("add", jdk_root + "\\17.0.9", "/v", "JavaHome", "/d",
+                                         installed, "/f", "/reg:32"), 0)
+                    if registered:
+                        self.assertEqual(reg("add", REGISTRY_ROOT + "\\1.8.0_291", "/v",
+                                             "RuntimeLib", "/d", "x", "/f", "/reg:32"), 0)
+                    exe = App(launcher=ARGS.launcher)
+                    exe.settings("app.jar", "app.Main")
+                    check = Check(self, exe)
+                    self.assertEqual(check.data["verdict"], "message")
+                    notes = [n["detail"] for n in check.data["notes"]
+                             if n["kind"] == "otherRegistryView"]
+                    if noted:
+                        self.assertEqual(len(notes), 1, check.data["notes"])
+                        self.assertIn("the 32-bit registry view holds a runtime " + noted, notes[0])
+                    else:
+                        self.assertEqual(notes, [])
+                finally:
+                    reg("delete", REGISTRY_ROOT, "/f", "/reg:32")
+                    reg("delete", jdk_root, "/f", "/reg:32")
 
 
 class InstalledRuntimeTest(unittest.TestCase):
@@ -1460,6 +1505,71 @@ class StartVmTest(unittest.TestCase):
                 self.assertFalse(os.path.exists(log))
 
 
+class Arm64LauncherTest(unittest.TestCase):
+    """The ARM64 launcher, read by the 64-bit tool: its machine, the runtimes
+    it takes, and a VM that only an ARM64 process can start."""
+
+    def setUp(self):
+        if ARGS.arch != "win64":
+            self.skipTest("the ARM64 launcher reads the 64-bit view, in the 64-bit prefix")
+
+    def tearDown(self):
+        reg("delete", REGISTRY_ROOT, "/f", "/reg:64")
+
+    def arm64_app(self):
+        app = App(launcher=ARGS.arm64_launcher)
+        app.copy(FIXTURES["jar-deflated"], "app.jar")
+        app.settings("app.jar", "app.Main")
+        return app
+
+    def test_private_runtimes_of_each_machine(self):
+        cases = [
+            # its VM library, the verdict, the message
+            ("standard-arm64", "main", None),
+            ("standard-64", "message", "Failed to load Java VM library: {lib} (errno = 193).\n"),
+        ]
+        for library, verdict, message in cases:
+            with self.subTest(library):
+                app = self.arm64_app()
+                app.runtime(library=library)
+                check = Check(self, app)
+                self.assertEqual(check.data["launcherMachine"], "ARM64")
+                self.assertEqual(check.data["registryView"], None)
+                self.assertEqual(check.data["verdict"], verdict, check.text)
+                lib = windows_path(app.path("jre\\bin\\client\\jvm.dll"))
+                self.assertEqual(check.data["message"], message and message.format(lib=lib))
+
+    def test_a_registered_runtime_of_another_machine_is_passed_over(self):
+        app = self.arm64_app()
+        homes = {}
+        reg("delete", REGISTRY_ROOT, "/f", "/reg:64")
+        for version, library in (("21", "standard-64"), ("17", "standard-arm64"),
+                                 ("11", "standard-arm64")):
+            homes[version] = app.runtime(library=library, release=None, home="jdk%s\\" % version)
+            self.assertEqual(reg("add", REGISTRY_ROOT + "\\" + version, "/v", "JavaHome", "/d",
+                                 homes[version].rstrip("\\"), "/f", "/reg:64"), 0)
+        check = Check(self, app)
+        self.assertEqual(check.data["registryView"], "64-bit")
+        self.assertEqual(check.data["runtimeHome"], homes["17"], check.text)
+        self.assertEqual(check.data["verdict"], "main", check.text)
+        passed = {r["key"]: (r["passedOverMachine"], r["chosen"])
+                  for r in check.data["registeredRuntimes"]}
+        self.assertEqual(passed, {"21": ("AMD64", False), "17": (None, True), "11": (None, False)})
+        library = homes["21"] + "bin\\client\\jvm.dll"
+        self.assertIn("    21  version 21.0.0.0, in range, passed over: its VM library %s is "
+                      "built for AMD64, not ARM64" % library, check.text.splitlines())
+
+    def test_start_vm_tells_that_only_an_arm64_process_can(self):
+        app = self.arm64_app()
+        app.runtime(library="standard-arm64")
+        check = Check(self, app, tool_options=["--start-vm"])
+        start = check.data["vmStart"]
+        self.assertEqual((start["step"], start["attempted"], start["otherTool"]),
+                         ("otherMachine", False, None), check.text)
+        self.assertEqual(check.status, 2)
+        self.assertIn("only an ARM64 process can start an ARM64 VM", check.text)
+
+
 class UsageTest(unittest.TestCase):
     def test_usage_errors(self):
         app = App()
@@ -1491,6 +1601,9 @@ def main():
     parser.add_argument("--jvm-double-with-helper", required=True)
     parser.add_argument("--jvm-double-helper", required=True)
     parser.add_argument("--planted-helper", required=True)
+    # And the ARM64 tree's launcher, with clang for ARM64 VM libraries.
+    parser.add_argument("--arm64-launcher")
+    parser.add_argument("--cc-arm64")
     ARGS, rest = parser.parse_known_args()
     global OWN, OTHER
     if ARGS.arch == "win64":

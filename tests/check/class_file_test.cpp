@@ -1,4 +1,4 @@
-#include "check/class_file.h"
+#include "check/formats/class_file.h"
 
 #include "gtest/gtest.h"
 #include "tests/check/byte_builder.h"

@@ -1,4 +1,4 @@
-#include "check/dpi_awareness.h"
+#include "check/formats/dpi_awareness.h"
 
 #include "gtest/gtest.h"
 

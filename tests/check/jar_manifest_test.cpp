@@ -1,4 +1,4 @@
-#include "check/jar_manifest.h"
+#include "check/formats/jar_manifest.h"
 
 #include "gtest/gtest.h"
 

@@ -1,4 +1,4 @@
-#include "check/module_names.h"
+#include "check/checks/module_names.h"
 
 #include "gtest/gtest.h"
 

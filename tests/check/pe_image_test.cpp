@@ -1,4 +1,4 @@
-#include "check/pe_image.h"
+#include "check/formats/pe_image.h"
 
 #include "gtest/gtest.h"
 #include "tests/check/byte_builder.h"
@@ -153,7 +153,8 @@ TEST(PeImage, TablesThatCannotBeReadAreErrorsButResourcesAndCertificatesAreNot) 
 TEST(PeImage, NamesMachines) {
   EXPECT_EQ(machineName(kMachineI386), "i386");
   EXPECT_EQ(machineName(kMachineAmd64), "AMD64");
-  EXPECT_EQ(machineName(0xAA64), "0xAA64");
+  EXPECT_EQ(machineName(kMachineArm64), "ARM64");
+  EXPECT_EQ(machineName(0x01C4), "0x01C4");
 }
 
 }  // namespace

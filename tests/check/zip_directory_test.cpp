@@ -1,4 +1,4 @@
-#include "check/zip_directory.h"
+#include "check/formats/zip_directory.h"
 
 #include <string.h>
 #include <zlib.h>

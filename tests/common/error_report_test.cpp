@@ -108,7 +108,7 @@ TEST(ErrorReport, WritesEachMessageAsALineOnStandardError) {
     expected += line;
   }
   writeFailure(nullptr, LaunchFailure::silent());
-  writeFailure(nullptr, LaunchFailure());
+  writeFailure(nullptr, LaunchFailure::success());
   SetStdHandle(STD_ERROR_HANDLE, ownError);
   CloseHandle(write);
   std::string written;

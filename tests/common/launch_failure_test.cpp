@@ -26,7 +26,7 @@ TEST(LaunchFailure, KnowsWhatKindOfEndItIs) {
   LaunchFailure message = LaunchFailure::message(Message::kVmLibraryLoad, "C:\\jvm.dll", 193);
   EXPECT_TRUE(message.failed());
   EXPECT_TRUE(message.isMessage());
-  EXPECT_EQ(message.which(), Message::kVmLibraryLoad);
+  EXPECT_EQ(message.shownMessage(), Message::kVmLibraryLoad);
   EXPECT_STREQ(message.text(), "C:\\jvm.dll");
   EXPECT_EQ(message.code(), 193);
 }

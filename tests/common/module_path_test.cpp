@@ -206,7 +206,7 @@ TEST(GetModulePath, ReturnsAPathThatDoesNotFitAsAFailure) {
       ASSERT_TRUE(longName.active());
       LaunchFailure failure = getModulePath(&path);
       EXPECT_TRUE(failure.isMessage()) << length;
-      EXPECT_EQ(failure.which(), Message::kModulePath) << length;
+      EXPECT_EQ(failure.shownMessage(), Message::kModulePath) << length;
       EXPECT_EQ(failure.code(), static_cast<int>(ERROR_INSUFFICIENT_BUFFER)) << length;
       EXPECT_STREQ(formatFailure(failure).c_str(),
                    "Windows exception: failed to get the module path (errno = 122).\n")
@@ -335,7 +335,7 @@ TEST(GetModulePath, TakesTheShortFolderWhenTheCodePageCannotHoldTheLongOne) {
       EXPECT_EQ(shortPathCalls, c.shortForm == ShortForm::kReal ? 1 : 0);
     } else {
       EXPECT_TRUE(failure.isMessage());
-      EXPECT_EQ(failure.which(), Message::kModulePath);
+      EXPECT_EQ(failure.shownMessage(), Message::kModulePath);
       EXPECT_EQ(failure.code(), static_cast<int>(c.error));
       EXPECT_EQ(formatFailure(failure).c_str(), modulePathMessage(c.error));
       EXPECT_STREQ(path.c_str(), "unchanged");

@@ -64,7 +64,7 @@ Read readOptions(const Tokens& parameters) {
     options.append(token.c_str());
   Read read;
   Recorder recorder(&read);
-  EXPECT_TRUE(readJavaOptions(&options, 1, listFake, &recorder, &read.order));
+  EXPECT_TRUE(rewriteJavaOptions(&options, 1, listFake, &recorder, &read.order));
   read.options = itemsOf(options);
   return read;
 }

@@ -69,7 +69,7 @@ Outcome readSettings(const char* content, const SettingTokens& tokens = SettingT
                                              &minimum, &maximum);
   outcome.result = !failure.failed();
   outcome.message = failure.isMessage();
-  outcome.which = failure.which();
+  outcome.which = failure.shownMessage();
   outcome.text = formatFailure(failure).c_str();
   outcome.options = itemsOf(vmOptions);
   outcome.mainClass = mainClass.c_str();
@@ -300,13 +300,13 @@ TEST(LaunchSettingsInCopy, DISABLED_ReadsTheFileBesideTheExe) {
   LaunchFailure failure = planLaunch(host, nullptr, context);
   const char* expected = std::getenv("PELLWORTH_EXPECTED_MAIN_CLASS");
   if (expected && *expected) {
-    EXPECT_FALSE(failure.isMessage() && (failure.which() == Message::kClassPathMissing ||
-                                         failure.which() == Message::kMainClassMissing))
+    EXPECT_FALSE(failure.isMessage() && (failure.shownMessage() == Message::kClassPathMissing ||
+                                         failure.shownMessage() == Message::kMainClassMissing))
         << formatFailure(failure).c_str();
     EXPECT_STREQ(context.mainClass.c_str(), expected);
   } else {
     EXPECT_TRUE(failure.isMessage());
-    EXPECT_EQ(failure.which(), Message::kClassPathMissing);
+    EXPECT_EQ(failure.shownMessage(), Message::kClassPathMissing);
     EXPECT_STREQ(formatFailure(failure).c_str(), kClassPathMessage);
   }
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Makes the release archive with cmake/dist.sh from the two trees' launchers,
-their console twins and check tools, unpacks it and checks that it is a finished release: exactly
+"""Makes the release archive with cmake/dist.sh from the three trees' launchers,
+their console twins and (but for ARM64) check tools, unpacks it and checks that it is a finished release: exactly
 the promised files, each the one it should be, the texts with Windows line
 ends, every entry readable, no path of the build machine in any file, and
 SHA256SUMS beside it, and the guide (the manual of doc/ in one file) with
@@ -9,7 +9,7 @@ Linux with neither mingw-w64 nor CMake brands the 64-bit launcher with the
 archive's Linux tool (and alike with one built from brand-source by the
 guide's compiler command), and the branded exe starts the sample under Wine.
 
-  dist_archive.py --source DIR --win32 TREE --win64 TREE --native TREE
+  dist_archive.py --source DIR --win32 TREE --win64 TREE --arm64 TREE --native TREE
                   --watcher DEMO_WATCHER.exe --work DIR
 """
 import argparse
@@ -24,11 +24,14 @@ import zipfile
 
 # The guide is made from doc/ (None here); the others are copies.
 TEXTS = {"README.md": None, "LICENSE.txt": "LICENSE", "CHANGELOG.txt": "CHANGELOG.md"}
-FOLDERS = ["win32/", "win64/", "linux/", "brand-source/", "brand-source/brand/",
+FOLDERS = ["win32/", "win64/", "arm64/", "linux/", "brand-source/", "brand-source/brand/",
            "brand-source/pe/", "brand-source/common/", "sample/", "sample/lib/"]
 EXES = ("pellworth.exe", "pellworthc.exe", "pellworth-check.exe")
 TOOLS = {"win64/pellworth-brand.exe": "win64", "linux/pellworth-brand": "native"}
-FILES = ["win32/" + exe for exe in EXES] + ["win64/" + exe for exe in EXES] + list(TOOLS) + [
+# No C++ runtime for ARM64: no check tool there.
+ARM64_EXES = ("pellworth.exe", "pellworthc.exe")
+FILES = (["win32/" + exe for exe in EXES] + ["win64/" + exe for exe in EXES] +
+         ["arm64/" + exe for exe in ARM64_EXES]) + list(TOOLS) + [
     "sample/hello.ini", "sample/splash.bmp", "sample/lib/hello.jar"]
 EXECUTABLES = {"linux/pellworth-brand"}
 
@@ -37,7 +40,7 @@ def brand_sources(source):
     return [folder + "/" + name for folder in ("brand", "pe")
             for name in sorted(os.listdir(os.path.join(source, folder)))
             if name.endswith((".cpp", ".h"))] + ["common/download_page.h", "common/pe_header.h"]
-MACHINES = {"win32": 0x14C, "win64": 0x8664}
+MACHINES = {"win32": 0x14C, "win64": 0x8664, "arm64": 0xAA64}
 
 
 def cached(tree, name):
@@ -67,7 +70,7 @@ def machine_paths(*folders):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("source", "win32", "win64", "native", "watcher", "work"):
+    for option in ("source", "win32", "win64", "arm64", "native", "watcher", "work"):
         parser.add_argument("--" + option, required=True)
     args = parser.parse_args()
     failures = []
@@ -85,7 +88,7 @@ def main():
     # Signing settings of whoever runs the tests do not reach this archive.
     env = {k: v for k, v in os.environ.items() if not k.startswith("SIGN_")}
     subprocess.run(["bash", os.path.join(args.source, "cmake", "dist.sh"), args.win32, args.win64,
-                    args.native, out], check=True, env=env)
+                    args.native, out, args.arm64], check=True, env=env)
     name = "pellworth-%s-windows.zip" % cached(args.win32, "LAUNCHER_VERSION")
     if not expect(sorted(os.listdir(out)) == ["SHA256SUMS", name],
                   "the output folder holds %s, not just %s and SHA256SUMS"
@@ -128,8 +131,9 @@ def main():
         path = os.path.join(unpacked, relative)
         return open(path, "rb").read() if os.path.isfile(path) else b""
 
-    for arch, tree in (("win32", args.win32), ("win64", args.win64)):
-        for exe_name in EXES:
+    for arch, tree, exes in (("win32", args.win32, EXES), ("win64", args.win64, EXES),
+                             ("arm64", args.arm64, ARM64_EXES)):
+        for exe_name in exes:
             exe = read(arch + "/" + exe_name)
             built = open(os.path.join(tree, exe_name), "rb").read()
             if expect(exe == built, "%s/%s is not the one of %s" % (arch, exe_name, tree)):

@@ -8,7 +8,7 @@ the version information of its branding, its manifest (common controls 6,
 run as the invoker, the supported Windows versions, and per-monitor DPI
 awareness unless the build leaves it out) and its download page.
 
-  exe_facts.py --arch win32|win64 --objdump OBJDUMP --exe FILE --icon FILE.ico
+  exe_facts.py --arch win32|win64|arm64 --objdump OBJDUMP --exe FILE --icon FILE.ico
                --name NAME --version 1.0.0.0 --product P --company C
                --description D --copyright C
                --manifest-name NAME --manifest-description TEXT --dpi-aware yes|no
@@ -48,6 +48,8 @@ SUBSYSTEMS = {"gui": (2, "Windows GUI"), "console": (3, "Windows console")}
 ARCHITECTURES = {
     "win32": dict(format="pei-i386", magic=0x10B, machine=0x14C, manifest="X86"),
     "win64": dict(format="pei-x86-64", magic=0x20B, machine=0x8664, manifest="amd64"),
+    # llvm-objdump's name: binutils reads no ARM64 image.
+    "arm64": dict(format="coff-arm64", magic=0x20B, machine=0xAA64, manifest="arm64"),
 }
 
 
@@ -90,7 +92,8 @@ def check_headers(c, objdump, exe, arch, subsystem):
     # libssp seeds its stack guard through CryptAcquireContext, which loads a
     # provider DLL by name before the exe limits the search: the launcher's
     # own guard takes none of it.
-    functions = re.findall(r"^\s+[0-9a-f]+\s+\d+\s+(\w+)$", dump, re.MULTILINE)
+    # GNU objdump writes "vma hint name", llvm-objdump "hint name".
+    functions = re.findall(r"^\s+(?:[0-9a-f]+\s+)?\d+\s+(\w+)$", dump, re.MULTILINE)
     c.expect(functions, "no imported function found in the import table")
     for function in functions:
         c.expect(not function.startswith("Crypt"), "imports %s" % function)

@@ -1,6 +1,6 @@
 // The check tool's class-file reader: the constant pool, the names of the
 // class and its superclass, and the search for a static main.
-#include "check/class_file.h"
+#include "check/formats/class_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

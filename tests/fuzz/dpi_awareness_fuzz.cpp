@@ -1,5 +1,5 @@
 // The check tool's reading of a manifest's DPI settings, from any text.
-#include "check/dpi_awareness.h"
+#include "check/formats/dpi_awareness.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,6 +1,6 @@
 // The check tool's manifest reader: the main section's lines, their
 // continuations and line ends, the attributes' names in any letter case.
-#include "check/jar_manifest.h"
+#include "check/formats/jar_manifest.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FakeFolders::reset(names, failAt);
   VmVariantOrder order = VmVariantOrder::kUsual;
   Changes told;
-  bool read = readJavaOptions(&options, 1, FakeFolders::list, &told, &order);
+  bool read = rewriteJavaOptions(&options, 1, FakeFolders::list, &told, &order);
   bool failed = FakeFolders::current().failed;
   FUZZ_CHECK(read == !failed);
   if (!read)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "check/json_writer.h"
+#include "check/report/json_writer.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/json_reader.h"
 

@@ -197,6 +197,25 @@ def main():
           b"\x00\x00\x00\x2a\x07list\x01\x03a\x01b\x01c\x01\x08")
     write(out, "nested", b"\x00outer\x01\x01inner\x01\x02\x01quote\"\\\n\t\x01\x08\x08")
 
+    # Settings files as packagers write them, in each encoding and line end.
+    out = os.path.join(seeds, "settings_text")
+    typical = ("[Class Path]\r\nClass Path=lib\\app.jar;lib\\*\r\n\r\n"
+               "[Java Runtime Environment]\r\nVirtual Machine Parameters=-Xmx512m \"-Dx=a b\"\r\n"
+               "Main Class = app.Main\r\nMinimum Version=17\r\nMaximum Version=any\r\n\r\n"
+               "[Display]\r\nSplash Screen='splash.bmp'\r\n")
+    write(out, "typical", typical)
+    write(out, "lf", typical.replace("\r\n", "\n"))
+    write(out, "cr", typical.replace("\r\n", "\r"))
+    write(out, "utf8", b"\xef\xbb\xbf" + typical.replace("app.Main", "app.Caf\u00e9").encode("utf-8"))
+    write(out, "utf16le", b"\xff\xfe" + typical.replace("app.jar", "\u00e9\u20ac\u4e2d.jar")
+          .encode("utf-16-le"))
+    write(out, "utf16be", b"\xfe\xff" + typical.encode("utf-16-be"))
+    write(out, "comments", "; settings\r\n[java runtime environment] ; the VM\r\n"
+          ";Main Class=old\r\nMAIN CLASS=app.Main\r\nMain Class=second\r\nMinimum Version\r\n"
+          "[Java Runtime Environment]\r\nMaximum Version=21\r\n[ Display ]\r\n"
+          "Splash Screen=\"\"\r\n=\r\n[unclosed\r\nx=\x00y")
+    write(out, "latin1", b"[Display]\r\nSplash Screen=\xe9cran\xa0\x80.bmp\x1a")
+
     out = os.path.join(seeds, "jar_manifest")
     write(out, "jar-tool", "Manifest-Version: 1.0\r\nCreated-By: 17.0.9 (Debian)\r\n"
           "Main-Class: app.Main\r\nAdd-Opens: java.base/java.lang java.desktop/sun.awt java.ba\r\n"

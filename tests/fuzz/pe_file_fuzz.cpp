@@ -30,8 +30,8 @@
 #include "brand/icon_file.h"
 #include "brand/launcher_image.h"
 #include "brand/resource_tree.h"
-#include "check/dpi_awareness.h"
-#include "check/pe_image.h"
+#include "check/formats/dpi_awareness.h"
+#include "check/formats/pe_image.h"
 #include "common/download_page.h"
 #include "common/pe_header.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -161,6 +161,7 @@ void runProgram(FuzzInput* program, const LauncherImage& image, std::vector<Reso
         options.dpiAware = op & 0x80;
         LauncherImage changed;
         changed.amd64 = image.amd64;
+        changed.arm64 = image.arm64;
         changed.resources = *resources;
         *resources = brandedResources(changed, options, icon);
         break;

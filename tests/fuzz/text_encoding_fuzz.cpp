@@ -1,6 +1,6 @@
 // The check tool's text conversions (ANSI to UTF-8 and to the VM's modified
 // UTF-8) and its test of a settings file for UTF-8.
-#include "check/text_encoding.h"
+#include "check/formats/text_encoding.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "check/message_lines.h"
-#include "check/report_vm_start.h"
-#include "check/text_encoding.h"
+#include "check/report/message_lines.h"
+#include "check/report/report_vm_start.h"
+#include "check/formats/text_encoding.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/json_reader.h"
 #include "vm/vm_output.h"

@@ -2,7 +2,7 @@
 // directory, local headers, and each entry's data, stored or inflated.
 #include <memory>
 
-#include "check/zip_directory.h"
+#include "check/formats/zip_directory.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

@@ -117,7 +117,7 @@ TEST(HardeningSplash, AFailedLaunchWithTheSplashGivesBackEveryGdiAndUserObject) 
     LaunchFailure failure =
         readLaunchSettings(settings.c_str(), SettingTokens(), nullptr, &context.vmOptions, &context.vmVariantOrder,
                            &context.mainClass, &context.minimumVersion, &context.maximumVersion);
-    EXPECT_EQ(failure.which(), Message::kClassPathMissing);
+    EXPECT_EQ(failure.shownMessage(), Message::kClassPathMissing);
     // Reported as the launch does: over the splash, from its window.
     reportFailure(context.ownerWindow, failure);
     ASSERT_TRUE(watcher.waitForBoxes(boxes + 1, 10000));

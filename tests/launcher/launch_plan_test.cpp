@@ -74,7 +74,7 @@ TEST(PlanLaunch, TakesTheRuntimeOfTheFirstSourceThatHasOne) {
     EXPECT_EQ(plan.observer.lines("runtime"), Lines({std::string(names[source]) + " " + home}));
     if (source == kNone) {
       ASSERT_TRUE(failure.isMessage());
-      EXPECT_EQ(failure.which(), Message::kJreNotFound);
+      EXPECT_EQ(failure.shownMessage(), Message::kJreNotFound);
       EXPECT_STREQ(failure.text(), "minimum 17");
       EXPECT_EQ(plan.host.libraryLoaded, "");
       continue;
@@ -181,26 +181,26 @@ TEST(PlanLaunch, StopsAtTheFirstFailure) {
         EXPECT_TRUE(plan.observer.all().empty());
         break;
       case kModulePath:
-        EXPECT_EQ(failure.which(), Message::kModulePath);
+        EXPECT_EQ(failure.shownMessage(), Message::kModulePath);
         EXPECT_EQ(failure.code(), ERROR_NO_UNICODE_TRANSLATION);
         EXPECT_TRUE(plan.observer.all().empty());
         break;
       case kClassPath:
-        EXPECT_EQ(failure.which(), Message::kClassPathMissing);
+        EXPECT_EQ(failure.shownMessage(), Message::kClassPathMissing);
         EXPECT_TRUE(plan.observer.lines("settings").empty());
         break;
       case kMainClass:
-        EXPECT_EQ(failure.which(), Message::kMainClassMissing);
+        EXPECT_EQ(failure.shownMessage(), Message::kMainClassMissing);
         EXPECT_TRUE(plan.observer.lines("privateRuntime").empty());
         break;
       case kJvm:
-        EXPECT_EQ(failure.which(), Message::kJvmNotFound);
+        EXPECT_EQ(failure.shownMessage(), Message::kJvmNotFound);
         EXPECT_EQ(std::string(failure.text()), plan.folder.path());
         EXPECT_EQ(plan.observer.lines("vmLibrary"), Lines({""}));
         EXPECT_EQ(plan.host.libraryLoaded, "");
         break;
       case kLoad:
-        EXPECT_EQ(failure.which(), Message::kVmLibraryLoad);
+        EXPECT_EQ(failure.shownMessage(), Message::kVmLibraryLoad);
         EXPECT_EQ(plan.host.libraryLoaded, plan.folder.file("bin\\client\\jvm.dll"));
         break;
     }

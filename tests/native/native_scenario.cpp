@@ -48,7 +48,7 @@ void recordFailure(const LaunchFailure& failure) {
   if (failure.isSilent() && !failure.javaText().empty())
     writeResult("described", formatJavaDescription(failure).c_str());
   if (failure.isMessage()) {
-    writeResult("message", std::to_string(static_cast<int>(failure.which())));
+    writeResult("message", std::to_string(static_cast<int>(failure.shownMessage())));
     writeResult("report", formatFailure(failure).c_str());
   }
 }
@@ -97,8 +97,8 @@ void redirect(int stream, const std::string& path) {
     for (const std::string& argument : scenario.arguments)
       context.arguments.append(argument.c_str(), static_cast<int>(argument.size()));
     if (scenario.asVmParameters) {
-      if (!readJavaOptions(&context.vmOptions, 1, listFolderFiles, nullptr,
-                           &context.vmVariantOrder))
+      if (!rewriteJavaOptions(&context.vmOptions, 1, listFolderFiles, nullptr,
+                              &context.vmVariantOrder))
         _exit(3);
       for (int i = 0; i < context.vmOptions.count(); ++i)
         writeResult("passed", context.vmOptions.at(i).c_str());

@@ -14,7 +14,7 @@ struct NativeScenario {
   std::string jvmLibrary;  // a libjvm.so; "" for the setup's OpenJDK
   std::vector<std::string> vmOptions;  // the class path of the Java fixtures comes first
   // The options are VM parameters, read as the launcher reads them
-  // (readJavaOptions) before the VM gets them.
+  // (rewriteJavaOptions) before the VM gets them.
   bool asVmParameters = false;
   std::string mainClass;
   std::vector<std::string> arguments;

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "base/thread.h"
-#include "check/class_file.h"
-#include "check/refused_options.h"
+#include "check/formats/class_file.h"
+#include "check/checks/refused_options.h"
 #include "gtest/gtest.h"
 #include "tests/support/record_lines.h"
 
@@ -106,7 +106,7 @@ const int kHalfMadeExit = 40;  // how the child ends after a VM left half made
   StringList vmOptions;
   for (const std::string& option : options)
     vmOptions.append(option.c_str(), static_cast<int>(option.size()));
-  VmStartProbe probe;
+  VmStartProbeResult probe;
   probeVmStart(reinterpret_cast<CreateJavaVmFunction>(create), vmOptions, timeout, &probe);
   std::string records = recordLine("outcome", std::to_string(static_cast<int>(probe.outcome))) +
                         recordLine("status", std::to_string(probe.status)) +

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "common/pe_header.h"
 #include "gtest/gtest.h"
 #include "runtime/registry_key.h"
 #include "tests/support/recording_observer.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_registry.h"
 #include "tests/support/code_page.h"
 
@@ -29,6 +31,11 @@ JavaVersion maximum(const char* text) {
       component = kOpenVersionComponent;
   }
   return version;
+}
+
+// The launcher's own lookup of the range.
+RegisteredRuntimeSearch ownSearch(const JavaVersion& low, const JavaVersion& high) {
+  return RegisteredRuntimeSearch{kOwnRegistryView, kOwnMachine, VmVariantOrder::kUsual, low, high};
 }
 
 std::string homeOf(const char* name) {
@@ -65,9 +72,9 @@ TEST(FindRegisteredRuntime, TakesTheHighestNameInsideTheRange) {
     AnsiString home;
     RecordingObserver lookup;
     bool chosen = false;
-    EXPECT_FALSE(findRegisteredRuntime(kOwnRegistryView, minimum(c.minimum), maximum(c.maximum),
-                                       &lookup, &home, &chosen)
-                     .failed());
+    const JavaVersion low = minimum(c.minimum);
+    const JavaVersion high = maximum(c.maximum);
+    EXPECT_FALSE(findRegisteredRuntime(ownSearch(low, high), &lookup, &home, &chosen).failed());
     EXPECT_EQ(chosen, c.chosen != nullptr);
     EXPECT_EQ(home.c_str(), c.chosen ? homeOf(c.chosen) + "\\" : std::string());
 
@@ -97,9 +104,9 @@ TEST(FindRegisteredRuntime, TakesTheHighestNameInsideTheRange) {
 bool findAny(AnsiString* home) {
   bool chosen = false;
   AnsiString found;
-  EXPECT_FALSE(findRegisteredRuntime(kOwnRegistryView, JavaVersion(), maximum("any"), nullptr,
-                                     &found, &chosen)
-                   .failed());
+  const JavaVersion low;
+  const JavaVersion high = maximum("any");
+  EXPECT_FALSE(findRegisteredRuntime(ownSearch(low, high), nullptr, &found, &chosen).failed());
   if (found.empty())
     return false;
   *home = static_cast<AnsiString&&>(found);
@@ -193,6 +200,91 @@ TEST(FindRegisteredRuntime, FailsWhenTheChosenRuntimeHasNoHome) {
   registry.setValue("1.8.0_291", "JavaHome", REG_BINARY, "");
   EXPECT_FALSE(findAny(&home));
   EXPECT_TRUE(home.empty());
+}
+
+// The first bytes of a PE image for `machine`: all that the machine is read from.
+std::string peHeaderFor(unsigned short machine) {
+  std::string image(64, '\0');
+  image[0] = 'M';
+  image[1] = 'Z';
+  image[60] = 64;
+  image += std::string("PE\0\0", 4);
+  image += static_cast<char>(machine & 0xFF);
+  image += static_cast<char>(machine >> 8);
+  return image + std::string(32, '\0');
+}
+
+// The 64-bit view of an ARM64 Windows holds x64 and ARM64 runtimes side by
+// side: one whose VM library is of another machine is passed over, for the
+// next lower one in the range. One whose library is missing or unreadable
+// is still taken, and its launch tells why it fails.
+TEST(FindRegisteredRuntime, PassesOverARuntimeOfAnotherMachine) {
+  const unsigned short other = kOwnMachine == kMachineAmd64 ? kMachineArm64 : kMachineAmd64;
+  const struct {
+    const char* what;
+    const char* library20;  // the 20's bin\server\jvm.dll: "other", "own", "empty", null
+    const char* chosen;
+  } cases[] = {
+      {"another machine's", "other", "17"},
+      {"the launcher's own", "own", "20"},
+      {"an unreadable one", "empty", "20"},
+      {"none", nullptr, "20"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    TestRuntimeRegistry registry;
+    registry.addRuntime("11", folder.file("jdk11").c_str());
+    registry.addRuntime("17", folder.file("jdk17").c_str());
+    registry.addRuntime("20", folder.file("jdk20").c_str());
+    registry.addRuntime("21", folder.file("jdk21").c_str());
+    folder.write("jdk11\\bin\\server\\jvm.dll", peHeaderFor(kOwnMachine));
+    folder.write("jdk17\\bin\\server\\jvm.dll", peHeaderFor(kOwnMachine));
+    folder.write("jdk21\\bin\\server\\jvm.dll", peHeaderFor(kOwnMachine));
+    const std::string library20 = folder.file("jdk20\\bin\\server\\jvm.dll");
+    if (c.library20) {
+      const std::string kind = c.library20;
+      folder.write("jdk20\\bin\\server\\jvm.dll",
+                   kind == "other" ? peHeaderFor(other) : kind == "own" ? peHeaderFor(kOwnMachine) : "");
+    }
+    AnsiString home;
+    RecordingObserver lookup;
+    bool chosen = false;
+    const JavaVersion low = minimum("11");
+    const JavaVersion high = maximum("20");
+    EXPECT_FALSE(findRegisteredRuntime(ownSearch(low, high), &lookup, &home, &chosen).failed());
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(home.c_str(), folder.file(std::string("jdk") + c.chosen + "\\"));
+    EXPECT_EQ(lookup.lines("registeredChoice"), std::vector<std::string>({c.chosen}));
+    char machine[kPeMachineTextSize];
+    formatPeMachine(other, machine);
+    EXPECT_EQ(lookup.lines("registeredPassedOver"),
+              std::string(c.chosen) == "17"
+                  ? std::vector<std::string>({"20 " + library20 + " " + machine})
+                  : std::vector<std::string>());
+  }
+}
+
+// Every one in the range of another machine: none chosen, so that the
+// search for installed runtimes goes on as with none registered in it.
+TEST(FindRegisteredRuntime, ChoosesNoneWhenEveryOneIsOfAnotherMachine) {
+  const unsigned short other = kOwnMachine == kMachineAmd64 ? kMachineArm64 : kMachineAmd64;
+  TempFolder folder;
+  TestRuntimeRegistry registry;
+  for (const char* version : {"17", "21"}) {
+    registry.addRuntime(version, folder.file(std::string("jdk") + version).c_str());
+    folder.write(std::string("jdk") + version + "\\bin\\server\\jvm.dll", peHeaderFor(other));
+  }
+  AnsiString home("untouched");
+  RecordingObserver lookup;
+  bool chosen = true;
+  const JavaVersion low;
+  const JavaVersion high = maximum("any");
+  EXPECT_FALSE(findRegisteredRuntime(ownSearch(low, high), &lookup, &home, &chosen).failed());
+  EXPECT_FALSE(chosen);
+  EXPECT_STREQ(home.c_str(), "untouched");
+  EXPECT_EQ(lookup.lines("registeredPassedOver").size(), 2u);
+  EXPECT_EQ(lookup.lines("registeredChoice"), std::vector<std::string>({""}));
 }
 
 TEST(FindRegisteredRuntime, FindsNothingWithoutTheRootKeyOrSubkeys) {

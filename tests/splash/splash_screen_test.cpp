@@ -181,7 +181,7 @@ TEST_F(SplashScreenTest, OwnsTheMessageBoxOfAFailingLaunchAndGoesInTheCleanUp) {
         readLaunchSettings(file.c_str(), SettingTokens(), nullptr, &context.vmOptions, &context.vmVariantOrder,
                            &context.mainClass, &context.minimumVersion, &context.maximumVersion);
     EXPECT_TRUE(failure.isMessage());
-    EXPECT_EQ(failure.which(), Message::kClassPathMissing);
+    EXPECT_EQ(failure.shownMessage(), Message::kClassPathMissing);
     // As the launch reports it: once, owned by the splash.
     reportFailure(context.ownerWindow, failure);
     ASSERT_TRUE(watcher.waitForBoxes(1, 10000));

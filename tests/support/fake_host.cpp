@@ -20,7 +20,7 @@ LaunchFailure FakeHost::readModulePath(AnsiString* path) {
     return LaunchFailure::message(Message::kModulePath, static_cast<int>(modulePathError));
   if (modulePath.empty())
     return getModulePath(path);
-  return path->assign(modulePath.c_str()) ? LaunchFailure() : LaunchFailure::noMemory();
+  return path->assign(modulePath.c_str()) ? LaunchFailure::success() : LaunchFailure::noMemory();
 }
 
 bool FakeHost::readEnvironmentVariable(const char* name, AnsiString* value, bool* set) {
@@ -49,5 +49,5 @@ LaunchFailure FakeHost::loadVmLibrary(const char* path, CreateJavaVmFunction*,
   libraryLoaded = path;
   if (loadError)
     return vmLibraryNotLoaded(path, loadError);
-  return LaunchFailure();
+  return LaunchFailure::success();
 }

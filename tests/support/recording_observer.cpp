@@ -1,5 +1,7 @@
 #include "tests/support/recording_observer.h"
 
+#include "common/pe_header.h"
+
 namespace {
 
 std::string versionText(const JavaVersion& v) {
@@ -55,6 +57,12 @@ void RecordingObserver::registeredChoice(const RegisteredChoice& choice) {
   add("registeredChoice", choice.name);
   if (*choice.name)
     add("registeredHome", choice.homePresent ? "present" : "absent");
+}
+
+void RecordingObserver::registeredPassedOver(const RegisteredPassedOver& passed) {
+  char machine[kPeMachineTextSize];
+  formatPeMachine(passed.machine, machine);
+  add("registeredPassedOver", std::string(passed.name) + " " + passed.vmLibrary + " " + machine);
 }
 
 void RecordingObserver::installedCandidate(const InstalledCandidate& candidate) {

@@ -13,6 +13,7 @@
 //   privateRuntime        the home, "" for none
 //   registeredCandidate   "<name> <version> in|out"
 //   registeredChoice      "<name>" ("" for none), then registeredHome "present|absent"
+//   registeredPassedOver  "<name> <VM library> <machine>"
 //   installedCandidate    "<origin> <verdict>"
 //   installedChoice       "<origin>"
 //   splash                "shown|notConfigured|suppressed|console"
@@ -36,6 +37,7 @@ class RecordingObserver final : public LaunchObserver {
   void privateRuntime(const char* home) override { add("privateRuntime", home); }
   void registeredCandidate(const RegisteredCandidate& candidate) override;
   void registeredChoice(const RegisteredChoice& choice) override;
+  void registeredPassedOver(const RegisteredPassedOver& passed) override;
   void installedSource(const char* source) override { add("installedSource", source); }
   void installedFolder(const char* folder) override { add("installedFolder", folder); }
   void installedHome(const InstalledHome& home) override { add("installedHome", home.home); }

@@ -39,7 +39,7 @@ LoadOutcome load(const std::string& path, LaunchContext& context) {
   LoadOutcome outcome;
   outcome.loaded = !failure.failed();
   outcome.message = failure.isMessage();
-  outcome.which = failure.which();
+  outcome.which = failure.shownMessage();
   outcome.text = formatFailure(failure).c_str();
   outcome.boxes = watcher.boxes();
   return outcome;

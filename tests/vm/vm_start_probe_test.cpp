@@ -161,7 +161,7 @@ TEST(DISABLED_VmStartProbeChild, Run) {
   ASSERT_FALSE(loadVmLibrary(jvmDoublePath(JvmDoubleVariant::kStandard).c_str(), &create,
                              &defaults)
                    .failed());
-  VmStartProbe found;
+  VmStartProbeResult found;
   probeVmStart(create, options, timeout, &found);
   writeFile(resultFile, recordLine("outcome", std::to_string(static_cast<int>(found.outcome))) +
                             recordLine("status", std::to_string(found.status)) +
