@@ -4,7 +4,7 @@
 #               and the native tree at the same time
 # make demo     shows the launcher that matches JRE= with a sample application
 # make fuzz     runs every reader's fuzz target for FUZZ_SECONDS (default 180)
-#               each, FUZZ_JOBS (default 1) at a time (see README)
+#               each, FUZZ_JOBS (default 1) at a time (see doc/development.md)
 # make bench    measures start-up cost and size of both launchers
 # make dist     packs both launchers, their check tools, the branding tool
 #               (Windows, Linux, sources), the packager's guide, the licence

@@ -4,7 +4,8 @@
 # with its sources, the packager's guide, the licence, the changelog and the
 # sample application, ready to unpack next to an application:
 #   OUT_DIR/pellworth-<version>-windows.zip
-#     README.txt  LICENSE.txt  CHANGELOG.txt          (text, Windows line ends)
+#     README.md  LICENSE.txt  CHANGELOG.txt           (text, Windows line ends;
+#                                                      README.md the guide, made from doc/)
 #     win32/pellworth.exe  win32/pellworthc.exe  win32/pellworth-check.exe
 #     win64/pellworth.exe  win64/pellworthc.exe  win64/pellworth-check.exe
 #     arm64/pellworth.exe  arm64/pellworthc.exe     (with ARM64_BUILD_DIR)
@@ -118,6 +119,10 @@ mkdir -p "$stage/linux"
 cp "$native/pellworth-brand" "$stage/linux/pellworth-brand"
 [ -z "$signing" ] || echo "Signed the $((7 + ${#arm64_exes[@]})) exes"
 
+# The packager's guide: the manual's pages in one file (cmake/docs.py).
+python3 "$source_dir/cmake/docs.py" guide --source "$source_dir" "$stage/README.md" ||
+  fail "the packager's guide could not be made from doc/"
+
 bash "$source_dir/cmake/stage_sample.sh" "$stage/sample" "$(cached JDK_HOME "${tree[win32]}")"
 
 python3 - "$archive" "$stage" "$source_dir" "$epoch" "${#arm64_exes[@]}" <<'EOF'
@@ -125,8 +130,9 @@ import hashlib, os, sys, time, zipfile
 archive, stage, source, epoch, arm64 = sys.argv[1:]
 # Zip times have two-second steps and begin in 1980.
 stamp = time.gmtime(max(int(epoch), 315532800))[:6]
-texts = [("README.txt", "doc/packagers-guide.txt"), ("LICENSE.txt", "LICENSE"),
-         ("CHANGELOG.txt", "CHANGELOG.md")]
+texts = [("README.md", os.path.join(stage, "README.md")),
+         ("LICENSE.txt", os.path.join(source, "LICENSE")),
+         ("CHANGELOG.txt", os.path.join(source, "CHANGELOG.md"))]
 folders = ["win32/", "win64/", "linux/", "brand-source/", "brand-source/brand/",
            "brand-source/pe/", "brand-source/common/", "sample/", "sample/lib/"]
 files = [arch + "/" + exe for arch in ("win32", "win64")
@@ -155,7 +161,7 @@ def entry(name, mode):
 with zipfile.ZipFile(archive + ".part", "w") as z:
     for name, path in texts:
         # Text with Windows line ends, for any editor there.
-        text = open(os.path.join(source, path), encoding="utf-8").read()
+        text = open(path, encoding="utf-8").read()
         text = text.replace("\r\n", "\n").replace("\n", "\r\n")
         z.writestr(entry(name, 0o100644), text.encode("utf-8"), compresslevel=9)
     for name in folders:

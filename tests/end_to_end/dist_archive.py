@@ -3,7 +3,8 @@
 their console twins and (but for ARM64) check tools, unpacks it and checks that it is a finished release: exactly
 the promised files, each the one it should be, the texts with Windows line
 ends, every entry readable, no path of the build machine in any file, and
-SHA256SUMS beside it. Then, from the unpacked archive alone, a packager on
+SHA256SUMS beside it, and the guide (the manual of doc/ in one file) with
+every link leading within it. Then, from the unpacked archive alone, a packager on
 Linux with neither mingw-w64 nor CMake brands the 64-bit launcher with the
 archive's Linux tool (and alike with one built from brand-source by the
 guide's compiler command), and the branded exe starts the sample under Wine.
@@ -21,8 +22,8 @@ import subprocess
 import sys
 import zipfile
 
-TEXTS = {"README.txt": "doc/packagers-guide.txt", "LICENSE.txt": "LICENSE",
-         "CHANGELOG.txt": "CHANGELOG.md"}
+# The guide is made from doc/ (None here); the others are copies.
+TEXTS = {"README.md": None, "LICENSE.txt": "LICENSE", "CHANGELOG.txt": "CHANGELOG.md"}
 FOLDERS = ["win32/", "win64/", "arm64/", "linux/", "brand-source/", "brand-source/brand/",
            "brand-source/pe/", "brand-source/common/", "sample/", "sample/lib/"]
 EXES = ("pellworth.exe", "pellworthc.exe", "pellworth-check.exe")
@@ -147,19 +148,21 @@ def main():
         expect(read("brand-source/" + name) == open(os.path.join(args.source, name), "rb").read(),
                "brand-source/%s is not the source's %s" % (name, name))
 
+    sys.path.insert(0, os.path.join(args.source, "cmake"))
+    import docs
     for entry, source in TEXTS.items():
         text = read(entry)
-        original = open(os.path.join(args.source, source), "rb").read()
+        original = docs.guide(args.source).encode("utf-8") if source is None else \
+            open(os.path.join(args.source, source), "rb").read()
         expect(text == original.replace(b"\r\n", b"\n").replace(b"\n", b"\r\n"),
-               "%s is not %s with Windows line ends" % (entry, source))
+               "%s is not %s with Windows line ends" % (entry, source or "the guide of doc/"))
     expect(b"MIT License" in read("LICENSE.txt"), "LICENSE.txt is not the MIT License")
-    guide = read("README.txt").decode("utf-8")
-    # The guide is for the user of the archive, not the build from source.
-    for needle in ("](", "```"):
-        expect(needle not in guide, "README.txt holds %r, which belongs to the sources' README"
-               % needle)
+    # The guide is complete: its links lead to its own headings, or to files
+    # of the archive, never to the sources.
+    for dead in docs.check_file(os.path.join(unpacked, "README.md")):
+        expect(False, "the guide's link leads nowhere in the archive: %s" % dead)
     for entry in entries:
-        if entry.endswith(".txt") or entry.endswith(".ini"):
+        if entry.endswith((".txt", ".md", ".ini")):
             data = read(entry)
             expect(b"\n" not in data.replace(b"\r\n", b""), "%s has a line feed without a "
                    "carriage return" % entry)
@@ -218,7 +221,7 @@ def brand_from_the_archive(args, unpacked, expect):
         return
     # The guide's one compiler command builds the tool from brand-source
     # alone, and that build brands alike.
-    guide = open(os.path.join(unpacked, "README.txt"), encoding="utf-8").read()
+    guide = open(os.path.join(unpacked, "README.md"), encoding="utf-8").read()
     commands = [line.strip() for line in guide.splitlines() if line.strip().startswith("c++ ")]
     if expect(len(commands) == 1, "the guide gives %d compiler commands, not one" % len(commands)):
         source = os.path.join(unpacked, "brand-source")
