@@ -7,13 +7,9 @@ typedef void*(WINAPI* AddDllDirectoryFunction)(const wchar_t* folder);
 
 // kernel32 is loaded in every process; these two came with Windows 8 and
 // the update KB2533623 of Windows 7.
-FARPROC kernel32Function(const char* name) {
-  return GetProcAddress(GetModuleHandleA("kernel32.dll"), name);
-}
-
 template <typename Function>
 Function kernel32Entry(const char* name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(kernel32Function(name)));
+  return libraryFunction<Function>(GetModuleHandleA("kernel32.dll"), name);
 }
 
 HMODULE loadLimited(const char* name, DWORD search) {

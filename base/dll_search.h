@@ -22,6 +22,15 @@ void addDllFolder(const char* folder);
 // version still wins, as for LoadLibrary). Null with GetLastError's error.
 HMODULE loadSystemLibrary(const char* name);
 
+// A function of a loaded library, typed (through void*, which keeps the
+// compiler quiet about the cast between unrelated function types); null for
+// a null module or a missing name, with GetProcAddress's error.
+template <typename Function>
+Function libraryFunction(HMODULE module, const char* name) {
+  return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)))
+                : nullptr;
+}
+
 // A library by its full path, its dependencies from System32 and the folders
 // added with addDllFolder, whatever the search of the process. Null with
 // GetLastError's error.

@@ -33,9 +33,7 @@ LaunchFailure initializeApplication(HINSTANCE instance) {
   // side by side; the module stays for the boxes and windows of the process.
   typedef BOOL(WINAPI * InitFunction)(const INITCOMMONCONTROLSEX*);
   HMODULE comctl32 = loadSystemLibrary("comctl32.dll");
-  InitFunction init = comctl32 ? reinterpret_cast<InitFunction>(reinterpret_cast<void*>(
-                                     GetProcAddress(comctl32, "InitCommonControlsEx")))
-                               : nullptr;
+  InitFunction init = libraryFunction<InitFunction>(comctl32, "InitCommonControlsEx");
   INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_BAR_CLASSES | ICC_COOL_CLASSES};
   if (init)
     init(&controls);

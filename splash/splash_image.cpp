@@ -11,18 +11,10 @@ typedef UINT(WINAPI* DpiForSystemFunction)();
 typedef HRESULT(WINAPI* DpiForMonitorFunction)(HMONITOR monitor, int type, UINT* x, UINT* y);
 const int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI: what the user set for the monitor
 
-// FARPROC to a typed function, through void* to keep the compiler quiet about
-// the cast between unrelated function types.
-template <typename Function>
-Function functionOf(HMODULE module, const char* name) {
-  return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)))
-                : nullptr;
-}
-
 // user32 is linked, so it is loaded.
 template <typename Function>
 Function user32Function(const char* name) {
-  return functionOf<Function>(GetModuleHandleA("user32.dll"), name);
+  return libraryFunction<Function>(GetModuleHandleA("user32.dll"), name);
 }
 
 unsigned windowDpi(HWND window) {
@@ -44,7 +36,7 @@ unsigned monitorDpi(HWND window) {
     loaded.reset(loadSystemLibrary("shcore.dll"));
     shcore = loaded.get();
   }
-  DpiForMonitorFunction dpiForMonitor = functionOf<DpiForMonitorFunction>(shcore, "GetDpiForMonitor");
+  DpiForMonitorFunction dpiForMonitor = libraryFunction<DpiForMonitorFunction>(shcore, "GetDpiForMonitor");
   if (!dpiForMonitor)
     return 0;
   POINT origin = {0, 0};

@@ -5,17 +5,6 @@
 #include "base/dll_search.h"
 #include "common/runtime_layout.h"
 
-namespace {
-
-// FARPROC to a typed entry point, through void* to keep the compiler quiet
-// about the cast between unrelated function types.
-template <typename Function>
-Function entryPoint(HMODULE library, const char* name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-}
-
-}  // namespace
-
 LaunchFailure vmLibraryNotLoaded(const char* path, unsigned long error) {
   return LaunchFailure::message(Message::kVmLibraryLoad, path, static_cast<int>(error));
 }
@@ -42,12 +31,12 @@ LaunchFailure loadVmLibrary(const char* path, CreateJavaVmFunction* createJavaVm
   if (!library)
     return vmLibraryNotLoaded(path, GetLastError());
 
-  *createJavaVm = entryPoint<CreateJavaVmFunction>(library, "JNI_CreateJavaVM");
+  *createJavaVm = libraryFunction<CreateJavaVmFunction>(library, "JNI_CreateJavaVM");
   if (!*createJavaVm)
     return createJavaVmNotExported(GetLastError());
 
   *getDefaultJavaVmInitArgs =
-      entryPoint<GetDefaultJavaVmInitArgsFunction>(library, "JNI_GetDefaultJavaVMInitArgs");
+      libraryFunction<GetDefaultJavaVmInitArgsFunction>(library, "JNI_GetDefaultJavaVMInitArgs");
   if (!*getDefaultJavaVmInitArgs)
     return defaultInitArgsNotExported(GetLastError());
   return LaunchFailure::success();
