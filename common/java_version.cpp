@@ -119,3 +119,14 @@ bool isOpenVersionBound(const JavaVersion& version) {
   }
   return allZero || allOpen;
 }
+
+int featureReleaseOf(const char* versionText) {
+  JavaVersion version;
+  if (!parseJavaVersion(versionText, 0, &version))
+    return 0;
+  return featureReleaseOf(version);
+}
+
+int featureReleaseOf(const JavaVersion& version) {
+  return version.components[0] == 1 ? version.components[1] : version.components[0];
+}

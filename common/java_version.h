@@ -32,4 +32,10 @@ bool isJavaVersionInRange(const JavaVersion& version, const JavaVersion& minimum
 // All four components 0, or all four 65535.
 bool isOpenVersionBound(const JavaVersion& version);
 
+// The feature release of a version text ("1.8.0_392" and "1.8" are 8,
+// "17.0.2" is 17, "25" is 25); 0 when it holds no number.
+int featureReleaseOf(const char* versionText);
+// The same of a version read (0 for 0.0.0.0).
+int featureReleaseOf(const JavaVersion& version);
+
 #endif  // PELLWORTH_COMMON_JAVA_VERSION_H_

@@ -13,10 +13,3 @@ bool previewEnabled(const StringList& vmOptions) {
   }
   return false;
 }
-
-int specificationFeature(const char* version) {
-  int feature = 0;
-  for (; *version >= '0' && *version <= '9' && feature < 100000; ++version)
-    feature = feature * 10 + (*version - '0');
-  return feature;
-}

@@ -25,8 +25,4 @@ bool launchesMainForm(int feature, bool preview, MainForm form);
 // Whether --enable-preview is one of the VM options.
 bool previewEnabled(const StringList& vmOptions);
 
-// The feature version of a java.specification.version ("25", "1.8"): its
-// first number, 0 for a text that starts with none.
-int specificationFeature(const char* version);
-
 #endif  // PELLWORTH_COMMON_MAIN_FORM_H_

@@ -50,6 +50,23 @@ AnsiString javaStringText(JNIEnv* env, jstring string) {
   return text;
 }
 
+AnsiString javaSystemProperty(JNIEnv* env, const char* name) {
+  AnsiString value;
+  jclass system = env->FindClass("java/lang/System");
+  jmethodID getProperty =
+      system ? env->GetStaticMethodID(system, "getProperty",
+                                      "(Ljava/lang/String;)Ljava/lang/String;")
+             : nullptr;
+  jstring key = getProperty ? env->NewStringUTF(name) : nullptr;
+  jstring found =
+      key ? static_cast<jstring>(env->CallStaticObjectMethod(system, getProperty, key)) : nullptr;
+  value = javaStringText(env, found);
+  env->ExceptionClear();
+  // The references go with the thread's frame: the launch's thread leaves the
+  // VM after main, the probe's destroys it.
+  return value;
+}
+
 AnsiString javaThrowableLine(JNIEnv* env, jthrowable thrown) {
   jclass throwableClass = nullptr;
   jmethodID toString =

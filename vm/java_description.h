@@ -10,6 +10,10 @@
 // when memory ran short.
 AnsiString javaStringText(JNIEnv* env, jstring string);
 
+// System.getProperty(name) in (modified) UTF-8; empty when it is not set or
+// cannot be read. Nothing is pending afterwards.
+AnsiString javaSystemProperty(JNIEnv* env, const char* name);
+
 // thrown.toString(): the one line that names the error and its message.
 AnsiString javaThrowableLine(JNIEnv* env, jthrowable thrown);
 

@@ -1,6 +1,7 @@
 #include "vm/java_main.h"
 
 #include "base/text_conversion.h"
+#include "common/java_version.h"
 #include "common/main_form.h"
 #include "vm/java_description.h"
 
@@ -152,21 +153,10 @@ bool findJavaFxLaunch(JNIEnv* env, jclass mainClass, jclass* launcher, jmethodID
   return false;
 }
 
-// The feature version of the VM's Java, from java.specification.version; 0
-// when it cannot be read.
+// The feature release of the VM's Java, from its java.specification.version
+// property; 0 when it cannot be read.
 int vmFeatureVersion(JNIEnv* env) {
-  jclass system = env->FindClass("java/lang/System");
-  jmethodID getProperty =
-      system ? env->GetStaticMethodID(system, "getProperty",
-                                      "(Ljava/lang/String;)Ljava/lang/String;")
-             : nullptr;
-  jstring key = getProperty ? env->NewStringUTF("java.specification.version") : nullptr;
-  AnsiString version;
-  if (key)
-    version = javaStringText(
-        env, static_cast<jstring>(env->CallStaticObjectMethod(system, getProperty, key)));
-  env->ExceptionClear();
-  return specificationFeature(version.c_str());
+  return featureReleaseOf(javaSystemProperty(env, "java.specification.version").c_str());
 }
 
 // A method or constructor that is not private (java.lang.reflect.Member).

@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include "base/thread.h"
+#include "vm/java_description.h"
 #include "vm/java_main.h"
 #include "vm/vm_output.h"
 #include "vm/vm_start.h"
@@ -58,42 +59,13 @@ void JNICALL abortHook() {
   blockThreadForever();
 }
 
-// System.getProperty(name), in modified UTF-8; empty when it cannot be read.
-void readProperty(JNIEnv* env, jclass system, jmethodID getProperty, const char* name,
-                  AnsiString* value) {
-  AnsiString key(name);
-  jstring javaKey = newJavaString(env, key);
-  jstring javaValue =
-      javaKey ? static_cast<jstring>(env->CallStaticObjectMethod(system, getProperty, javaKey))
-              : nullptr;
-  if (javaValue) {
-    const char* chars = env->GetStringUTFChars(javaValue, nullptr);
-    if (chars) {
-      MonitorLock lock(state.monitor);
-      value->assign(chars);
-      env->ReleaseStringUTFChars(javaValue, chars);
-    }
-    env->DeleteLocalRef(javaValue);
-  }
-  if (env->ExceptionCheck())
-    env->ExceptionClear();
-  if (javaKey)
-    env->DeleteLocalRef(javaKey);
-}
-
+// java.version and java.vm.name; the wait reads them under the lock.
 void readProperties(JNIEnv* env) {
-  jclass system = env->FindClass("java/lang/System");
-  jmethodID getProperty =
-      system ? env->GetStaticMethodID(system, "getProperty",
-                                      "(Ljava/lang/String;)Ljava/lang/String;")
-             : nullptr;
-  if (!getProperty) {
-    env->ExceptionClear();
-    return;
-  }
-  readProperty(env, system, getProperty, "java.version", &state.found.version);
-  readProperty(env, system, getProperty, "java.vm.name", &state.found.vmName);
-  env->DeleteLocalRef(system);
+  AnsiString version = javaSystemProperty(env, "java.version");
+  AnsiString vmName = javaSystemProperty(env, "java.vm.name");
+  MonitorLock lock(state.monitor);
+  state.found.version = static_cast<AnsiString&&>(version);
+  state.found.vmName = static_cast<AnsiString&&>(vmName);
 }
 
 void startOnThisThread(void*) {

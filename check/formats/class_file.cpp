@@ -246,14 +246,3 @@ int newestClassVersion(int featureRelease) {
 int featureReleaseOfClassVersion(int majorVersion) {
   return majorVersion - kClassVersionOfRelease0;
 }
-
-int featureReleaseOf(const char* versionText) {
-  JavaVersion version;
-  if (!parseJavaVersion(versionText, 0, &version))
-    return 0;
-  return featureReleaseOf(version);
-}
-
-int featureReleaseOf(const JavaVersion& version) {
-  return version.components[0] == 1 ? version.components[1] : version.components[0];
-}

@@ -33,10 +33,4 @@ int newestClassVersion(int featureRelease);
 // The feature release that first wrote a class-file major version (52 is 8).
 int featureReleaseOfClassVersion(int majorVersion);
 
-// The feature release of a runtime's version text ("1.8.0_392" is 8,
-// "17.0.2" is 17); 0 when it holds no number.
-int featureReleaseOf(const char* versionText);
-// The same of a version read (0 for 0.0.0.0).
-int featureReleaseOf(const JavaVersion& version);
-
 #endif  // PELLWORTH_CHECK_FORMATS_CLASS_FILE_H_
