@@ -91,7 +91,7 @@ void ReportObserver::privateRuntime(const char* home) {
 }
 
 void ReportObserver::registeredCandidate(const RegisteredCandidate& candidate) {
-  record_->registered.push_back({candidate.name, candidate.version, candidate.inRange});
+  record_->registered.push_back({candidate.name, candidate.version, candidate.inRange, {}, {}});
   StepFact& fact = step(LaunchStep::kRegisteredRuntime, StepEvent::kCandidate);
   fact.name = candidate.name;
   fact.version = candidate.version;
